@@ -1,0 +1,42 @@
+// falbrin-cli: the command-line companion of the game, for players and developers. Each command
+// reads and writes plain text; docs/cli.md describes the formats.
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "tools/cli/commands.h"
+
+namespace falbrin::cli {
+namespace {
+
+// One line per command; a command lives in a file of its own.
+constexpr std::array<Command, 0> kCommands{};
+
+int Usage() {
+    std::fputs("usage: falbrin-cli COMMAND [ARGS]\ncommands:\n", stderr);
+    for (const Command& c : kCommands) {
+        std::fprintf(stderr, "  %-10.*s %.*s\n", static_cast<int>(c.name.size()), c.name.data(),
+                     static_cast<int>(c.summary.size()), c.summary.data());
+    }
+    std::fputs("docs/cli.md describes each command and its formats.\n", stderr);
+    return 2;
+}
+
+}  // namespace
+}  // namespace falbrin::cli
+
+int main(int argc, char** argv) {
+    using namespace falbrin::cli;
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::string_view name = argv[1];
+    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    for (const Command& c : kCommands) {
+        if (c.name == name) {
+            return c.run(args);
+        }
+    }
+    return Usage();
+}
