@@ -13,7 +13,7 @@ inline constexpr int kDesignHeight = 500;
 
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
 };
 

@@ -9,11 +9,11 @@ namespace falbrin {
 
 namespace {
 
-constexpr std::array<std::string_view, kLanguageCount> kSuffixes{
-    "Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Eng", "Eng"};
+constexpr std::array<std::string_view, kLanguageCount> kSuffixes{"Eng", "Rus", "Deu", "Fra", "Spa",
+                                                                 "Chi", "Ita", "Cze", "Eng", "Eng"};
 constexpr std::array<std::string_view, kLanguageCount> kOwnNames{
-    "English",  "Русский",  "Deutsche", "Français", "Español",
-    "中文",     "Italiano", "Čeština",  "日本",     "한국인"};
+    "English", "Русский",  "Deutsche", "Français", "Español",
+    "中文",    "Italiano", "Čeština",  "日本",     "한국인"};
 
 int g_language = kEnglish;
 
@@ -24,10 +24,18 @@ std::string Unescape(std::string_view field) {
         if (field[i] == '\\' && i + 1 < field.size()) {
             const char next = field[++i];
             switch (next) {
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                case '\\': out += '\\'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
                 default:
                     out += '\\';
                     out += next;
@@ -94,7 +102,9 @@ const WordRow* WordTable::row(std::string_view english, int variant) const {
     return index < rows_.size() ? &rows_[index] : nullptr;
 }
 
-bool WordTable::has(std::string_view english) const { return row(english) != nullptr; }
+bool WordTable::has(std::string_view english) const {
+    return row(english) != nullptr;
+}
 
 const std::string& WordTable::text(std::string_view english, int language, int variant) const {
     if (const WordRow* r = row(english, variant)) {
@@ -115,15 +125,25 @@ const WordTable& Words() {
     return table;
 }
 
-int LanguageIndex() { return g_language; }
-void SetLanguageIndex(int language) { g_language = ClampLanguage(language); }
+int LanguageIndex() {
+    return g_language;
+}
+void SetLanguageIndex(int language) {
+    g_language = ClampLanguage(language);
+}
 
 const std::string& Text(std::string_view english, int variant) {
     return Words().text(english, g_language, variant);
 }
 
-std::string_view LanguageSuffix() { return kSuffixes[g_language]; }
-std::string_view LanguageSuffix(int language) { return kSuffixes[ClampLanguage(language)]; }
-std::string_view LanguageOwnName(int language) { return kOwnNames[ClampLanguage(language)]; }
+std::string_view LanguageSuffix() {
+    return kSuffixes[g_language];
+}
+std::string_view LanguageSuffix(int language) {
+    return kSuffixes[ClampLanguage(language)];
+}
+std::string_view LanguageOwnName(int language) {
+    return kOwnNames[ClampLanguage(language)];
+}
 
 }  // namespace falbrin

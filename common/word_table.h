@@ -32,7 +32,7 @@ enum LanguageIndexValue : int {
 using WordRow = std::array<std::string, kLanguageCount>;
 
 class WordTable {
-public:
+  public:
     struct ParseError {
         int line = 0;
         std::string reason;
@@ -53,7 +53,7 @@ public:
     const std::vector<WordRow>& rows() const { return rows_; }
     const std::vector<ParseError>& errors() const { return errors_; }
 
-private:
+  private:
     std::vector<WordRow> rows_;
     std::unordered_map<std::string, std::size_t> first_row_;
     std::vector<ParseError> errors_;

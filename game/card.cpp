@@ -31,7 +31,9 @@ std::optional<Suit> SuitOf(CardCode c) {
     return std::nullopt;
 }
 
-bool IsCard(CardCode c) { return RankOf(c).has_value() && SuitOf(c).has_value(); }
+bool IsCard(CardCode c) {
+    return RankOf(c).has_value() && SuitOf(c).has_value();
+}
 
 int RankValue(CardCode c) {
     if (!IsCard(c)) {
@@ -40,7 +42,9 @@ int RankValue(CardCode c) {
     return static_cast<int>(*RankOf(c));
 }
 
-int PointsOfRank(Rank r) { return kPointsByRankValue[static_cast<int>(r)]; }
+int PointsOfRank(Rank r) {
+    return kPointsByRankValue[static_cast<int>(r)];
+}
 
 int CardPoints(CardCode c) {
     if (!IsCard(c)) {
@@ -59,7 +63,9 @@ CardCode PackCard(int number) {
     return MakeCard(rank, suit);
 }
 
-char SuitLetter(Suit s) { return kSuitLetters[static_cast<int>(s)]; }
+char SuitLetter(Suit s) {
+    return kSuitLetters[static_cast<int>(s)];
+}
 
 std::string ToAscii(CardCode c) {
     if (!IsCard(c)) {

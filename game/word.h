@@ -14,6 +14,8 @@ struct WordKey {
 };
 
 /// Marks an English text as a word-table key (the tests check that every key has a row).
-constexpr WordKey Word(std::string_view english) { return WordKey{english}; }
+constexpr WordKey Word(std::string_view english) {
+    return WordKey{english};
+}
 
 }  // namespace falbrin::game

@@ -16,7 +16,8 @@ std::string Row(std::string_view english, std::string_view rest = "b\tc\td\te\tf
 }
 
 TEST(WordTable, ParsesRowsCommentsAndEscapes) {
-    const std::string data = "# comment\n\n" + Row("Yes") + Row("Two\\nlines", "a\\tb\tc\td\te\tf\tg\th\ti\tj\\\\");
+    const std::string data =
+        "# comment\n\n" + Row("Yes") + Row("Two\\nlines", "a\\tb\tc\td\te\tf\tg\th\ti\tj\\\\");
     const WordTable t = WordTable::Parse(data);
     EXPECT_TRUE(t.errors().empty());
     ASSERT_EQ(t.rows().size(), 2u);
@@ -27,7 +28,8 @@ TEST(WordTable, ParsesRowsCommentsAndEscapes) {
 }
 
 TEST(WordTable, ReportsRowsOfTheWrongWidth) {
-    const WordTable t = WordTable::Parse(Row("Ok") + "short\tline\n" + Row("Ok2") + "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\n");
+    const WordTable t = WordTable::Parse(Row("Ok") + "short\tline\n" + Row("Ok2") +
+                                         "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\n");
     ASSERT_EQ(t.errors().size(), 2u);
     EXPECT_EQ(t.errors()[0].line, 2);
     EXPECT_EQ(t.errors()[1].line, 4);
@@ -35,7 +37,8 @@ TEST(WordTable, ReportsRowsOfTheWrongWidth) {
 }
 
 TEST(WordTable, VariantsAreConsecutiveRowsAndMissingKeysShowThemselves) {
-    const WordTable t = WordTable::Parse(Row("Club view 1") + Row("Club view 2", "x\tc\td\te\tf\tg\th\ti\tj"));
+    const WordTable t =
+        WordTable::Parse(Row("Club view 1") + Row("Club view 2", "x\tc\td\te\tf\tg\th\ti\tj"));
     EXPECT_EQ(t.text("Club view 1", kRussian, 1), "x");
     EXPECT_EQ(t.text("Club view 1", kEnglish, 2), "Club view 1");  // no third variant
     EXPECT_EQ(t.text("Nowhere", kGerman), "Nowhere");
@@ -111,7 +114,8 @@ TEST(BuiltInWordTable, EveryTextTheCodeAsksForHasARow) {
             }
             ++asked;
             if (!Words().has(unescaped)) {
-                missing.insert(unescaped + "  (" + it->path().lexically_relative(root).string() + ")");
+                missing.insert(unescaped + "  (" + it->path().lexically_relative(root).string() +
+                               ")");
             }
         }
     }

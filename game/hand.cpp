@@ -1,0 +1,82 @@
+#include "game/hand.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace falbrin::game {
+
+namespace {
+
+// Suit order of a hand by trump suit (indexed by trump), giving each suit's place.
+constexpr Suit kOrderByTrump[4][4] = {
+    /* hearts   */ {Suit::Clubs, Suit::Diamonds, Suit::Spades, Suit::Hearts},
+    /* diamonds */ {Suit::Clubs, Suit::Hearts, Suit::Spades, Suit::Diamonds},
+    /* clubs    */ {Suit::Hearts, Suit::Spades, Suit::Diamonds, Suit::Clubs},
+    /* spades   */ {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades},
+};
+
+}  // namespace
+
+int DisplayPlace(Suit suit, std::optional<Suit> trump) {
+    const auto& order = kOrderByTrump[static_cast<int>(trump.value_or(Suit::Spades))];
+    return static_cast<int>(std::find(std::begin(order), std::end(order), suit) -
+                            std::begin(order));
+}
+
+int SortHand(Hand& hand, std::optional<Suit> trump) {
+    std::vector<CardCode> cards;
+    for (const CardCode& c : hand) {
+        if (IsCard(c)) {
+            cards.push_back(c);
+        }
+    }
+    std::stable_sort(cards.begin(), cards.end(), [&](CardCode a, CardCode b) {
+        const int pa = DisplayPlace(*SuitOf(a), trump);
+        const int pb = DisplayPlace(*SuitOf(b), trump);
+        return pa != pb ? pa < pb : RankValue(a) < RankValue(b);
+    });
+    hand.clear();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        hand[static_cast<int>(i) + 1] = cards[i];
+    }
+    return static_cast<int>(cards.size());
+}
+
+bool HoldsSuit(const Hand& hand, Suit suit) {
+    return std::any_of(hand.begin(), hand.end(), [&](CardCode c) { return SuitOf(c) == suit; });
+}
+
+int PositionOf(const Hand& hand, CardCode card) {
+    for (int p = kHandSlots; p >= 1; --p) {
+        if (hand[p] == card && !card.empty()) {
+            return p;
+        }
+    }
+    return 0;
+}
+
+bool IsLegalAnswer(const Hand& hand, CardCode led, CardCode answer, Suit trump) {
+    const auto led_suit = SuitOf(led);
+    const auto answer_suit = SuitOf(answer);
+    if (!led_suit || answer_suit == led_suit) {
+        return true;
+    }
+    if (HoldsSuit(hand, *led_suit)) {
+        return false;
+    }
+    return !(HoldsSuit(hand, trump) && answer_suit != trump);
+}
+
+bool AnswerWins(CardCode led, CardCode answer, Suit trump) {
+    const auto led_suit = SuitOf(led);
+    const auto answer_suit = SuitOf(answer);
+    if (led_suit == answer_suit) {
+        return RankValue(answer) > RankValue(led);
+    }
+    if (led_suit == trump) {
+        return false;
+    }
+    return answer_suit == trump;
+}
+
+}  // namespace falbrin::game
