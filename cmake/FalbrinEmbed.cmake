@@ -1,12 +1,31 @@
-# falbrin_embed(TARGET SYMBOL FILE): compiles FILE into TARGET as the byte array SYMBOL
-# (with SYMBOL_size), regenerated whenever FILE changes. Works from any directory.
+# falbrin_embed(TARGET SYMBOL FILE): links the bytes of FILE into TARGET as
+#   extern const unsigned char SYMBOL[];  extern const std::size_t SYMBOL_size;
+# FILE may be a build product; the object is rebuilt whenever FILE changes. The assembler's
+# .incbin keeps large files (resource containers of several megabytes) quick to compile.
 function(falbrin_embed target symbol file)
     set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded_${symbol}.cpp")
-    add_custom_command(OUTPUT "${out}"
-                       COMMAND falbrin-embed "${out}" "${symbol}" "${file}"
-                       DEPENDS falbrin-embed "${file}"
-                       COMMENT "Embedding ${file}" VERBATIM)
-    add_custom_target(embed_${symbol} DEPENDS "${out}")
-    add_dependencies(${target} embed_${symbol})
+    file(CONFIGURE OUTPUT "${out}" CONTENT [=[
+// Generated: the bytes of @file@ as @symbol@.
+#include <cstddef>
+extern "C" const unsigned char @symbol@_begin[];
+extern "C" const unsigned char @symbol@_end[];
+__asm__(".section .rodata\n"
+        ".balign 16\n"
+        ".global @symbol@_begin\n"
+        "@symbol@_begin:\n"
+        ".incbin \"@file@\"\n"
+        ".global @symbol@_end\n"
+        "@symbol@_end:\n"
+        ".byte 0\n"
+        ".previous\n");
+extern const unsigned char* const @symbol@ = @symbol@_begin;
+extern const std::size_t @symbol@_size = static_cast<std::size_t>(@symbol@_end - @symbol@_begin);
+]=] @ONLY)
+    set_source_files_properties("${out}" TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${file}")
+    get_source_file_property(generated "${file}" GENERATED)
+    if(generated)
+        add_custom_target(embed_${symbol} DEPENDS "${file}")
+        add_dependencies(${target} embed_${symbol})
+    endif()
     target_sources(${target} PRIVATE "${out}")
 endfunction()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-extern const unsigned char falbrin_word_table[];
+extern const unsigned char* const falbrin_word_table;
 extern const std::size_t falbrin_word_table_size;
 
 namespace falbrin {
