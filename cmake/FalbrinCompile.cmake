@@ -14,3 +14,20 @@ function(falbrin_program_executable target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${FALBRIN_PROGRAM_DIR}")
     falbrin_compile_options(${target})
 endfunction()
+
+# falbrin_deliver_file(NAME target SOURCE file DESTINATION relative-path [USER_DATA] [DEPENDS ...])
+# Puts a file delivered with the program into the program folder on every build. USER_DATA files
+# (settings, players, statistics, history) are copied only when absent, never overwritten.
+function(falbrin_deliver_file)
+    cmake_parse_arguments(D "USER_DATA" "NAME;SOURCE;DESTINATION" "DEPENDS" ${ARGN})
+    set(keep OFF)
+    if(D_USER_DATA)
+        set(keep ON)
+    endif()
+    add_custom_target(${D_NAME} ALL
+        COMMAND ${CMAKE_COMMAND} "-DSOURCE=${D_SOURCE}"
+                "-DDESTINATION=${FALBRIN_PROGRAM_DIR}/${D_DESTINATION}" "-DKEEP=${keep}"
+                -P "${CMAKE_SOURCE_DIR}/cmake/DeliverFile.cmake"
+        DEPENDS ${D_DEPENDS} "${D_SOURCE}"
+        COMMENT "Delivering ${D_DESTINATION}" VERBATIM)
+endfunction()
