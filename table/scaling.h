@@ -1,0 +1,70 @@
+// The design space and its scaling: every position of the window is designed in a 760 x 500
+// space and mapped to the client area by three factors that the window-size setting chooses.
+// Pure arithmetic, shared by the table, the menu screen and the tests.
+#pragma once
+
+namespace falbrin::table {
+
+inline constexpr int kDesignWidth = 760;
+inline constexpr int kDesignHeight = 500;
+inline constexpr int kWindowSizeCount = 5;
+/// Window size 2 fills the screen's work area; the others have fixed client sizes.
+inline constexpr int kFillScreenWindowSize = 2;
+
+/// v rounded to the nearest integer, halves to the even neighbour.
+int Nearest(double v);
+
+/// The three scale factors and the client size of one window size.
+struct Scaling {
+    int windowSize = 1;
+    int clientWidth = kDesignWidth;
+    int clientHeight = kDesignHeight;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double scale = 1.0;
+
+    /// Left edge of a design rectangle starting at x with width w, keeping its centre scaled.
+    int ScaledLeft(double x, double w) const;
+    /// Top edge of a design rectangle starting at y with height h, keeping its centre scaled.
+    int ScaledTop(double y, double h) const;
+    /// A design length (width, height, offset, font size) in pixels.
+    int ScaledLength(double v) const;
+    /// Nearest(scaleX * x) and Nearest(scaleY * y): a design point without centring.
+    int ScaledX(double x) const;
+    int ScaledY(double y) const;
+};
+
+/// The factors of window size 1..5; size 2 takes the client size the window was given (its
+/// work area), the other sizes ignore it. Sizes out of range are taken as 1.
+Scaling ScalingFor(int windowSize, int workAreaClientWidth = 0, int workAreaClientHeight = 0);
+
+/// The client size of a fixed window size (size 2 has none: 0 x 0).
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+};
+ClientSize FixedClientSize(int windowSize);
+
+/// How card faces are drawn.
+enum class CardSizeClass : int {
+    Scaled = 0,  ///< large pictures resampled to the card size
+    Small = 1,   ///< the 69 x 94 small bitmaps in a 71 x 96 cell
+    Largest = 2  ///< large pictures at the fixed largest size
+};
+
+struct CardSize {
+    int width = 71;
+    int height = 96;
+    CardSizeClass sizeClass = CardSizeClass::Small;
+};
+
+/// The card size for a uniform factor and the deck's face shape.
+CardSize CardSizeFor(double scale, bool wideFaces);
+
+/// Design pixels by which narrow faces are shifted to stay centred in their places.
+int StockShiftFor(bool wideFaces, int windowSize);
+
+/// True at the factors where the menu screen shows its clock and counter (1.6 and above).
+bool ShowsMenuClocks(double scale);
+
+}  // namespace falbrin::table
