@@ -5,6 +5,16 @@ if(FALBRIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(FALBRIN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "FALBRIN_FUZZ needs clang (CXX=clang++)")
+    endif()
+    # Every target gets the fuzzer's coverage hooks; the fuzz targets link libFuzzer itself.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(falbrin_compile_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
