@@ -149,4 +149,6 @@ void MakeCursors(ResourceFolder& out, const QStringList&) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenerator(argc, argv, MakeCursors); }
+int main(int argc, char** argv) {
+    return RunGenerator(argc, argv, MakeCursors);
+}

@@ -16,8 +16,8 @@ using namespace falbrin::art;
 namespace {
 
 constexpr int kPictureSize = 64;
-constexpr QSizeF kFanCard{38, 52};
-constexpr double kFanAngle = 12.0;
+constexpr QSizeF kFanCard{32, 45};
+constexpr double kFanAngle = 15.0;
 
 QImage Blank() {
     QImage picture(kPictureSize, kPictureSize, QImage::Format_ARGB32_Premultiplied);
@@ -26,8 +26,8 @@ QImage Blank() {
 }
 
 // One card of the fan, with its own rounded edge and a soft shadow.
-void DrawFanCard(QPainter& p, const SvgDeck& deck, PictureRank rank, game::Suit suit,
-                 double angle, const QPointF& centre) {
+void DrawFanCard(QPainter& p, const SvgDeck& deck, PictureRank rank, game::Suit suit, double angle,
+                 const QPointF& centre) {
     p.save();
     p.translate(centre);
     p.rotate(angle);
@@ -50,8 +50,8 @@ QImage Logo(const SvgDeck& deck) {
     QImage logo = Blank();
     QPainter p(&logo);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    DrawFanCard(p, deck, PictureRank::Queen, game::Suit::Spades, -kFanAngle, QPointF(24, 32));
-    DrawFanCard(p, deck, PictureRank::Jack, game::Suit::Diamonds, kFanAngle, QPointF(40, 32));
+    DrawFanCard(p, deck, PictureRank::Queen, game::Suit::Spades, -kFanAngle, QPointF(21.5, 32));
+    DrawFanCard(p, deck, PictureRank::Jack, game::Suit::Diamonds, kFanAngle, QPointF(42.5, 32));
     return logo;
 }
 
@@ -98,4 +98,6 @@ void MakeIntro(ResourceFolder& out, const QStringList& inputs) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenerator(argc, argv, MakeIntro); }
+int main(int argc, char** argv) {
+    return RunGenerator(argc, argv, MakeIntro);
+}

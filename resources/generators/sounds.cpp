@@ -238,47 +238,37 @@ Buffer NoTopTen() {
     return b;
 }
 
-// The move clock's tick: a small wood-block knock.
-Buffer ClockTick() {
-    Noise noise(53);
-    Buffer b = Silence(0.06);
+// A wood-block knock of the move clock: a short pitched strike with a click of noise on it.
+void AddKnock(Buffer& b, double freq, double index, double noiseLow, std::uint32_t seed) {
+    Noise noise(seed);
     AddBell(b, 0.0,
-            {.freq = 1800,
+            {.freq = freq,
              .seconds = 0.05,
              .level = 0.5,
              .ratio = 1.5,
-             .index = 1.2,
+             .index = index,
              .attack = 0.0005});
     AddBurst(b, 0.0,
              {.seconds = 0.02,
               .level = 0.4,
-              .low = 2000,
-              .high = 6000,
+              .low = noiseLow,
+              .high = noiseLow * 2.8,
               .attack = 0.0004,
               .decay = 0.002},
              noise);
+}
+
+// The move clock's tick: a small wood-block knock.
+Buffer ClockTick() {
+    Buffer b = Silence(0.06);
+    AddKnock(b, 1800, 1.2, 2000, 53);
     return b;
 }
 
 // The clock's last seconds: a sharper, higher knock with a short beep after it.
 Buffer ClockHurry() {
-    Noise noise(59);
     Buffer b = Silence(0.14);
-    AddBell(b, 0.0,
-            {.freq = 2600,
-             .seconds = 0.05,
-             .level = 0.5,
-             .ratio = 1.5,
-             .index = 1.4,
-             .attack = 0.0005});
-    AddBurst(b, 0.0,
-             {.seconds = 0.02,
-              .level = 0.4,
-              .low = 3000,
-              .high = 8000,
-              .attack = 0.0004,
-              .decay = 0.002},
-             noise);
+    AddKnock(b, 2600, 1.4, 3000, 59);
     AddBell(b, 0.035, {.freq = kA6, .seconds = 0.1, .level = 0.3, .ratio = 1.0, .index = 0.3});
     return b;
 }

@@ -114,7 +114,8 @@ std::vector<std::pair<QString, QImage>> Select(const std::vector<Entry>& all, co
     std::vector<std::pair<QString, QImage>> items;
     for (const Entry& e : all) {
         if (keep(e)) {
-            items.emplace_back(e.name, frameSmallCards ? FramedSmallCard(e.picture) : e.picture);
+            const bool frame = frameSmallCards && e.type == QLatin1String("BITMAP");
+            items.emplace_back(e.name, frame ? FramedSmallCard(e.picture) : e.picture);
         }
     }
     return items;
@@ -246,7 +247,7 @@ int main(int argc, char** argv) {
                                               felt)},
         {QStringLiteral("backs"),
          Sheet(Select(
-                   all, [&](const Entry& e) { return back.match(e.name).hasMatch(); }, false),
+                   all, [&](const Entry& e) { return back.match(e.name).hasMatch(); }, true),
                felt)},
         {QStringLiteral("suits-and-table"),
          Sheet(Select(all,
