@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QResource>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>

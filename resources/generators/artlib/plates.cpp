@@ -3,6 +3,9 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace falbrin::art {
 namespace {
 

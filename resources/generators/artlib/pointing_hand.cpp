@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QTransform>
 
+#include <cmath>
+
 namespace falbrin::art {
 namespace {
 
