@@ -65,7 +65,7 @@ bool IsNearRed(Colour c) {
     return dr * dr + g * g + b * b < kNearRedSquared;
 }
 
-Colour Recolour(Colour c, ColorSB style, bool nata, int percent, RecolourTarget target) {
+Colour Recolour(Colour c, TColorSB style, bool nata, int percent, RecolourTarget target) {
     const int r = RedOf(c);
     const int g = GreenOf(c);
     const int b = BlueOf(c);
@@ -78,34 +78,34 @@ Colour Recolour(Colour c, ColorSB style, bool nata, int percent, RecolourTarget 
     int nb = b;
     // 1. The style's channel rule.
     switch (style) {
-        case ColorSB::DRed:
+        case TColorSB::DRed:
             break;
-        case ColorSB::DGreen:
+        case TColorSB::DGreen:
             nr = g;
             ng = r;
             break;
-        case ColorSB::DBlue:
+        case TColorSB::DBlue:
             nr = b;
             ng = r;
             nb = r;
             break;
-        case ColorSB::DNavy:
+        case TColorSB::DNavy:
             nr = b;
             nb = r;
             break;
-        case ColorSB::DYellow:
+        case TColorSB::DYellow:
             ng = r;
             break;
-        case ColorSB::DViolet:
+        case TColorSB::DViolet:
             nb = r;
             break;
-        case ColorSB::DOrang:
+        case TColorSB::DOrang:
             if (g < r && b < r) {
                 nb = NearestTenths(kOrangeBlueTenths, b);
                 ng = nb + NearestTenths(kOrangeGreenTenths, std::abs(r - nb));
             }
             break;
-        case ColorSB::DCards:
+        case TColorSB::DCards:
             if (!keepsFarPixels) {
                 nr = NearestTenths(kCardsRedTenths, r);
                 ng = 0;
@@ -127,8 +127,8 @@ Colour Recolour(Colour c, ColorSB style, bool nata, int percent, RecolourTarget 
     return Rgb(nr, ng, nb);
 }
 
-bool PictureNeedsRecolour(ColorSB style, int percent) {
-    return style != ColorSB::DRed || percent > 0;
+bool PictureNeedsRecolour(TColorSB style, int percent) {
+    return style != TColorSB::DRed || percent > 0;
 }
 
 std::span<const Colour> MiddleGradient(int sizeClass) {
@@ -144,11 +144,11 @@ std::span<const Colour> MiddleGradient(int sizeClass) {
     }
 }
 
-Colour FocusContourColour(ColorSB style) {
+Colour FocusContourColour(TColorSB style) {
     return kContourColours[static_cast<int>(style)];
 }
 
-Colour FocusDotColour(ColorSB style) {
+Colour FocusDotColour(TColorSB style) {
     return kDotColours[static_cast<int>(style)];
 }
 

@@ -13,7 +13,7 @@ namespace falbrin::table {
 using Colour = std::uint32_t;
 
 /// Colour styles of the button, in their stored order.
-enum class ColorSB : std::uint8_t { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
+enum class TColorSB : std::uint8_t { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
 inline constexpr int kColorSBCount = 8;
 
 inline constexpr Colour kWhite = 16777215;
@@ -49,18 +49,18 @@ bool IsNearRed(Colour c);
 
 /// The colour transform of one colour or picture pixel: the style's channel rule, then the
 /// lightening by percent (0 none, 100 white).
-Colour Recolour(Colour c, ColorSB style, bool nata, int percent, RecolourTarget target);
+Colour Recolour(Colour c, TColorSB style, bool nata, int percent, RecolourTarget target);
 
 /// True when the pictures of a style and percent differ from the red artwork.
-bool PictureNeedsRecolour(ColorSB style, int percent);
+bool PictureNeedsRecolour(TColorSB style, int percent);
 
 /// The red artwork's middle gradient of a standard size class (1: 29 lines, 2: 44, 3: 59), line 1
 /// first; empty for the free size class 0.
 std::span<const Colour> MiddleGradient(int sizeClass);
 
 /// Pen colour of the focus contour of a style.
-Colour FocusContourColour(ColorSB style);
+Colour FocusContourColour(TColorSB style);
 /// Colour of the two focus dots of the alternative look.
-Colour FocusDotColour(ColorSB style);
+Colour FocusDotColour(TColorSB style);
 
 }  // namespace falbrin::table

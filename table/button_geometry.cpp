@@ -64,7 +64,7 @@ int ByBand(const std::array<Band, N>& bands, int h) {
 
 }  // namespace
 
-int HeightOf(HeightSB height) {
+int HeightOf(THeightSB height) {
     return kStandardHeights[static_cast<int>(height)];
 }
 

@@ -13,7 +13,7 @@
 namespace falbrin::table {
 
 /// Standard heights of the button, in their stored order.
-enum class HeightSB : std::uint8_t { D30, D45, D60 };
+enum class THeightSB : std::uint8_t { D30, D45, D60 };
 
 inline constexpr int kDefaultButtonWidth = 100;
 inline constexpr int kDefaultButtonHeight = 30;
@@ -21,7 +21,7 @@ inline constexpr int kDefaultButtonHeight = 30;
 inline constexpr int kPressedOffset = 1;
 
 /// The height in pixels of a standard height (30, 45, 60).
-int HeightOf(HeightSB height);
+int HeightOf(THeightSB height);
 
 /// Size class of a height: 1, 2, 3 at 30, 45, 60; 0 for every other (free) height.
 int SizeClass(int h);

@@ -6,30 +6,30 @@
 namespace falbrin::table {
 namespace {
 
-constexpr std::array<ColorSB, kColorSBCount> kAllStyles{
-    ColorSB::DRed,    ColorSB::DGreen,  ColorSB::DBlue,  ColorSB::DNavy,
-    ColorSB::DYellow, ColorSB::DViolet, ColorSB::DOrang, ColorSB::DCards};
+constexpr std::array<TColorSB, kColorSBCount> kAllStyles{
+    TColorSB::DRed,    TColorSB::DGreen,  TColorSB::DBlue,  TColorSB::DNavy,
+    TColorSB::DYellow, TColorSB::DViolet, TColorSB::DOrang, TColorSB::DCards};
 
 TEST(ButtonRecolour, EveryStyleOnASampleColour) {
     struct Case {
-        ColorSB style;
+        TColorSB style;
         int percent;
         Colour expected;
     };
     const Colour sample = Rgb(200, 100, 50);
     for (const Case& c : {
-             Case{ColorSB::DRed, 0, Rgb(200, 100, 50)},
-             Case{ColorSB::DGreen, 0, Rgb(100, 200, 50)},
-             Case{ColorSB::DBlue, 0, Rgb(50, 200, 200)},
-             Case{ColorSB::DNavy, 0, Rgb(50, 100, 200)},
-             Case{ColorSB::DYellow, 0, Rgb(200, 200, 50)},
-             Case{ColorSB::DViolet, 0, Rgb(200, 100, 200)},
-             Case{ColorSB::DOrang, 0, Rgb(200, 101, 35)},  // B' = 35, G' = 35 + Nearest(66)
-             Case{ColorSB::DCards, 0, Rgb(140, 0, 200)},
+             Case{TColorSB::DRed, 0, Rgb(200, 100, 50)},
+             Case{TColorSB::DGreen, 0, Rgb(100, 200, 50)},
+             Case{TColorSB::DBlue, 0, Rgb(50, 200, 200)},
+             Case{TColorSB::DNavy, 0, Rgb(50, 100, 200)},
+             Case{TColorSB::DYellow, 0, Rgb(200, 200, 50)},
+             Case{TColorSB::DViolet, 0, Rgb(200, 100, 200)},
+             Case{TColorSB::DOrang, 0, Rgb(200, 101, 35)},  // B' = 35, G' = 35 + Nearest(66)
+             Case{TColorSB::DCards, 0, Rgb(140, 0, 200)},
              // Lightening by half: 227.5, 177.5 and 152.5 go to their even neighbours.
-             Case{ColorSB::DRed, 50, Rgb(228, 178, 152)},
-             Case{ColorSB::DNavy, 50, Rgb(152, 178, 228)},
-             Case{ColorSB::DGreen, 10, Rgb(116, 206, 70)},
+             Case{TColorSB::DRed, 50, Rgb(228, 178, 152)},
+             Case{TColorSB::DNavy, 50, Rgb(152, 178, 228)},
+             Case{TColorSB::DGreen, 10, Rgb(116, 206, 70)},
          }) {
         for (bool nata : {false, true}) {
             EXPECT_EQ(Recolour(sample, c.style, nata, c.percent, RecolourTarget::Colour),
@@ -53,7 +53,8 @@ TEST(ButtonRecolour, OrangeChangesOnlyPixelsWhereRedLeads) {
              Case{Rgb(200, 200, 10), Rgb(200, 200, 10)},  // green equals red
              Case{kWhite, kWhite},
          }) {
-        EXPECT_EQ(Recolour(c.pixel, ColorSB::DOrang, false, 0, RecolourTarget::Picture), c.expected)
+        EXPECT_EQ(Recolour(c.pixel, TColorSB::DOrang, false, 0, RecolourTarget::Picture),
+                  c.expected)
             << c.pixel;
     }
 }
@@ -78,7 +79,7 @@ TEST(ButtonRecolour, CardStyleWithTheAlternativeLookKeepsFarPixelsOfPictures) {
              Case{Rgb(75, 0, 0), true, P, Rgb(75, 0, 0)},
              Case{Rgb(76, 0, 0), true, P, Rgb(46, 0, 76)},
          }) {
-        EXPECT_EQ(Recolour(c.pixel, ColorSB::DCards, c.nata, 0, c.target), c.expected)
+        EXPECT_EQ(Recolour(c.pixel, TColorSB::DCards, c.nata, 0, c.target), c.expected)
             << c.pixel << " nata " << c.nata;
     }
 }
@@ -86,7 +87,7 @@ TEST(ButtonRecolour, CardStyleWithTheAlternativeLookKeepsFarPixelsOfPictures) {
 TEST(ButtonRecolour, AlternativeLookLightensOnlyPicturePixelsNearRed) {
     struct Case {
         Colour pixel;
-        ColorSB style;
+        TColorSB style;
         bool nata;
         RecolourTarget target;
         Colour expected;
@@ -94,13 +95,13 @@ TEST(ButtonRecolour, AlternativeLookLightensOnlyPicturePixelsNearRed) {
     const auto P = RecolourTarget::Picture;
     const auto C = RecolourTarget::Colour;
     for (const Case& c : {
-             Case{Rgb(0, 0, 0), ColorSB::DRed, false, P, Rgb(128, 128, 128)},
-             Case{Rgb(0, 0, 0), ColorSB::DRed, true, P, Rgb(0, 0, 0)},
-             Case{Rgb(0, 0, 0), ColorSB::DRed, true, C, Rgb(128, 128, 128)},
-             Case{Rgb(200, 0, 0), ColorSB::DRed, true, P, Rgb(228, 128, 128)},
+             Case{Rgb(0, 0, 0), TColorSB::DRed, false, P, Rgb(128, 128, 128)},
+             Case{Rgb(0, 0, 0), TColorSB::DRed, true, P, Rgb(0, 0, 0)},
+             Case{Rgb(0, 0, 0), TColorSB::DRed, true, C, Rgb(128, 128, 128)},
+             Case{Rgb(200, 0, 0), TColorSB::DRed, true, P, Rgb(228, 128, 128)},
              // The distance is that of the red artwork's pixel, before the style's rule.
-             Case{Rgb(200, 0, 0), ColorSB::DNavy, true, P, Rgb(128, 128, 228)},
-             Case{Rgb(40, 40, 40), ColorSB::DGreen, true, P, Rgb(40, 40, 40)},
+             Case{Rgb(200, 0, 0), TColorSB::DNavy, true, P, Rgb(128, 128, 228)},
+             Case{Rgb(40, 40, 40), TColorSB::DGreen, true, P, Rgb(40, 40, 40)},
          }) {
         EXPECT_EQ(Recolour(c.pixel, c.style, c.nata, 50, c.target), c.expected) << c.pixel;
     }
@@ -108,7 +109,7 @@ TEST(ButtonRecolour, AlternativeLookLightensOnlyPicturePixelsNearRed) {
 
 TEST(ButtonRecolour, FullLighteningTurnsEveryGradientLineWhite) {
     for (int sizeClass = 1; sizeClass <= 3; ++sizeClass) {
-        for (ColorSB style : kAllStyles) {
+        for (TColorSB style : kAllStyles) {
             for (Colour line : MiddleGradient(sizeClass)) {
                 EXPECT_EQ(Recolour(line, style, false, kFullLightening, RecolourTarget::Colour),
                           kWhite);
@@ -120,16 +121,16 @@ TEST(ButtonRecolour, FullLighteningTurnsEveryGradientLineWhite) {
 }
 
 TEST(ButtonRecolour, PicturesAreRecolouredOnlyWhenTheyChange) {
-    EXPECT_FALSE(PictureNeedsRecolour(ColorSB::DRed, 0));
-    EXPECT_TRUE(PictureNeedsRecolour(ColorSB::DRed, 1));
-    for (ColorSB style : kAllStyles) {
-        EXPECT_EQ(PictureNeedsRecolour(style, 0), style != ColorSB::DRed);
+    EXPECT_FALSE(PictureNeedsRecolour(TColorSB::DRed, 0));
+    EXPECT_TRUE(PictureNeedsRecolour(TColorSB::DRed, 1));
+    for (TColorSB style : kAllStyles) {
+        EXPECT_EQ(PictureNeedsRecolour(style, 0), style != TColorSB::DRed);
     }
 }
 
 TEST(ButtonGradient, TablesCoverTheBarAtTheStandardHeights) {
     EXPECT_TRUE(MiddleGradient(0).empty());
-    for (HeightSB height : {HeightSB::D30, HeightSB::D45, HeightSB::D60}) {
+    for (THeightSB height : {THeightSB::D30, THeightSB::D45, THeightSB::D60}) {
         const int h = HeightOf(height);
         const auto lines = MiddleGradient(SizeClass(h));
         ASSERT_EQ(static_cast<int>(lines.size()), h - 1);
@@ -143,8 +144,8 @@ TEST(ButtonGradient, TablesCoverTheBarAtTheStandardHeights) {
 
 TEST(ButtonGradient, NavyAtThirtyPixelsExchangesRedAndBlue) {
     const auto lines = MiddleGradient(SizeClass(30));
-    EXPECT_EQ(Recolour(lines[0], ColorSB::DNavy, false, 0, RecolourTarget::Colour), 8388608u);
-    EXPECT_EQ(Recolour(lines[2], ColorSB::DNavy, false, 0, RecolourTarget::Colour),
+    EXPECT_EQ(Recolour(lines[0], TColorSB::DNavy, false, 0, RecolourTarget::Colour), 8388608u);
+    EXPECT_EQ(Recolour(lines[2], TColorSB::DNavy, false, 0, RecolourTarget::Colour),
               Rgb(91, 91, 135));
 }
 
@@ -285,19 +286,19 @@ TEST(ButtonGeometry, FocusDotsOfTheAlternativeLook) {
 
 TEST(ButtonFocusColours, ByStyle) {
     struct Case {
-        ColorSB style;
+        TColorSB style;
         Colour contour;
         Colour dots;
     };
     for (const Case& c : {
-             Case{ColorSB::DRed, 13158655, 65535},
-             Case{ColorSB::DGreen, 16763080, 16711680},
-             Case{ColorSB::DBlue, 13172680, 16711680},
-             Case{ColorSB::DNavy, 13172680, 65280},
-             Case{ColorSB::DYellow, 13158655, 255},
-             Case{ColorSB::DViolet, 13172735, kWhite},
-             Case{ColorSB::DOrang, 4227327, kWhite},
-             Case{ColorSB::DCards, 3321800, 16757980},
+             Case{TColorSB::DRed, 13158655, 65535},
+             Case{TColorSB::DGreen, 16763080, 16711680},
+             Case{TColorSB::DBlue, 13172680, 16711680},
+             Case{TColorSB::DNavy, 13172680, 65280},
+             Case{TColorSB::DYellow, 13158655, 255},
+             Case{TColorSB::DViolet, 13172735, kWhite},
+             Case{TColorSB::DOrang, 4227327, kWhite},
+             Case{TColorSB::DCards, 3321800, 16757980},
          }) {
         EXPECT_EQ(FocusContourColour(c.style), c.contour) << static_cast<int>(c.style);
         EXPECT_EQ(FocusDotColour(c.style), c.dots) << static_cast<int>(c.style);

@@ -1,0 +1,19 @@
+// Reading PNG pictures by resource name: from the program's built-in container, or from a
+// resource library opened by file name in the program folder or, failing that, in its parent.
+// A library is opened for one reading and closed again. Resources of type "10" hold the PNGs.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace falbrin::table {
+
+/// The folder of the running executable.
+QString ProgramFolder();
+
+/// The PNG picture `name` of the built-in container (empty `library`) or of the library file
+/// `library` found in `programFolder` or its parent; a null image when either is missing.
+QImage ReadPngResource(const QString& name, const QString& library = {},
+                       const QString& programFolder = ProgramFolder());
+
+}  // namespace falbrin::table
