@@ -52,11 +52,8 @@ class SaluteWindow : public QWidget {
 }  // namespace
 
 QImage SaluteFrame(const QImage& strip, int i) {
-    QImage frame(kSaluteFrameSize, kSaluteFrameSize, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
-    QPainter p(&frame);
-    p.drawImage(-kSaluteFrameSize * (i - 1), 0, strip);
-    return frame;
+    // The strip drawn at x = -100 * (i - 1): its part from there, transparent outside it.
+    return strip.copy(kSaluteFrameSize * (i - 1), 0, kSaluteFrameSize, kSaluteFrameSize);
 }
 
 bool PlayClickSalute(const QString& programFolder) {
