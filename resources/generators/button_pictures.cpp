@@ -8,7 +8,6 @@
 // near pure red (changed by the card style and the lightening), its outline and shine are far
 // from red (kept as they are). Usage: falbrin-gen-buttons OUTPUT_FOLDER
 #include <QColor>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -17,6 +16,8 @@
 
 #include "table/button_colours.h"
 #include "table/button_geometry.h"
+
+#include "type_folder.h"
 
 namespace {
 
@@ -142,11 +143,10 @@ bool SaveGroup(const QString& folder, int group, bool nata) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
+    const QString folder = TypeFolder(argc, argv, QStringLiteral("10"));
+    if (folder.isEmpty()) {
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[argc - 1]) + QStringLiteral("/10");
-    QDir().mkpath(folder);
     for (int group = 1; group <= kGroups; ++group) {
         for (bool nata : {false, true}) {
             if (!SaveGroup(folder, group, nata)) {

@@ -3,7 +3,6 @@
 // background is transparent; the salute draws the strip over the screen at the mouse pointer.
 // Usage: falbrin-gen-salute OUTPUT_FOLDER
 #include <QColor>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -13,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "type_folder.h"
 
 namespace {
 
@@ -92,11 +93,10 @@ void DrawFrame(QPainter& p, int frame) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
+    const QString folder = TypeFolder(argc, argv, QStringLiteral("10"));
+    if (folder.isEmpty()) {
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[argc - 1]) + QStringLiteral("/10");
-    QDir().mkpath(folder);
     QImage strip(kFrameSize * kFrames, kFrameSize, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter p(&strip);
