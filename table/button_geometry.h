@@ -51,6 +51,7 @@ struct Span {
     int right = 0;
     friend bool operator==(const Span&, const Span&) = default;
 };
+/// The gradient lines' span on a button of width w and standard height h.
 Span GradientSpan(int w, int h);
 
 /// Placement of the glyph beside the text.
@@ -67,6 +68,7 @@ struct TextPlacement {
     friend bool operator==(const TextPlacement&, const TextPlacement&) = default;
 };
 inline constexpr int kNoMargin = -1;
+/// Where the text goes on a button of w x h (pressed: moved by one pixel).
 TextPlacement PlaceText(int w, int h, bool pressed, bool nata, int margin, GlyphLayout layout,
                         int glyphWidth);
 
@@ -76,6 +78,7 @@ struct FocusContour {
     int corner = 0;
     friend bool operator==(const FocusContour&, const FocusContour&) = default;
 };
+/// The focus contour of a button of w x h, moved by one pixel while pressed.
 FocusContour FocusContourRect(int w, int h, bool pressed);
 
 /// The two filled dots that mark the focus in the alternative look (squares holding the circles).
@@ -84,6 +87,7 @@ struct FocusDots {
     Rect right;
     friend bool operator==(const FocusDots&, const FocusDots&) = default;
 };
+/// The focus dots of a button of w x h, moved by one pixel while pressed.
 FocusDots FocusDotRects(int w, int h, bool pressed);
 
 }  // namespace falbrin::table

@@ -47,6 +47,7 @@ class TZibCardsButton : public QPushButton {
     /// Text colour while the mouse is over the button (with LightFont).
     void SetColorMouse(const QColor& colour);
     bool LightFont() const { return lightFont_; }
+    /// Mouse-over text in ColorMouse.
     void SetLightFont(bool on);
     bool GrayDis() const { return grayDis_; }
     /// A disabled button writes its text in silver.
@@ -58,8 +59,10 @@ class TZibCardsButton : public QPushButton {
     /// Lightening in percent, 0..100 (larger values count as 100); repaints when it changes.
     void SetKLightSB(int percent);
     bool Kontur() const { return kontur_; }
+    /// Draw the focus contour (or dots).
     void SetKontur(bool on);
     bool Smooth() const { return smooth_; }
+    /// Resample the caps smoothly at free heights instead of stretching them.
     void SetSmooth(bool on);
     bool Nata() const { return nata_; }
     /// The alternative look: "Q" pictures and focus dots.
@@ -69,6 +72,7 @@ class TZibCardsButton : public QPushButton {
     /// bottom-left pixel.
     void SetGlyph(const QPixmap& glyph);
     GlyphLayout Layout() const { return layout_; }
+    /// Glyph left of, right of or below the text.
     void SetLayout(GlyphLayout layout);
     int Margin() const { return margin_; }
     /// -1 centres the text; any other margin aligns it left beside the glyph.
@@ -86,6 +90,7 @@ class TZibCardsButton : public QPushButton {
     /// Fired after the picture and the text are painted, before the focus marks.
     void OnDrawButton(falbrin::table::TZibCardsButton* control, QPainter* painter,
                       const QRect& rect, int state);
+    /// Fired after the mouse-over state is set, and after it is cleared.
     void OnMouseEnter();
     void OnMouseLeave();
 

@@ -202,6 +202,28 @@ TEST_F(ButtonUi, FocusContourAndDotsFollowThePress) {
     }
 }
 
+TEST_F(ButtonUi, GlyphIsTransparentInTheColourOfItsBottomLeftPixel) {
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(Qt::magenta);
+    QPainter(&glyph).fillRect(4, 4, 8, 8, Qt::blue);
+    TZibCardsButton b;
+    b.SetGlyph(QPixmap::fromImage(glyph));
+    const QImage plain = Shot(b);
+    struct Case {
+        GlyphLayout layout;
+        QPoint at;  // the glyph's top-left corner
+    };
+    for (const Case& c :
+         {Case{GlyphLayout::Left, QPoint(15, 6)}, Case{GlyphLayout::Right, QPoint(69, 6)}}) {
+        b.SetLayout(c.layout);
+        const QImage shot = Shot(b);
+        EXPECT_EQ(shot.pixelColor(c.at + QPoint(4, 4)), QColor(Qt::blue));
+        EXPECT_EQ(shot.pixelColor(c.at + QPoint(11, 11)), QColor(Qt::blue));
+        EXPECT_EQ(shot.pixelColor(c.at + QPoint(3, 3)), plain.pixelColor(c.at + QPoint(3, 3)));
+        EXPECT_EQ(CountPixels(shot, Qt::magenta), 0);
+    }
+}
+
 TEST_F(ButtonUi, HeightSBResizesAndDrawHandlerRuns) {
     TZibCardsButton b;
     EXPECT_EQ(b.size(), QSize(100, 30));
