@@ -8,16 +8,14 @@
 // near pure red (changed by the card style and the lightening), its outline and shine are far
 // from red (kept as they are). Usage: falbrin-gen-buttons OUTPUT_FOLDER
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "resources/generators/artlib/resource_folder.h"
 #include "table/button_colours.h"
 #include "table/button_geometry.h"
-
-#include "type_folder.h"
 
 namespace {
 
@@ -123,36 +121,31 @@ QImage PillBar(int cap, int width, int height) {
     return bar;
 }
 
-bool SaveGroup(const QString& folder, int group, bool nata) {
+void SaveGroup(falbrin::art::ResourceFolder& folder, int group, bool nata) {
     const int cap = falbrin::table::GroupCapWidth(group);
     const int height =
         falbrin::table::HeightOf(static_cast<falbrin::table::THeightSB>(group - 1)) - 1;
     const int width = 2 * cap + kMiddleWidth;
     const QImage bar = nata ? PillBar(cap, width, height) : UsualBar(group, cap, width, height);
     const auto save = [&](ButtonPart part, int x, int w) {
-        const QString name = QString::fromStdString(ButtonPictureName(group, nata, part));
-        return bar.copy(x, 0, w, height)
-            .convertToFormat(QImage::Format_ARGB32)
-            .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        folder.savePng(falbrin::art::kTypeRaw,
+                       QString::fromStdString(ButtonPictureName(group, nata, part)),
+                       bar.copy(x, 0, w, height).convertToFormat(QImage::Format_ARGB32));
     };
-    return save(ButtonPart::LeftCap, 0, cap) && save(ButtonPart::Middle, cap, kMiddleWidth) &&
-           save(ButtonPart::RightCap, cap + kMiddleWidth, cap);
+    save(ButtonPart::LeftCap, 0, cap);
+    save(ButtonPart::Middle, cap, kMiddleWidth);
+    save(ButtonPart::RightCap, cap + kMiddleWidth, cap);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    const QString folder = TypeFolder(argc, argv, QStringLiteral("10"));
-    if (folder.isEmpty()) {
-        return 2;
-    }
-    for (int group = 1; group <= kGroups; ++group) {
-        for (bool nata : {false, true}) {
-            if (!SaveGroup(folder, group, nata)) {
-                return 1;
-            }
-        }
-    }
-    return 0;
+    return falbrin::art::RunGenerator(argc, argv,
+                                      [](falbrin::art::ResourceFolder& folder, const QStringList&) {
+                                          for (int group = 1; group <= kGroups; ++group) {
+                                              for (bool nata : {false, true}) {
+                                                  SaveGroup(folder, group, nata);
+                                              }
+                                          }
+                                      });
 }

@@ -2,8 +2,9 @@
 // showing a small burst of sparks from the frame's centre with a flash and a fading ring. The
 // background is transparent; the salute draws the strip over the screen at the mouse pointer.
 // Usage: falbrin-gen-salute OUTPUT_FOLDER
+#include "resources/generators/artlib/resource_folder.h"
+
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,8 +13,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-
-#include "type_folder.h"
 
 namespace {
 
@@ -89,14 +88,8 @@ void DrawFrame(QPainter& p, int frame) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    const QString folder = TypeFolder(argc, argv, QStringLiteral("10"));
-    if (folder.isEmpty()) {
-        return 2;
-    }
+/// The whole strip, frames side by side.
+QImage Strip() {
     QImage strip(kFrameSize * kFrames, kFrameSize, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter p(&strip);
@@ -109,7 +102,14 @@ int main(int argc, char** argv) {
         p.restore();
     }
     p.end();
-    return strip.convertToFormat(QImage::Format_ARGB32).save(folder + QStringLiteral("/GTouch.png"))
-               ? 0
-               : 1;
+    return strip.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return falbrin::art::RunGenerator(
+        argc, argv, [](falbrin::art::ResourceFolder& folder, const QStringList&) {
+            folder.savePng(falbrin::art::kTypeRaw, QStringLiteral("GTouch"), Strip());
+        });
 }
