@@ -5,13 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 
 namespace falbrin::cli {
 namespace {
 
 // One line per command; a command lives in a file of its own.
-constexpr std::array<Command, 0> kCommands{};
+constexpr std::array kCommands{
+    Command{"calendar", "the holiday calendar of a date: YYYY-MM-DD [LANG]", CalendarCommand},
+};
 
 int Usage() {
     std::fputs("usage: falbrin-cli COMMAND [ARGS]\ncommands:\n", stderr);
