@@ -46,12 +46,15 @@ class HolidayCalendar : public QObject {
     QLabel* ImCalR;
     QTimer* TimerCal;
 
+    /// The tick of TimerCal: the new day after midnight, hiding away from the menu screen, the
+    /// next page on the right.
+    void TimerCalTimer();
+
   signals:
     /// Every tick of TimerCal, after the page has turned.
     void Ticked();
 
   private:
-    void TimerCalTimer();
     void ShowNextRightPage();
 
     std::function<bool()> menuShown_;

@@ -193,7 +193,7 @@ QImage ZodiacMedallion(int sign, int size) {
     font.setPixelSize(100);
     font.setBold(true);
     const QString glyph = QString(QChar(0x2648 + sign)) + QChar(0xFE0E);
-    const double inner = size * 0.3;
+    const double inner = size * 0.21;
     const QPainterPath path = FittedText(glyph, font, disc.adjusted(inner, inner, -inner, -inner));
     p.setPen(QPen(base.darker(220), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
