@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/calendar_dates.h"
+#include "common/data_lines.h"
 #include "common/word_table.h"
 
 extern const unsigned char* const falbrin_calendar_table;
@@ -230,25 +231,14 @@ std::string_view RowTextInLanguage(std::string_view row, int language) {
 
 CalendarTable CalendarTable::Parse(std::string_view data) {
     CalendarTable table;
-    int line_number = 0;
     bool hasOrthodox = false;
     bool hasCatholic = false;
-    while (!data.empty()) {
-        const auto end = data.find('\n');
-        std::string_view line = data.substr(0, end);
-        data = (end == std::string_view::npos) ? std::string_view{} : data.substr(end + 1);
-        ++line_number;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
+    ForEachDataLine(data, [&](int line_number, std::string_view line) {
         if (std::string fault = RowFault(line, hasOrthodox, hasCatholic); !fault.empty()) {
             table.errors_.push_back({line_number, std::move(fault)});
         }
         table.rows_.emplace_back(line);
-    }
+    });
     return table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/data_lines.h"
+
 extern const unsigned char* const falbrin_word_table;
 extern const std::size_t falbrin_word_table_size;
 
@@ -55,18 +57,7 @@ int ClampLanguage(int language) {
 
 WordTable WordTable::Parse(std::string_view data) {
     WordTable table;
-    int line_number = 0;
-    while (!data.empty()) {
-        const auto end = data.find('\n');
-        std::string_view line = data.substr(0, end);
-        data = (end == std::string_view::npos) ? std::string_view{} : data.substr(end + 1);
-        ++line_number;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
+    ForEachDataLine(data, [&table](int line_number, std::string_view line) {
         WordRow row;
         int field = 0;
         bool too_many = false;
@@ -85,11 +76,11 @@ WordTable WordTable::Parse(std::string_view data) {
         if (too_many || field != kLanguageCount) {
             table.errors_.push_back(
                 {line_number, "expected " + std::to_string(kLanguageCount) + " fields"});
-            continue;
+            return;
         }
         table.first_row_.try_emplace(row[kEnglish], table.rows_.size());
         table.rows_.push_back(std::move(row));
-    }
+    });
     return table;
 }
 

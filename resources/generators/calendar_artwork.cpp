@@ -102,6 +102,40 @@ QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& bo
     return t.map(path);
 }
 
+// A horizontal gradient lit in the middle, for round things seen from the front (rings, poles,
+// domes, beams).
+QLinearGradient Sheen(double left, double right, const QColor& edge, const QColor& middle,
+                      const QColor& otherEdge, double middleAt = 0.5) {
+    QLinearGradient g(left, 0, right, 0);
+    g.setColorAt(0, edge);
+    g.setColorAt(middleAt, middle);
+    g.setColorAt(1, otherEdge);
+    return g;
+}
+
+// A shape filled and outlined.
+void DrawOutlined(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QColor& line) {
+    p.setPen(QPen(line, 0.8));
+    p.setBrush(fill);
+    p.drawPath(shape.simplified());
+}
+
+// A soft shadow cast by a disc onto the page.
+void DiscShadow(QPainter& p, const QRectF& disc, const QPointF& offset, int alpha) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, alpha));
+    p.drawEllipse(disc.translated(offset));
+}
+
+// The fill of a disc lit from the top left: light at the lit spot, dark towards the rim.
+QRadialGradient LitDisc(const QRectF& disc, double size, double reach, const QColor& light,
+                        const QColor& dark) {
+    QRadialGradient fill(disc.center() - QPointF(size * 0.12, size * 0.14), size * reach);
+    fill.setColorAt(0, light);
+    fill.setColorAt(1, dark);
+    return fill;
+}
+
 QColor ZodiacElementColour(int sign) {
     // Fire, earth, air and water take turns from Aries on.
     static const std::array<QColor, 4> kElements{QColor(0xd9, 0x48, 0x2b), QColor(0x4f, 0x8a, 0x3c),
@@ -157,10 +191,9 @@ QImage CalendarPageBase() {
         const QPointF hole(cx, band.top() + 4.5);
         p.setBrush(QColor(0x3a, 0x12, 0x0c));
         p.drawEllipse(hole, 2.4, 1.4);
-        QLinearGradient metal(cx - 3, 0, cx + 3, 0);
-        metal.setColorAt(0, QColor(0x6b, 0x6f, 0x76));
-        metal.setColorAt(0.45, QColor(0xf2, 0xf4, 0xf7));
-        metal.setColorAt(1, QColor(0x55, 0x59, 0x60));
+        const QLinearGradient metal =
+            Sheen(cx - 3, cx + 3, QColor(0x6b, 0x6f, 0x76), QColor(0xf2, 0xf4, 0xf7),
+                  QColor(0x55, 0x59, 0x60), 0.45);
         QPainterPath ring;
         ring.moveTo(cx - 1.6, hole.y());
         ring.cubicTo(cx - 3.2, hole.y() - 4, cx - 3.2, 1.2, cx, 1.2);
@@ -179,10 +212,7 @@ QImage ZodiacMedallion(int sign, int size) {
     QPainter& p = c.painter;
     const QRectF disc(0.8, 0.8, size - 1.6, size - 1.6);
     const QColor base = ZodiacElementColour(sign);
-    QRadialGradient fill(disc.center() - QPointF(size * 0.15, size * 0.18), size * 0.7);
-    fill.setColorAt(0, base.lighter(150));
-    fill.setColorAt(1, base.darker(130));
-    p.setBrush(fill);
+    p.setBrush(LitDisc(disc, size, 0.7, base.lighter(150), base.darker(130)));
     p.setPen(QPen(base.darker(180), 1));
     p.drawEllipse(disc);
     p.setBrush(Qt::NoBrush);
@@ -206,17 +236,12 @@ QImage EasternYearDisc(const QString& emoji, int size) {
     Canvas c(size, size);
     QPainter& p = c.painter;
     const QRectF disc(1.5, 1.5, size - 3, size - 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 60));
-    p.drawEllipse(disc.translated(0.8, 0.8));
-    QRadialGradient red(disc.center() - QPointF(size * 0.12, size * 0.14), size * 0.62);
-    red.setColorAt(0, QColor(0xf0, 0x55, 0x40));
-    red.setColorAt(1, QColor(0x9a, 0x16, 0x10));
+    DiscShadow(p, disc, QPointF(0.8, 0.8), 60);
     QLinearGradient gold(disc.topLeft(), disc.bottomRight());
     gold.setColorAt(0, QColor(0xff, 0xe0, 0x7a));
     gold.setColorAt(0.5, QColor(0xd8, 0xa2, 0x2b));
     gold.setColorAt(1, QColor(0x9c, 0x6b, 0x10));
-    p.setBrush(red);
+    p.setBrush(LitDisc(disc, size, 0.62, QColor(0xf0, 0x55, 0x40), QColor(0x9a, 0x16, 0x10)));
     p.setPen(QPen(QBrush(gold), 2.4));
     p.drawEllipse(disc.adjusted(1.2, 1.2, -1.2, -1.2));
     p.setBrush(Qt::NoBrush);
@@ -340,10 +365,8 @@ QImage WavingTricolour(int size) {
     const double poleX = size * 0.12, left = poleX + 1.2, right = size - 2.0;
     const double top = size * 0.16, height = size * 0.52, wave = size * 0.05;
     // 1. The pole with its knob.
-    QLinearGradient pole(poleX - 1, 0, poleX + 1, 0);
-    pole.setColorAt(0, QColor(0x7a, 0x5a, 0x36));
-    pole.setColorAt(0.5, QColor(0xc9, 0xa2, 0x6b));
-    pole.setColorAt(1, QColor(0x6a, 0x4a, 0x28));
+    const QLinearGradient pole = Sheen(poleX - 1, poleX + 1, QColor(0x7a, 0x5a, 0x36),
+                                       QColor(0xc9, 0xa2, 0x6b), QColor(0x6a, 0x4a, 0x28));
     p.setPen(Qt::NoPen);
     p.setBrush(pole);
     p.drawRect(QRectF(poleX - 1, top - 2, 2, size - top));
@@ -412,12 +435,9 @@ QImage OnionDomeChurch(int size, const QColor& domes) {
         bulb.cubicTo(x + half * 0.2, bottom - height * 0.7, x + half * 1.25, bottom - height * 0.45,
                      x + half * 0.8, bottom);
         bulb.closeSubpath();
-        QLinearGradient g(x - half, 0, x + half, 0);
-        g.setColorAt(0, domes.darker(140));
-        g.setColorAt(0.35, domes.lighter(140));
-        g.setColorAt(1, domes.darker(160));
         p.setPen(outline);
-        p.setBrush(g);
+        p.setBrush(Sheen(x - half, x + half, domes.darker(140), domes.lighter(140),
+                         domes.darker(160), 0.35));
         p.drawPath(bulb);
         // The cross on top.
         p.setPen(QPen(QColor(0xc8, 0x96, 0x1e), 0.9));
@@ -501,13 +521,8 @@ QImage PiDisc(int size) {
     Canvas c(size, size);
     QPainter& p = c.painter;
     const QRectF disc(3, 3, size - 6, size - 6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 55));
-    p.drawEllipse(disc.translated(1, 1.2));
-    QRadialGradient pie(disc.center() - QPointF(size * 0.1, size * 0.12), size * 0.55);
-    pie.setColorAt(0, QColor(0xfb, 0xd8, 0x8a));
-    pie.setColorAt(1, QColor(0xe0, 0x9a, 0x3c));
-    p.setBrush(pie);
+    DiscShadow(p, disc, QPointF(1, 1.2), 55);
+    p.setBrush(LitDisc(disc, size, 0.55, QColor(0xfb, 0xd8, 0x8a), QColor(0xe0, 0x9a, 0x3c)));
     p.setPen(QPen(QColor(0xa8, 0x62, 0x1c), 2.4));
     p.drawEllipse(disc);
     // The letter pi over its first digits.
@@ -553,13 +568,10 @@ QImage WoodenCross(int size) {
     QPainterPath cross;
     cross.addRect(QRectF(cx - beam / 2, size * 0.08, beam, size * 0.76));
     cross.addRect(QRectF(cx - size * 0.25, size * 0.27, size * 0.5, beam));
-    QLinearGradient wood(cx - size * 0.25, 0, cx + size * 0.25, 0);
-    wood.setColorAt(0, QColor(0x8a, 0x5a, 0x2b));
-    wood.setColorAt(0.5, QColor(0xb9, 0x82, 0x45));
-    wood.setColorAt(1, QColor(0x74, 0x47, 0x1f));
-    p.setPen(QPen(QColor(0x4a, 0x2c, 0x10), 0.8));
-    p.setBrush(wood);
-    p.drawPath(cross.simplified());
+    DrawOutlined(p, cross,
+                 Sheen(cx - size * 0.25, cx + size * 0.25, QColor(0x8a, 0x5a, 0x2b),
+                       QColor(0xb9, 0x82, 0x45), QColor(0x74, 0x47, 0x1f)),
+                 QColor(0x4a, 0x2c, 0x10));
     return c.Finish(size, size);
 }
 
@@ -586,13 +598,10 @@ QImage OrthodoxCross(int size) {
     slant.translate(cx, size * 0.7);
     slant.rotate(22);
     cross.addPath(slant.map(foot));
-    QLinearGradient gold(cx - size * 0.3, 0, cx + size * 0.3, 0);
-    gold.setColorAt(0, QColor(0xb8, 0x82, 0x12));
-    gold.setColorAt(0.5, QColor(0xff, 0xdc, 0x6a));
-    gold.setColorAt(1, QColor(0xa6, 0x72, 0x0c));
-    p.setPen(QPen(QColor(0x6b, 0x45, 0x00), 0.8));
-    p.setBrush(gold);
-    p.drawPath(cross.simplified());
+    DrawOutlined(p, cross,
+                 Sheen(cx - size * 0.3, cx + size * 0.3, QColor(0xb8, 0x82, 0x12),
+                       QColor(0xff, 0xdc, 0x6a), QColor(0xa6, 0x72, 0x0c)),
+                 QColor(0x6b, 0x45, 0x00));
     return c.Finish(size, size);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/calendar_rows.h"
+
 #include <string>
 
 #include "common/calendar_days.h"
@@ -11,20 +13,9 @@
 namespace falbrin::calendar {
 namespace {
 
-constexpr std::string_view kTexts = "ru#en#de#fr#es#zh#it#cs#ja#ko#";
-
-std::string Row(std::string_view date, std::string_view country = "ALL",
-                std::string_view texts = kTexts) {
-    return std::string(date) + "#" + std::string(country) + "#R_PICTURE#" + std::string(texts);
-}
-
-CalendarTable TableOf(std::initializer_list<std::string> rows) {
-    std::string data;
-    for (const std::string& row : rows) {
-        data += row + "\n";
-    }
-    return CalendarTable::Parse(data);
-}
+using test_rows::kTexts;
+using test_rows::Row;
+using test_rows::TableOf;
 
 // Every day of a year on which the row falls, as "mm-dd".
 std::vector<std::string> DaysOfRow(const CalendarTable& table, int number, int year) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/calendar_rows.h"
+
 #include <set>
 #include <string>
 
@@ -11,12 +13,9 @@
 namespace falbrin::calendar {
 namespace {
 
-constexpr std::string_view kTexts = "ru#en#de#fr#es#zh#it#cs#ja#ko#";
-
-std::string Row(std::string_view date, std::string_view country = "ALL",
-                std::string_view texts = kTexts) {
-    return std::string(date) + "#" + std::string(country) + "#R_PICTURE#" + std::string(texts);
-}
+using test_rows::kTexts;
+using test_rows::Row;
+using test_rows::TableOf;
 
 TEST(CalendarTable, ReadsEveryDateForm) {
     struct Case {
