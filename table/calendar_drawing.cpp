@@ -6,7 +6,8 @@
 #include <QPainter>
 
 #include "common/calendar_table.h"
-#include "table/calendar_library.h"
+#include "table/button_colours.h"
+#include "table/png_resource.h"
 
 namespace falbrin::table {
 
@@ -16,9 +17,8 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A colour value with red in the low byte.
-QColor ColourOfValue(std::uint32_t value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+QColor ColourOfValue(Colour value) {
+    return QColor(RedOf(value), GreenOf(value), BlueOf(value));
 }
 
 // The names of every picture the pages draw.
@@ -66,7 +66,7 @@ CalendarBuild BuildCalendarPages(const QString& fontName, int language, const QD
     // 2. Read the pictures; without the library there is no calendar.
     const QString library =
         QString::fromLatin1(calendar::kCalendarLibrary.data(), calendar::kCalendarLibrary.size());
-    const auto pictures = ReadLibraryPictures(library, PictureNames(resolved), programFolder);
+    const auto pictures = ReadPngResources(PictureNames(resolved), library, programFolder);
     if (!pictures) {
         return {};
     }

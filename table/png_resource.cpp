@@ -26,6 +26,26 @@ QImage ReadMapped(const QString& root, const QString& name) {
                   "PNG");
 }
 
+// Opens the library file in the program folder, else in its parent, runs read while it is open
+// and closes it again; false when it is in neither place.
+template <typename Read>
+bool WithLibrary(const QString& library, const QString& programFolder, Read&& read) {
+    // 1. The library in the program folder, else in its parent.
+    const QDir folder(programFolder);
+    for (const QString& path :
+         {folder.filePath(library), folder.filePath(QStringLiteral("../") + library)}) {
+        const QString file = QDir::cleanPath(path);
+        if (!QFileInfo(file).isFile() || !QResource::registerResource(file, kLibraryRoot)) {
+            continue;
+        }
+        // 2. The pictures are read, and the library closed again.
+        read();
+        QResource::unregisterResource(file, kLibraryRoot);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString ProgramFolder() {
@@ -38,20 +58,23 @@ QImage ReadPngResource(const QString& name, const QString& library, const QStrin
             QResource::registerResource(falbrin_builtin_rcc, kBuiltinRoot);
         return registered ? ReadMapped(kBuiltinRoot, name) : QImage();
     }
-    // 1. The library in the program folder, else in its parent.
-    const QDir folder(programFolder);
-    for (const QString& path :
-         {folder.filePath(library), folder.filePath(QStringLiteral("../") + library)}) {
-        const QString file = QDir::cleanPath(path);
-        if (!QFileInfo(file).isFile() || !QResource::registerResource(file, kLibraryRoot)) {
-            continue;
+    QImage picture;
+    WithLibrary(library, programFolder, [&] { picture = ReadMapped(kLibraryRoot, name); });
+    return picture;
+}
+
+std::optional<QHash<QString, QImage>> ReadPngResources(const QStringList& names,
+                                                       const QString& library,
+                                                       const QString& programFolder) {
+    QHash<QString, QImage> pictures;
+    const bool opened = WithLibrary(library, programFolder, [&] {
+        for (const QString& name : names) {
+            if (QImage picture = ReadMapped(kLibraryRoot, name); !picture.isNull()) {
+                pictures.insert(name, picture);
+            }
         }
-        // 2. The picture is read, and the library closed again.
-        QImage picture = ReadMapped(kLibraryRoot, name);
-        QResource::unregisterResource(file, kLibraryRoot);
-        return picture;
-    }
-    return QImage();
+    });
+    return opened ? std::optional(pictures) : std::nullopt;
 }
 
 }  // namespace falbrin::table

@@ -3,8 +3,11 @@
 // A library is opened for one reading and closed again. Resources of type "10" hold the PNGs.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace falbrin::table {
 
@@ -15,5 +18,12 @@ QString ProgramFolder();
 /// `library` found in `programFolder` or its parent; a null image when either is missing.
 QImage ReadPngResource(const QString& name, const QString& library = {},
                        const QString& programFolder = ProgramFolder());
+
+/// The PNG pictures `names` of the library file `library` found in `programFolder` or its
+/// parent, read with one opening of the library; nothing when the library is in neither place.
+/// Names the library lacks are left out.
+std::optional<QHash<QString, QImage>> ReadPngResources(
+    const QStringList& names, const QString& library,
+    const QString& programFolder = ProgramFolder());
 
 }  // namespace falbrin::table

@@ -3,8 +3,6 @@
 // picture name of the built-in calendar table (emoji of Noto Color Emoji, a few drawn here),
 // with the famfamfam flag of the row's country in the corner.
 // Usage: falbrin-gen-calendar OUTPUT_FOLDER
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <array>
 #include <cstdio>
@@ -15,6 +13,7 @@
 
 #include "common/calendar_pictures.h"
 #include "common/calendar_table.h"
+#include "resources/generators/artlib/resource_folder.h"
 #include "resources/generators/calendar_artwork.h"
 
 namespace {
@@ -22,7 +21,6 @@ namespace {
 using namespace falbrin;
 
 constexpr std::string_view kFlagFolder = "/usr/share/flags/countries/16x11/";
-constexpr std::string_view kRawDataType = "10";
 
 // What a holiday picture shows.
 enum class Art {
@@ -187,33 +185,18 @@ QImage HolidayPicture(const HolidayArt& art) {
     return artwork::EmojiPicture(Q(art.emoji), size, Q(art.accent));
 }
 
-bool Save(const QImage& image, const QString& folder, std::string_view name) {
-    const QString path = folder + QLatin1Char('/') + Q(name) + QStringLiteral(".png");
-    if (image.isNull() || !image.save(path)) {
-        std::fprintf(stderr, "falbrin-gen-calendar: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fputs("usage: falbrin-gen-calendar OUTPUT_FOLDER\n", stderr);
-        return 2;
-    }
-    const QString folder =
-        QString::fromLocal8Bit(argv[argc - 1]) + QLatin1Char('/') + Q(kRawDataType);
-    QDir().mkpath(folder);
-    bool ok = Save(artwork::CalendarPageBase(), folder, calendar::kPageBasePicture);
+// Makes every picture of the library into the folder; false when one cannot be made.
+bool MakeCalendarPictures(art::ResourceFolder& folder) {
+    const auto save = [&folder](std::string_view name, const QImage& picture) {
+        return folder.savePng(art::kTypeRaw, Q(name), picture);
+    };
+    bool ok = save(calendar::kPageBasePicture, artwork::CalendarPageBase());
     // 1. Zodiac and eastern years.
     for (int i = 0; i < 12; ++i) {
-        ok &= Save(artwork::ZodiacMedallion(i, calendar::kZodiacPictureSize), folder,
-                   calendar::kZodiacPictures[i]);
-        ok &= Save(artwork::EasternYearDisc(Q(kEasternAnimals[i]), calendar::kHolidayPictureSize),
-                   folder, calendar::kEasternPictures[i]);
+        ok &= save(calendar::kZodiacPictures[i],
+                   artwork::ZodiacMedallion(i, calendar::kZodiacPictureSize));
+        ok &= save(calendar::kEasternPictures[i],
+                   artwork::EasternYearDisc(Q(kEasternAnimals[i]), calendar::kHolidayPictureSize));
     }
     // 2. One picture for each picture name of the table, with the flag of the row's country.
     std::map<std::string_view, const HolidayArt*> arts;
@@ -245,7 +228,18 @@ int main(int argc, char** argv) {
             }
             artwork::AddFlagBadge(image, flagImage);
         }
-        ok &= Save(image, folder, picture);
+        ok &= save(picture, image);
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool ok = true;
+    const int code =
+        art::RunGenerator(argc, argv, [&ok](art::ResourceFolder& folder, const QStringList&) {
+            ok = MakeCalendarPictures(folder);
+        });
+    return ok ? code : 1;
 }
