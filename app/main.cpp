@@ -1,12 +1,15 @@
-// Program entry: the application object, its title, the main window and the message loop.
+// Program entry: the application object and its title, the common services (built-in resources,
+// fonts), the main window and the message loop.
 #include <QApplication>
 
 #include "app/form1.h"
+#include "common/start_up.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Falbrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Falbrin"));
+    falbrin::StartCommonServices();
     falbrin::TForm1 form;
     form.show();
     return QApplication::exec();

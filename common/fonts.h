@@ -1,0 +1,26 @@
+// The fonts the program asks for by their Windows names ("Comic Sans MS", "FixedSys",
+// "Courier New", "Arial") and text in Chinese, Japanese and Korean. Free fonts delivered in the
+// program folder's "Fonts" folder are registered at start-up and stand in for those names where
+// the system lacks them, and a CJK font serves every family as the fallback for those scripts.
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+#include "common/program_folder.h"
+
+namespace falbrin {
+
+/// The folder of the delivered fonts, inside the program folder.
+inline constexpr QLatin1String kFontFolder("Fonts");
+
+/// Registers every font file in folder, makes the delivered families stand in for the Windows
+/// names, and adds the CJK font to the application font as a fallback. Returns the number of
+/// font files registered.
+int RegisterBundledFonts(const QString& folder = ProgramFolder() + kFontFolder);
+
+/// The family registered for Chinese, Japanese and Korean text; empty before registration or
+/// when its file is missing.
+QString CjkFallbackFamily();
+
+}  // namespace falbrin
