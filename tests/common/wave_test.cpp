@@ -48,7 +48,8 @@ TEST(Wave, ExtensibleFormatTakesItsSubFormat) {
     Put32(body, 4);                   // channel mask
     Put16(body, 1);                   // sub-format: PCM ...
     body += std::string(14, '\x01');  // ... and the rest of its GUID
-    const auto wave = ParseWave(Riff(Chunk("fmt ", body) + Chunk("data", "abcd")));
+    const std::string file = Riff(Chunk("fmt ", body) + Chunk("data", "abcd"));
+    const auto wave = ParseWave(file);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->format.sample, WaveFormat::Sample::Int16);
     EXPECT_EQ(wave->samples, "abcd");
@@ -57,12 +58,14 @@ TEST(Wave, ExtensibleFormatTakesItsSubFormat) {
 TEST(Wave, DurationAndShortDataChunks) {
     const Fmt mono16{1, 1, 8000, 16};
     // 8000 frames of 2 bytes: one second.
-    auto wave = ParseWave(Riff(FmtChunk(mono16) + Chunk("data", std::string(16000, '\0'))));
+    const std::string second = Riff(FmtChunk(mono16) + Chunk("data", std::string(16000, '\0')));
+    auto wave = ParseWave(second);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->durationMs(), 1000);
     // A declared size past the end is cut to the bytes present, in whole frames.
-    wave =
-        ParseWave(Riff(FmtChunk(mono16)) + "data" + std::string("\xFF\xFF\x00\x00", 4) + "abcde");
+    const std::string cut =
+        Riff(FmtChunk(mono16)) + "data" + std::string("\xFF\xFF\x00\x00", 4) + "abcde";
+    wave = ParseWave(cut);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->samples, "abcd");
     EXPECT_EQ(wave->durationMs(), 1);  // two frames: a quarter millisecond, rounded up

@@ -7,6 +7,7 @@
 
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/scramble_command.h"
 
 namespace falbrin::cli {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // One line per command; a command lives in a file of its own.
 constexpr std::array kCommands{
     Command{"calendar", "the holiday calendar of a date: YYYY-MM-DD [LANG]", CalendarCommand},
+    Command{"scramble", "the stored form of a text: TEXT", ScrambleCommand},
+    Command{"unscramble", "the text behind a stored form: STORED", UnscrambleCommand},
 };
 
 int Usage() {
