@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 
 #include "common/qt_colour.h"
-#include "common/rounding.h"
+#include "table/scaling.h"
 
 namespace falbrin {
 
@@ -86,7 +86,7 @@ void DrawBevelFrame(QPainter& canvas, int left, int top, int right, int bottom) 
 
 void DrawCentredText(QPainter& canvas, const QString& text, int left, int right, int y) {
     const int spare = right - left - TextWidth(canvas, text);
-    TextOut(canvas, left + RoundToInt(spare / 2.0), y, text);
+    TextOut(canvas, left + table::Nearest(spare / 2.0), y, text);
 }
 
 void DrawRightAlignedText(QPainter& canvas, const QString& text, int right, int y) {
@@ -94,8 +94,9 @@ void DrawRightAlignedText(QPainter& canvas, const QString& text, int right, int 
 }
 
 ColourValue ShadowColour(ColourValue colour) {
-    return MakeColourValue(RoundToInt(RedOf(colour) / 2.0), RoundToInt(GreenOf(colour) / 2.0),
-                           RoundToInt(BlueOf(colour) / 2.0));
+    return MakeColourValue(table::Nearest(RedOf(colour) / 2.0),
+                           table::Nearest(GreenOf(colour) / 2.0),
+                           table::Nearest(BlueOf(colour) / 2.0));
 }
 
 void DrawShadowText(QPainter& canvas, const QString& text, int left, int right, int y, char mode,

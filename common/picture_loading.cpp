@@ -9,9 +9,8 @@ namespace falbrin {
 
 namespace {
 
-bool LoadImage(const QString& name, QLatin1String type, const char* format, const QString& library,
-               QImage& picture, const QString& folder) {
-    const auto bytes = ReadResource(name, type, library, folder);
+// Decodes a picture into picture, which is left as it was when bytes is empty or undecodable.
+bool Decode(const std::optional<QByteArray>& bytes, const char* format, QImage& picture) {
     if (!bytes) {
         return false;
     }
@@ -27,12 +26,18 @@ bool LoadImage(const QString& name, QLatin1String type, const char* format, cons
 
 bool LoadPngResource(const QString& resourceName, const QString& libraryFileName, QImage& picture,
                      const QString& programFolder) {
-    return LoadImage(resourceName, kTypeRawData, "PNG", libraryFileName, picture, programFolder);
+    return Decode(ReadResource(resourceName, kTypeRawData, libraryFileName, programFolder), "PNG",
+                  picture);
+}
+
+bool LoadPngResource(const QString& resourceName, const ResourceLibrary& library, QImage& picture) {
+    return Decode(library.read(resourceName, kTypeRawData), "PNG", picture);
 }
 
 bool LoadJpegResource(const QString& resourceName, const QString& libraryFileName, QImage& picture,
                       const QString& programFolder) {
-    return LoadImage(resourceName, kTypeJpeg, "JPEG", libraryFileName, picture, programFolder);
+    return Decode(ReadResource(resourceName, kTypeJpeg, libraryFileName, programFolder), "JPEG",
+                  picture);
 }
 
 bool LoadGifResource(const QString& resourceName, const QString& libraryFileName, QMovie& animator,

@@ -12,10 +12,16 @@
 
 namespace falbrin {
 
+class ResourceLibrary;
+
 /// Loads a PNG picture; an empty libraryFileName means the program's own resources. False, and
 /// picture unchanged, when the library, the resource or its picture cannot be read.
 bool LoadPngResource(const QString& resourceName, const QString& libraryFileName, QImage& picture,
                      const QString& programFolder = ProgramFolder());
+
+/// Loads a PNG picture from a library that is already open, for reading many pictures with one
+/// opening; as LoadPngResource.
+bool LoadPngResource(const QString& resourceName, const ResourceLibrary& library, QImage& picture);
 
 /// Loads a GIF animation into animator (stopped, at its first frame); as LoadPngResource.
 bool LoadGifResource(const QString& resourceName, const QString& libraryFileName, QMovie& animator,

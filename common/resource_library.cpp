@@ -57,9 +57,10 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Open(const QString& fileName,
     static int opened = 0;
     const QString root = kLibraryRootPrefix + QString::number(++opened);
     // 1. The program folder; 2. its parent ("..\" before the name).
+    const QDir folder(programFolder);
     const QString candidates[] = {
-        programFolder + fileName,
-        programFolder + kParentFolder + QDir::separator() + fileName,
+        folder.filePath(fileName),
+        folder.filePath(kParentFolder + QLatin1Char('/') + fileName),
     };
     for (const QString& candidate : candidates) {
         const QString path = QDir::cleanPath(candidate);

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <span>
 
+#include "common/colour_value.h"
+
 namespace falbrin::table {
 
 /// A 24-bit colour value: red in bits 0..7, green in 8..15, blue in 16..23.
-using Colour = std::uint32_t;
+using Colour = ColourValue;
 
 /// Colour styles of the button, in their stored order.
 enum class TColorSB : std::uint8_t { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
@@ -27,17 +29,11 @@ enum class RecolourTarget : std::uint8_t { Colour, Picture };
 
 /// The colour value of red, green and blue bytes.
 constexpr Colour Rgb(int r, int g, int b) {
-    return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
+    return MakeColourValue(r, g, b);
 }
-constexpr int RedOf(Colour c) {
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(Colour c) {
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(Colour c) {
-    return static_cast<int>((c >> 16) & 0xFF);
-}
+using falbrin::BlueOf;
+using falbrin::GreenOf;
+using falbrin::RedOf;
 
 /// Nearest(tenths / 10 * v) computed from whole numbers, so that exact halves stay halves
 /// (0.7 * 5 is 3.5 and rounds to 4).

@@ -1,6 +1,6 @@
-// Reading PNG pictures by resource name: from the program's built-in container, or from a
-// resource library opened by file name in the program folder or, failing that, in its parent.
-// A library is opened for one reading and closed again. Resources of type "10" hold the PNGs.
+// Reading PNG pictures by resource name into pictures of their own: from the program's built-in
+// container, or from a resource library beside the program, one picture or many with one opening
+// of the library (common/picture_loading.h).
 #pragma once
 
 #include <QHash>
@@ -9,10 +9,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/program_folder.h"
+
 namespace falbrin::table {
 
-/// The folder of the running executable.
-QString ProgramFolder();
+using falbrin::ProgramFolder;
 
 /// The PNG picture `name` of the built-in container (empty `library`) or of the library file
 /// `library` found in `programFolder` or its parent; a null image when either is missing.
