@@ -7,6 +7,7 @@
 
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/script.h"
 
 namespace falbrin::cli {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // One line per command; a command lives in a file of its own.
 constexpr std::array kCommands{
     Command{"calendar", "the holiday calendar of a date: YYYY-MM-DD [LANG]", CalendarCommand},
+    Command{"script", "apply a script or game record from standard input", ScriptCommand},
 };
 
 int Usage() {

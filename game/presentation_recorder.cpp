@@ -1,0 +1,208 @@
+#include "game/presentation_recorder.h"
+
+#include <utility>
+
+namespace falbrin::game {
+
+namespace {
+
+std::string Field(int value) {
+    if (value == kFieldCleared) {
+        return "cleared";
+    }
+    if (value == kFieldUnchanged) {
+        return "unchanged";
+    }
+    return std::to_string(value);
+}
+
+std::string Cards(const Hand& hand) {
+    std::string out;
+    for (const CardCode& c : hand) {
+        out += " " + ToAscii(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string PlaceText(Place p) {
+    switch (p.kind) {
+        case Place::Kind::Hand:
+            return "hand" + std::to_string(p.player) + ":" + std::to_string(p.index);
+        case Place::Kind::Stock:
+            return "stock";
+        case Place::Kind::Trick:
+            return "trick" + std::to_string(p.player);
+        case Place::Kind::Table:
+            return "table" + std::to_string(p.index);
+        case Place::Kind::OffTop:
+            return "off-top";
+        case Place::Kind::OffBottom:
+            return "off-bottom";
+    }
+    return "?";
+}
+
+void PresentationRecorder::Write(std::string line) {
+    if (keepLog_) {
+        log_.push_back(std::move(line));
+    }
+}
+
+std::vector<std::string> PresentationRecorder::Calls(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& line : log_) {
+        if (std::string_view(line).starts_with(prefix)) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> PresentationRecorder::TakeSounds() {
+    return std::exchange(sounds_, {});
+}
+
+void PresentationRecorder::PrepareTable() {
+    Write("PrepareTable");
+}
+
+void PresentationRecorder::ShowNetworkChat() {
+    Write("ShowNetworkChat");
+}
+
+void PresentationRecorder::DrawHand(int player, const Hand& hand, bool faceUp) {
+    if (keepLog_) {
+        Write("DrawHand " + std::to_string(player) + (faceUp ? " up" : " down") + Cards(hand));
+    }
+}
+
+void PresentationRecorder::DrawStock(CardCode trumpCard, Suit trumpSuit, int stockNext) {
+    if (keepLog_) {
+        Write("DrawStock " + ToAscii(trumpCard) + " " + SuitLetter(trumpSuit) + " " +
+              std::to_string(stockNext));
+    }
+}
+
+void PresentationRecorder::DrawTableCard(Place where, CardCode card) {
+    if (keepLog_) {
+        Write("DrawTableCard " + PlaceText(where) + " " + ToAscii(card));
+    }
+}
+
+void PresentationRecorder::EraseTrickArea(int position) {
+    Write("EraseTrickArea " + std::to_string(position));
+}
+
+void PresentationRecorder::FlyCard(CardCode card, Place from, Place to) {
+    if (keepLog_) {
+        Write("FlyCard " + ToAscii(card) + " " + PlaceText(from) + " " + PlaceText(to));
+    }
+}
+
+void PresentationRecorder::DrawScoreBoard(int player, const ScoreBoard& board) {
+    if (keepLog_) {
+        Write("DrawScoreBoard " + std::to_string(player) + " mark " +
+              std::to_string(static_cast<int>(board.mark)) + (board.full ? " full" : " part") +
+              " top " + Field(board.top) + " middle " + Field(board.middle) + " right " +
+              Field(board.right));
+    }
+}
+
+void PresentationRecorder::DrawNamePlate(int player, WordKey word, std::string_view text,
+                                         char colour) {
+    if (keepLog_) {
+        Write("DrawNamePlate " + std::to_string(player) + " " + colour + " " +
+              std::string(word.english) + std::string(text));
+    }
+}
+
+void PresentationRecorder::DrawDealCounter(int dealNumber) {
+    Write("DrawDealCounter " + std::to_string(dealNumber));
+}
+
+void PresentationRecorder::SetDealCounterHint(int gameNumber, int gamesInSeries) {
+    Write("SetDealCounterHint " + std::to_string(gameNumber) + " / " +
+          std::to_string(gamesInSeries));
+}
+
+void PresentationRecorder::ShowWaitingForServer() {
+    Write("ShowWaitingForServer");
+}
+
+void PresentationRecorder::ShowButton(TableButton button, const ButtonState& state) {
+    if (keepLog_) {
+        Write("ShowButton " + std::to_string(static_cast<int>(button)) + " " +
+              std::string(state.caption.english) + (state.enabled ? " enabled" : " disabled"));
+    }
+}
+
+void PresentationRecorder::ShowCaption(const Caption& caption) {
+    Write("ShowCaption " + std::to_string(static_cast<int>(caption.kind)) + " " +
+          std::to_string(caption.player1Points) + ":" + std::to_string(caption.player2Points));
+}
+
+void PresentationRecorder::PlaySound(std::string_view name, bool waitForEnd) {
+    sounds_.emplace_back(name);
+    if (keepLog_) {
+        Write("PlaySound " + std::string(name) + (waitForEnd ? " wait" : " nowait"));
+    }
+}
+
+void PresentationRecorder::PlayClickSalute() {
+    Write("PlayClickSalute");
+}
+
+void PresentationRecorder::SpeakCard(CardCode card) {
+    Write("SpeakCard " + ToAscii(card));
+}
+
+void PresentationRecorder::Pause(int milliseconds) {
+    Write("Pause " + std::to_string(milliseconds));
+}
+
+void PresentationRecorder::SetComputerTimer(bool running) {
+    Write(running ? "SetComputerTimer on" : "SetComputerTimer off");
+}
+
+void PresentationRecorder::SendGameMessage(std::string_view message) {
+    Write("SendGameMessage " + std::string(message));
+}
+
+void PresentationRecorder::SendDeal(const Pile<kCardsInPack>& pack, bool sevenExchangeBonus,
+                                    bool shortGame) {
+    if (keepLog_) {
+        std::string line = "SendDeal";
+        for (const CardCode& c : pack) {
+            line += " " + ToAscii(c);
+        }
+        Write(line + (sevenExchangeBonus ? " bonus" : " nobonus") +
+              (shortGame ? " short" : " long"));
+    }
+}
+
+void PresentationRecorder::RestartMoveClock(int player) {
+    Write("RestartMoveClock " + std::to_string(player));
+}
+
+void PresentationRecorder::StopMoveClocks() {
+    Write("StopMoveClocks");
+}
+
+void PresentationRecorder::RecordHandDump(std::string_view player1, std::string_view player2) {
+    if (keepLog_) {
+        Write("RecordHandDump " + std::to_string(player1.size()) + " " +
+              std::to_string(player2.size()));
+    }
+}
+
+void PresentationRecorder::StartGameRecording() {
+    Write("StartGameRecording");
+}
+
+void PresentationRecorder::FinishGameRecording() {
+    Write("FinishGameRecording");
+}
+
+}  // namespace falbrin::game
