@@ -45,9 +45,7 @@ std::string PlaceText(Place p) {
 }
 
 void PresentationRecorder::Write(std::string line) {
-    if (keepLog_) {
-        log_.push_back(std::move(line));
-    }
+    log_.push_back(std::move(line));
 }
 
 std::vector<std::string> PresentationRecorder::Calls(std::string_view prefix) const {
@@ -65,11 +63,15 @@ std::vector<std::string> PresentationRecorder::TakeSounds() {
 }
 
 void PresentationRecorder::PrepareTable() {
-    Write("PrepareTable");
+    if (keepLog_) {
+        Write("PrepareTable");
+    }
 }
 
 void PresentationRecorder::ShowNetworkChat() {
-    Write("ShowNetworkChat");
+    if (keepLog_) {
+        Write("ShowNetworkChat");
+    }
 }
 
 void PresentationRecorder::DrawHand(int player, const Hand& hand, bool faceUp) {
@@ -92,7 +94,9 @@ void PresentationRecorder::DrawTableCard(Place where, CardCode card) {
 }
 
 void PresentationRecorder::EraseTrickArea(int position) {
-    Write("EraseTrickArea " + std::to_string(position));
+    if (keepLog_) {
+        Write("EraseTrickArea " + std::to_string(position));
+    }
 }
 
 void PresentationRecorder::FlyCard(CardCode card, Place from, Place to) {
@@ -119,16 +123,22 @@ void PresentationRecorder::DrawNamePlate(int player, WordKey word, std::string_v
 }
 
 void PresentationRecorder::DrawDealCounter(int dealNumber) {
-    Write("DrawDealCounter " + std::to_string(dealNumber));
+    if (keepLog_) {
+        Write("DrawDealCounter " + std::to_string(dealNumber));
+    }
 }
 
 void PresentationRecorder::SetDealCounterHint(int gameNumber, int gamesInSeries) {
-    Write("SetDealCounterHint " + std::to_string(gameNumber) + " / " +
-          std::to_string(gamesInSeries));
+    if (keepLog_) {
+        Write("SetDealCounterHint " + std::to_string(gameNumber) + " / " +
+              std::to_string(gamesInSeries));
+    }
 }
 
 void PresentationRecorder::ShowWaitingForServer() {
-    Write("ShowWaitingForServer");
+    if (keepLog_) {
+        Write("ShowWaitingForServer");
+    }
 }
 
 void PresentationRecorder::ShowButton(TableButton button, const ButtonState& state) {
@@ -139,8 +149,10 @@ void PresentationRecorder::ShowButton(TableButton button, const ButtonState& sta
 }
 
 void PresentationRecorder::ShowCaption(const Caption& caption) {
-    Write("ShowCaption " + std::to_string(static_cast<int>(caption.kind)) + " " +
-          std::to_string(caption.player1Points) + ":" + std::to_string(caption.player2Points));
+    if (keepLog_) {
+        Write("ShowCaption " + std::to_string(static_cast<int>(caption.kind)) + " " +
+              std::to_string(caption.player1Points) + ":" + std::to_string(caption.player2Points));
+    }
 }
 
 void PresentationRecorder::PlaySound(std::string_view name, bool waitForEnd) {
@@ -151,23 +163,33 @@ void PresentationRecorder::PlaySound(std::string_view name, bool waitForEnd) {
 }
 
 void PresentationRecorder::PlayClickSalute() {
-    Write("PlayClickSalute");
+    if (keepLog_) {
+        Write("PlayClickSalute");
+    }
 }
 
 void PresentationRecorder::SpeakCard(CardCode card) {
-    Write("SpeakCard " + ToAscii(card));
+    if (keepLog_) {
+        Write("SpeakCard " + ToAscii(card));
+    }
 }
 
 void PresentationRecorder::Pause(int milliseconds) {
-    Write("Pause " + std::to_string(milliseconds));
+    if (keepLog_) {
+        Write("Pause " + std::to_string(milliseconds));
+    }
 }
 
 void PresentationRecorder::SetComputerTimer(bool running) {
-    Write(running ? "SetComputerTimer on" : "SetComputerTimer off");
+    if (keepLog_) {
+        Write(running ? "SetComputerTimer on" : "SetComputerTimer off");
+    }
 }
 
 void PresentationRecorder::SendGameMessage(std::string_view message) {
-    Write("SendGameMessage " + std::string(message));
+    if (keepLog_) {
+        Write("SendGameMessage " + std::string(message));
+    }
 }
 
 void PresentationRecorder::SendDeal(const Pile<kCardsInPack>& pack, bool sevenExchangeBonus,
@@ -183,11 +205,15 @@ void PresentationRecorder::SendDeal(const Pile<kCardsInPack>& pack, bool sevenEx
 }
 
 void PresentationRecorder::RestartMoveClock(int player) {
-    Write("RestartMoveClock " + std::to_string(player));
+    if (keepLog_) {
+        Write("RestartMoveClock " + std::to_string(player));
+    }
 }
 
 void PresentationRecorder::StopMoveClocks() {
-    Write("StopMoveClocks");
+    if (keepLog_) {
+        Write("StopMoveClocks");
+    }
 }
 
 void PresentationRecorder::RecordHandDump(std::string_view player1, std::string_view player2) {
@@ -198,11 +224,15 @@ void PresentationRecorder::RecordHandDump(std::string_view player1, std::string_
 }
 
 void PresentationRecorder::StartGameRecording() {
-    Write("StartGameRecording");
+    if (keepLog_) {
+        Write("StartGameRecording");
+    }
 }
 
 void PresentationRecorder::FinishGameRecording() {
-    Write("FinishGameRecording");
+    if (keepLog_) {
+        Write("FinishGameRecording");
+    }
 }
 
 }  // namespace falbrin::game

@@ -2,9 +2,9 @@
 // invariants of the deal record after every step.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 
+#include "game/deal_invariants.h"
 #include "game/deal_setup.h"
 #include "game/declaring.h"
 #include "game/presentation_recorder.h"
@@ -16,44 +16,10 @@ namespace falbrin::game {
 namespace {
 
 constexpr int kDeals = 3000;
-constexpr int kCardPointsWithLastTrick = kPackPoints + kLastTrickBonus;
 
-// Every card of the pack stands exactly once across hands, stock, trick, table and played pile.
 void ExpectEveryCardOnce(const DealState& s, const std::string& where) {
-    std::map<std::pair<int, int>, int> copies;
-    int total = 0;
-    const auto count = [&](CardCode c) {
-        if (IsCard(c)) {
-            ++copies[{c.rank, c.suit}];
-            ++total;
-        }
-    };
-    for (int p = 1; p <= 2; ++p) {
-        for (const CardCode& c : s.HandCards[p]) {
-            count(c);
-        }
-    }
-    for (int k = s.StockNext; k <= kCardsInPack; ++k) {
-        count(s.PackOrder[k]);
-    }
-    // A resolved trick's cards already stand in the played pile.
-    if (s.TrickSlotNext == 2) {
-        count(s.TrickCards[1]);
-    }
-    for (const CardCode& c : s.TableSlots) {
-        count(c);
-    }
-    for (const CardCode& c : s.PlayedPile) {
-        count(c);
-    }
-    ASSERT_EQ(total, kCardsInPack) << where;
-    ASSERT_EQ(copies.size(), 32u) << where;
-    for (const auto& [card, n] : copies) {
-        ASSERT_EQ(n, 2) << where;
-    }
-    for (int p = 1; p <= 2; ++p) {
-        ASSERT_EQ(s.HandCount[p], s.HandCards[p].filled()) << where;
-    }
+    const auto broken = FindBrokenInvariant(s);
+    ASSERT_FALSE(broken.has_value()) << where << ": " << *broken;
 }
 
 class RandomDeal {
@@ -115,7 +81,7 @@ class RandomDeal {
         }
         const int declared =
             s.DeclarationCounters[1][14] + s.DeclarationCounters[2][14] - declared_before;
-        EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] - declared - bonus, kCardPointsWithLastTrick);
+        EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] - declared - bonus, kDealCardPoints);
         EXPECT_EQ(s.PlayedPile.filled(), kCardsInPack);
         EXPECT_EQ(s.HandCount[1] + s.HandCount[2], 0);
     }

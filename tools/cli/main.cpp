@@ -8,6 +8,7 @@
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/script.h"
+#include "tools/cli/selfplay.h"
 
 namespace falbrin::cli {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr std::array kCommands{
     Command{"calendar", "the holiday calendar of a date: YYYY-MM-DD [LANG]", CalendarCommand},
     Command{"script", "apply a script or game record from standard input", ScriptCommand},
+    Command{"selfplay", "play whole games between two random players", SelfPlayCommand},
 };
 
 int Usage() {

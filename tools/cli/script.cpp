@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/deal_flow.h"
 #include "game/deal_setup.h"
 #include "game/declaring.h"
 #include "game/presentation_recorder.h"
+#include "game/random_policy.h"
 #include "game/random_source.h"
 #include "game/seven_exchange.h"
 #include "game/trick.h"
@@ -92,9 +94,20 @@ std::string Elements(const DeclaredElements& set) {
     return out;
 }
 
+// The shuffle source of a script: the clock until a `seed` line replaces it.
+class ScriptRandom : public RandomSource {
+  public:
+    void Seed(std::uint64_t seed) { source_ = std::make_unique<SeededRandom>(seed); }
+    void BeginShuffle() override { source_->BeginShuffle(); }
+    int Below(int bound) override { return source_->Below(bound); }
+
+  private:
+    std::unique_ptr<RandomSource> source_ = std::make_unique<ClockRandom>();
+};
+
 class Script {
   public:
-    explicit Script(std::ostream& out) : out_(out), g_(view_) { g_.settings.sounds = true; }
+    explicit Script(std::ostream& out) : out_(out) { g_.settings.sounds = true; }
 
     // Applies one line; throws Malformed or Refused.
     void Apply(const std::vector<std::string>& w) {
@@ -111,10 +124,10 @@ class Script {
             Pack(w);
         } else if (name == "seed") {
             expect(1);
-            random_ = std::make_unique<SeededRandom>(Seed(w[1]));
+            random_.Seed(Seed(w[1]));
         } else if (name == "deal") {
             expect(0);
-            Deal();
+            flow_.StartDeal(false);
         } else if (name == "first") {
             expect(1);
             SetFirstLeader(g_.deal, Player(w[1]));
@@ -126,7 +139,7 @@ class Script {
             if (g_.deal.TurnState != TurnState::TrickComplete) {
                 throw Refused{"no complete trick to collect"};
             }
-            CollectTrick(g_, records_);
+            flow_.CollectTrick();
         } else if (name == "lay") {
             expect(2);
             Lay(Player(w[1]), Position(w[2]));
@@ -160,6 +173,19 @@ class Script {
         } else if (name == "offers") {
             expect(1);
             Offers(Player(w[1]));
+        } else if (name == "button1") {
+            expect(0);
+            if (!flow_.MainButton()) {
+                throw Refused{"the main button is disabled"};
+            }
+        } else if (name == "button2") {
+            expect(0);
+            if (!flow_.SecondButton()) {
+                throw Refused{"the second button is disabled"};
+            }
+        } else if (name == "click") {
+            expect(1);
+            Click(Position(w[1]));
         } else if (name == "show") {
             expect(0);
             Show();
@@ -188,23 +214,21 @@ class Script {
             }
             pack[k] = *card;
         }
-        nextPack_ = pack;
+        flow_.SetNextPack(pack);
     }
 
-    void Deal() {
-        DealState& s = g_.deal;
-        if (nextPack_) {
-            s.PackOrder = *nextPack_;
-            nextPack_.reset();
-        } else {
-            ShuffleAndDeal(s, *random_);
+    void Click(int position) {
+        const int check = AnswerCheck(g_.deal, position);
+        if (flow_.ClickOwnCard(position) != ClickResult::Refused) {
+            return;
         }
-        ClearDealRecord(s);
-        DealCards(s);
-        s.TurnState = TurnState::None;
-        s.DealActive = true;
-        RedrawHand(g_, kOpponent);
-        RedrawHand(g_, kHuman);
+        if (check == kMustTrump) {
+            throw Refused{"the card is no trump although a trump is held"};
+        }
+        if (check == kMustFollowSuit) {
+            throw Refused{"the card does not follow the led suit"};
+        }
+        throw Refused{"the card is not offered for a declaration"};
     }
 
     void Play(int player, int position) {
@@ -279,14 +303,28 @@ class Script {
             out_ << "\n";
         }
         out_ << "revealed:" << Codes(s.RevealedCards, s.RevealedNext - 1) << "\n";
+        out_ << "playstarted: " << int{s.PlayStarted} << "\n";
+        out_ << "button1: " << g_.mainButton.caption.english << "|" << g_.mainButton.enabled
+             << "\n";
+        out_ << "button2: " << g_.secondButton.caption.english << "|" << g_.secondButton.enabled
+             << "\n";
+        out_ << "score: " << s.GameScore[1] << " " << s.GameScore[2] << "\n";
+        out_ << "deal: " << s.DealNumber << "\n";
+        out_ << "winner: " << int{s.DealWinner} << "\n";
+        out_ << "sounds:";
+        for (const std::string& name : view_.TakeSounds()) {
+            out_ << " " << name;
+        }
+        out_ << "\n";
     }
 
     std::ostream& out_;
     PresentationRecorder view_{false};
     GameRecordsRecorder records_;
-    GameContext g_;
-    std::unique_ptr<RandomSource> random_ = std::make_unique<ClockRandom>();
-    std::optional<Pile<kCardsInPack>> nextPack_;
+    ScriptRandom random_;
+    RandomPolicy opponent_{0};  // the script plays player 1's cards itself
+    DealFlow flow_{view_, records_, random_, opponent_};
+    GameContext& g_ = flow_.table();
 };
 
 }  // namespace
