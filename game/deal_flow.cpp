@@ -146,13 +146,20 @@ void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, b
     StartDeal(continuing);
 }
 
-bool DealFlow::MainButton() {
-    DealState& s = g_.deal;
-    if (!g_.mainButton.enabled) {
+bool DealFlow::Press(const ButtonState& button) {
+    if (!button.enabled) {
         return false;
     }
     if (g_.settings.saluteButtons) {
         g_.view->PlayClickSalute();
+    }
+    return true;
+}
+
+bool DealFlow::MainButton() {
+    DealState& s = g_.deal;
+    if (!Press(g_.mainButton)) {
+        return false;
     }
     if (s.PlayStarted == 1) {
         PressToBegin();
@@ -255,11 +262,8 @@ void DealFlow::StartMoveClock() {
 
 bool DealFlow::SecondButton() {
     DealState& s = g_.deal;
-    if (!g_.secondButton.enabled) {
+    if (!Press(g_.secondButton)) {
         return false;
-    }
-    if (g_.settings.saluteButtons) {
-        g_.view->PlayClickSalute();
     }
     if (s.GameIsOver) {
         LeaveGame(g_, records_);

@@ -61,6 +61,8 @@ class DealFlow {
     bool CardIsClickable(int position) const;
 
   private:
+    // A press of an enabled button starts with the click salute; a disabled one does nothing.
+    bool Press(const ButtonState& button);
     void PressToBegin();
     void EndLayout();
     void CollectAndRecordDump();

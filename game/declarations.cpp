@@ -87,77 +87,57 @@ class Finder {
         }
     }
 
-    // 2. Marriage and double marriage of a suit, always laid queen first.
+    // 2. Marriage and double marriage of a suit, always laid queen first. Starting one also
+    //    marks element 1 ("a marriage can be started").
     void Marriages(Suit x) {
         const int i = SuitPlace(x);
-        const CardCode queen = MakeCard(Rank::Queen, x);
-        const CardCode king = MakeCard(Rank::King, x);
-        const int q = Held(queen);
-        const int k = Held(king);
-        const bool either_declared =
-            Declared(element::kMarriageBase + i) || Declared(element::kDoubleMarriageBase + i);
-        const bool qk_laid = Is(1, queen) && Is(2, king);
-        if (q > 0 && k > 0 && Empty(1) && !either_declared) {
-            Declarable();
-            Offer(queen);
+        const bool started = Pair(MakeCard(Rank::Queen, x), MakeCard(Rank::King, x),
+                                  element::kMarriageBase + i, element::kDoubleMarriageBase + i);
+        if (started) {
             Available(element::kTrumpSevens);
-            Available(q == 2 && k == 2 ? element::kDoubleMarriageBase + i
-                                       : element::kMarriageBase + i);
-        }
-        // A queen laid for another combination (four queens) must not open a marriage that was
-        // already declared in this deal.
-        if (k > 0 && Is(1, queen) && Empty(2) && !either_declared) {
-            Declarable();
-            Offer(king);
-        }
-        if (q == 1 && k == 1 && qk_laid && Empty(3)) {
-            Complete();
-            Declarable();
-            Offer(queen);
-        }
-        if ((q == 0 || k == 0) && qk_laid && Empty(3)) {
-            Complete();
-        }
-        if (k == 1 && qk_laid && Is(3, queen) && Empty(4)) {
-            Declarable();
-            Offer(king);
-        }
-        if (qk_laid && Is(3, queen) && Is(4, king)) {
-            Complete();
         }
     }
 
     // 3. Falbrin and double Falbrin, always started with the jack of diamonds.
     void Falbrin() {
-        const int j = Held(kFalbrinJack);
-        const int q = Held(kFalbrinQueen);
-        const bool either_declared =
-            Declared(element::kFalbrin) || Declared(element::kDoubleFalbrin);
-        const bool jq_laid = Is(1, kFalbrinJack) && Is(2, kFalbrinQueen);
-        if (j > 0 && q > 0 && Empty(1) && !either_declared) {
+        Pair(kFalbrinJack, kFalbrinQueen, element::kFalbrin, element::kDoubleFalbrin);
+    }
+
+    // A pair combination laid first card, second card (and again for the double), with the
+    // elements of the single and the double. Returns true when it can be started.
+    bool Pair(CardCode first, CardCode second, int single, int twice) {
+        const int f = Held(first);
+        const int s = Held(second);
+        const bool either_declared = Declared(single) || Declared(twice);
+        const bool pair_laid = Is(1, first) && Is(2, second);
+        const bool starts = f > 0 && s > 0 && Empty(1) && !either_declared;
+        if (starts) {
             Declarable();
-            Offer(kFalbrinJack);
-            Available(j == 2 && q == 2 ? element::kDoubleFalbrin : element::kFalbrin);
+            Offer(first);
+            Available(f == 2 && s == 2 ? twice : single);
         }
-        if (q > 0 && Is(1, kFalbrinJack) && Empty(2) && !either_declared) {
+        // The first card may also have been laid for another combination (a queen of four
+        // queens): a pair already declared in this deal must not be opened that way.
+        if (s > 0 && Is(1, first) && Empty(2) && !either_declared) {
             Declarable();
-            Offer(kFalbrinQueen);
+            Offer(second);
         }
-        if (j == 1 && q == 1 && jq_laid && Empty(3)) {
+        if (f == 1 && s == 1 && pair_laid && Empty(3)) {
             Complete();
             Declarable();
-            Offer(kFalbrinJack);
+            Offer(first);
         }
-        if ((j == 0 || q == 0) && jq_laid && Empty(3)) {
+        if ((f == 0 || s == 0) && pair_laid && Empty(3)) {
             Complete();
         }
-        if (q == 1 && jq_laid && Is(3, kFalbrinJack) && Empty(4)) {
+        if (s == 1 && pair_laid && Is(3, first) && Empty(4)) {
             Declarable();
-            Offer(kFalbrinQueen);
+            Offer(second);
         }
-        if (jq_laid && Is(3, kFalbrinJack) && Is(4, kFalbrinQueen)) {
+        if (pair_laid && Is(3, first) && Is(4, second)) {
             Complete();
         }
+        return starts;
     }
 
     // 4. Four of a kind: one card of each suit, in any order.
