@@ -28,6 +28,10 @@ enum class Rank : std::uint8_t {
     Ace = 8
 };
 
+/// The five ranks of a quint, low to high: jack, queen, king, ten, ace.
+inline constexpr std::array<Rank, 5> kHonours{Rank::Jack, Rank::Queen, Rank::King, Rank::Ten,
+                                              Rank::Ace};
+
 /// Rank value and card points of an empty slot.
 inline constexpr int kEmptyValue = 99;
 inline constexpr int kCardsInPack = 64;

@@ -55,6 +55,34 @@ int PositionOf(const Hand& hand, CardCode card) {
     return 0;
 }
 
+bool HoldsCard(const Hand& hand, CardCode card) {
+    return PositionOf(hand, card) != 0;
+}
+
+int CopiesHeld(const Hand& hand, CardCode card) {
+    int n = 0;
+    for (int p = 1; p <= kCountedSlots; ++p) {
+        n += hand[p] == card && IsCard(card) ? 1 : 0;
+    }
+    return n;
+}
+
+int SuitsHeldOfRank(const Hand& hand, Rank rank) {
+    int n = 0;
+    for (Suit s : kSuitOrder) {
+        n += CopiesHeld(hand, MakeCard(rank, s)) > 0 ? 1 : 0;
+    }
+    return n;
+}
+
+int HonoursHeldOfSuit(const Hand& hand, Suit suit) {
+    int n = 0;
+    for (Rank r : kHonours) {
+        n += CopiesHeld(hand, MakeCard(r, suit)) > 0 ? 1 : 0;
+    }
+    return n;
+}
+
 bool IsLegalAnswer(const Hand& hand, CardCode led, CardCode answer, Suit trump) {
     const auto led_suit = SuitOf(led);
     const auto answer_suit = SuitOf(answer);

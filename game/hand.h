@@ -1,5 +1,6 @@
 // A player's hand and the rules that look only at a hand: the display order (SortHand), the
-// answering rule of the final phase (IsLegalAnswer) and who wins a trick of two cards.
+// queries over its cards, the answering rule of the final phase (IsLegalAnswer) and who wins a
+// trick of two cards.
 #pragma once
 
 #include <optional>
@@ -26,6 +27,19 @@ int SortHand(Hand& hand, std::optional<Suit> trump);
 bool HoldsSuit(const Hand& hand, Suit suit);
 /// The position of a card (the last matching slot of 1..9), 0 when absent.
 int PositionOf(const Hand& hand, CardCode card);
+
+/// Slots the counting queries look at: the eight cards, not a passing ninth.
+inline constexpr int kCountedSlots = 8;
+
+/// True when the hand holds the card (slots 1..9).
+bool HoldsCard(const Hand& hand, CardCode card);
+/// How many copies of the card the hand holds (slots 1..8).
+int CopiesHeld(const Hand& hand, CardCode card);
+/// How many different suits the hand holds of a rank (slots 1..8).
+int SuitsHeldOfRank(const Hand& hand, Rank rank);
+/// How many different ranks of a suit the hand holds among jack, queen, king, ten and ace
+/// (slots 1..8).
+int HonoursHeldOfSuit(const Hand& hand, Suit suit);
 
 /// The answering rule: the answer must follow the led suit when the hand holds it, else be a
 /// trump when the hand holds one. Looks at slots 1..9.

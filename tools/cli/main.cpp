@@ -8,6 +8,8 @@
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/scramble_command.h"
+#include "tools/cli/script.h"
+#include "tools/cli/selfplay.h"
 
 namespace falbrin::cli {
 namespace {
@@ -17,6 +19,8 @@ constexpr std::array kCommands{
     Command{"calendar", "the holiday calendar of a date: YYYY-MM-DD [LANG]", CalendarCommand},
     Command{"scramble", "the stored form of a text: TEXT", ScrambleCommand},
     Command{"unscramble", "the text behind a stored form: STORED", UnscrambleCommand},
+    Command{"script", "apply a script or game record from standard input", ScriptCommand},
+    Command{"selfplay", "play whole games between two random players", SelfPlayCommand},
 };
 
 int Usage() {

@@ -1,0 +1,369 @@
+#include "game/deal_flow.h"
+
+#include <string>
+
+#include "game/deal_end.h"
+#include "game/deal_setup.h"
+#include "game/declaring.h"
+#include "game/seven_exchange.h"
+#include "game/trick.h"
+
+namespace falbrin::game {
+
+namespace {
+
+constexpr int kGamesInSeries = 20;
+constexpr int kGamesInOnlineSeries = 1;
+constexpr int kLayoutShownPauseMs = 1000;
+constexpr char kComputerName[] = "PC";
+
+// A move message with a hand position: "hh" or "hs", the digit, "0".
+std::string MoveMessage(const char* kind, int position) {
+    return std::string(kind) + std::to_string(position) + "0";
+}
+
+// The Windows-1251 codes of a hand's slots 1..8, "##" for empty ones.
+std::string HandText(const Hand& hand) {
+    std::string text;
+    for (int p = 1; p <= kCountedSlots; ++p) {
+        text += static_cast<char>(hand[p].rank);
+        text += static_cast<char>(hand[p].suit);
+    }
+    return text;
+}
+
+}  // namespace
+
+DealFlow::DealFlow(Presentation& view, GameRecords& records, RandomSource& random,
+                   MovePolicy& opponent)
+    : g_(view), records_(records), random_(random), opponent_(opponent) {}
+
+void DealFlow::StartDeal(bool continuing) {
+    DealState& s = g_.deal;
+    Presentation& view = *g_.view;
+    const GameKind kind = g_.settings.kind;
+    // 1.–4. The table is laid out and cleared; the second button offers the way out, later.
+    view.PrepareTable();
+    SetButton(g_, TableButton::Second, Word("Exit to menu"), false);
+    // 5. A new game starts from nothing.
+    if (!continuing) {
+        s.GameScore.fill(0);
+        s.DealNumber = 0;
+        s.DealWinner = kNoDealWinner;
+        s.SeriesScoreAfter = 0;
+        s.DeclarationCounters.fill(DeclarationCounterRow{});
+    }
+    // 6. The game's number and the series score come from the player's record.
+    const PlayerStanding player = records_.CurrentPlayer();
+    if (!continuing) {
+        s.GameNumber = player.gamesPlayed + 1;
+        s.ScoreAtStart = player.seriesScore;
+    }
+    // 7. The deal is counted, except the first one a network client receives.
+    if (s.KeepDealNumber) {
+        s.KeepDealNumber = false;
+    } else {
+        ++s.DealNumber;
+    }
+    // 8. Network games show their chat.
+    if (IsNetworked(kind)) {
+        view.ShowNetworkChat();
+    }
+    // 9. Against the computer: "PC" and the player.
+    if (kind == GameKind::AgainstComputer) {
+        g_.names[kOpponent] = kComputerName;
+        g_.names[kHuman] = player.name;
+    }
+    // 10. The dealing copy shuffles and deals; the server sends the deal to the client.
+    if (kind == GameKind::AgainstComputer || kind == GameKind::NetworkServer) {
+        if (nextPack_) {
+            s.PackOrder = *nextPack_;
+            nextPack_.reset();
+        } else {
+            ShuffleAndDeal(s, random_);
+        }
+        DealCards(s);
+        if (kind == GameKind::NetworkServer) {
+            view.SendDeal(s.PackOrder, g_.settings.sevenExchangeBonus, g_.settings.shortGame);
+        }
+    }
+    // 11. The first leader is to move.
+    SetFirstLeader(s, ChooseFirstLeader(s, kind));
+    // 12.–14. Everything of the previous deal is cleared.
+    ClearDealRecord(s);
+    view.DrawDealCounter(s.DealNumber);
+    // 15. Both boards start the deal; the first leader's carries the lead mark.
+    for (int p = 1; p <= 2; ++p) {
+        ScoreBoard board;
+        board.mark = p == s.FirstLeader ? HandMark::Show : HandMark::Clear;
+        board.full = true;
+        board.top = s.GameScore[p];
+        board.middle = s.DealPoints[p];
+        board.right = kFieldCleared;
+        view.DrawScoreBoard(p, board);
+    }
+    // 16. The table is active; the main button begins the deal on the driving copy.
+    s.DealActive = true;
+    SetButton(g_, TableButton::Main, Word("To Begin"), DrivesDeal(kind));
+    // 17. A client without the server's deal waits for it.
+    if (kind == GameKind::NetworkClient && !dealReceived_) {
+        view.ShowWaitingForServer();
+        return;
+    }
+    dealReceived_ = false;
+    // 17.1 The trump suit of the deal.
+    s.ScoreDifference = s.GameScore[2] - s.GameScore[1];
+    s.TrumpSuit = SuitOf(TrumpCard(s)).value_or(Suit::Spades);
+    // 17.2 Hands, stock and names are shown.
+    RedrawHand(g_, kOpponent);
+    RedrawHand(g_, kHuman);
+    view.DrawStock(TrumpCard(s), s.TrumpSuit, s.StockNext);
+    ShowNames(g_);
+    // 17.3 The deal sound; the computer waits for "To Begin"; no forecast in network games.
+    PlaySoundIfOn(g_, sound::kDealShown, true);
+    timerRunning_ = false;
+    view.SetComputerTimer(false);
+    if (IsNetworked(kind)) {
+        s.ForecastMode = false;
+    }
+    if (s.ForecastMode) {
+        view.ShowCaption(Caption{Caption::Kind::ForecastOn});
+    }
+    // 17.4 The deal counter's hint names the game in its series.
+    view.SetDealCounterHint(s.GameNumber, IsOnline(kind) ? kGamesInOnlineSeries : kGamesInSeries);
+    // 17.5 The picture recording of the deal begins.
+    view.StartGameRecording();
+}
+
+void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
+    DealState& s = g_.deal;
+    s.PackOrder = pack;
+    DealCards(s);
+    if (ownCardsFirst) {
+        std::swap(s.HandCards[kOpponent], s.HandCards[kHuman]);
+    }
+    dealReceived_ = true;
+    StartDeal(continuing);
+}
+
+bool DealFlow::Press(const ButtonState& button) {
+    if (!button.enabled) {
+        return false;
+    }
+    if (g_.settings.saluteButtons) {
+        g_.view->PlayClickSalute();
+    }
+    return true;
+}
+
+bool DealFlow::MainButton() {
+    DealState& s = g_.deal;
+    if (!Press(g_.mainButton)) {
+        return false;
+    }
+    if (s.PlayStarted == 1) {
+        PressToBegin();
+        return true;
+    }
+    switch (s.TurnState) {
+        case TurnState::OwnMove:
+            // "Exhibit combinations": the human lays a combination out.
+            s.TurnState = TurnState::Declaring;
+            SetButtonCaption(g_, TableButton::Main, Word("Cancel"));
+            EnableButton(g_, TableButton::Second, false);
+            break;
+        case TurnState::Declaring:
+            EndLayout();
+            break;
+        case TurnState::TrickComplete:
+            CollectAndRecordDump();
+            break;
+        case TurnState::NextDeal:
+            if (IsOnline(g_.settings.kind)) {
+                SendToPeer(g_, "bnext");
+            } else {
+                StartDeal(true);
+            }
+            break;
+        case TurnState::GameOver:
+            FinishGame(g_);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void DealFlow::PressToBegin() {
+    DealState& s = g_.deal;
+    const GameKind kind = g_.settings.kind;
+    s.PlayStarted = 2;
+    if (kind == GameKind::AgainstComputer) {
+        timerRunning_ = true;
+        g_.view->SetComputerTimer(true);
+    }
+    SetButton(g_, TableButton::Main, Word("Ok"), false);
+    SetButtonCaption(g_, TableButton::Second, Word("Replace the seven"));
+    if (s.TurnState == TurnState::OwnMove) {
+        if (FindDeclarationsFor(s, kHuman).declarable) {
+            SetButton(g_, TableButton::Main, Word("Exhibit combinations"), true);
+        }
+        if (MayExchangeSeven(s, kHuman)) {
+            EnableButton(g_, TableButton::Second, true);
+        }
+    }
+    // The serving copy opens play on the peer: "h000" the peer moves first, "h-00" we do.
+    if (kind == GameKind::NetworkServer || kind == GameKind::OnlineSeat1) {
+        SendToPeer(g_, s.TurnState == TurnState::OpponentToMove ? "h000" : "h-00");
+    }
+    StartMoveClock();
+}
+
+void DealFlow::EndLayout() {
+    DealState& s = g_.deal;
+    s.TurnState = TurnState::OwnMove;
+    SetButtonCaption(g_, TableButton::Main, Word("Ok"));
+    if (FindDeclarationsFor(s, kHuman).complete) {
+        SendToPeer(g_, "hm00");
+        ScoreDeclaration(g_, kHuman);
+        g_.view->Pause(kLayoutShownPauseMs);
+        ReturnTableCards(g_, kHuman, true);
+    } else {
+        SendToPeer(g_, "hc00");
+        ReturnTableCards(g_, kHuman, false);
+    }
+    if (s.TurnState == TurnState::OwnMove && HoldsCard(s.HandCards[kHuman], TrumpSeven(s))) {
+        EnableButton(g_, TableButton::Second, MayExchangeSeven(s, kHuman));
+    }
+}
+
+void DealFlow::CollectTrick() {
+    game::CollectTrick(g_, records_);
+}
+
+void DealFlow::CollectAndRecordDump() {
+    DealState& s = g_.deal;
+    if (g_.settings.kind == GameKind::NetworkServer || g_.settings.kind == GameKind::OnlineSeat1) {
+        SendToPeer(g_, "xslt");
+    }
+    CollectTrick();
+    StartMoveClock();
+    if (s.StockNext == kStockEmpty) {
+        g_.view->RecordHandDump(HandText(s.HandCards[kOpponent]), HandText(s.HandCards[kHuman]));
+    }
+}
+
+void DealFlow::StartMoveClock() {
+    const TurnState t = g_.deal.TurnState;
+    if (IsOnline(g_.settings.kind) && (t == TurnState::OpponentToMove || t == TurnState::OwnMove)) {
+        g_.view->RestartMoveClock(static_cast<int>(t));
+    }
+}
+
+bool DealFlow::SecondButton() {
+    DealState& s = g_.deal;
+    if (!Press(g_.secondButton)) {
+        return false;
+    }
+    if (s.GameIsOver) {
+        LeaveGame(g_, records_);
+    } else if (s.TurnState == TurnState::OwnMove) {
+        SendToPeer(g_, "h700");
+        ExchangeSeven(g_, kHuman);
+    }
+    return true;
+}
+
+ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
+    DealState& s = g_.deal;
+    const bool has_card =
+        position >= 1 && position <= kHandSlots && IsCard(s.HandCards[kHuman][position]);
+    // 1. The right button speaks the card.
+    if (button == MouseButton::Right) {
+        if (s.DealActive && has_card) {
+            g_.view->SpeakCard(s.HandCards[kHuman][position]);
+            return ClickResult::Spoken;
+        }
+        return ClickResult::Ignored;
+    }
+    if (s.PlayStarted != 2) {
+        return ClickResult::Ignored;
+    }
+    // 2. The human plays a card.
+    if (s.TurnState == TurnState::OwnMove) {
+        ShowNames(g_);
+        if (!has_card) {
+            return ClickResult::Ignored;
+        }
+        if (AnswerCheck(s, position) != kAnswerAllowed) {
+            PlaySoundIfOn(g_, sound::kRefused, false);
+            return ClickResult::Refused;
+        }
+        SetButton(g_, TableButton::Main, Word("Ok"), false);
+        EnableButton(g_, TableButton::Second, false);
+        SendToPeer(g_, MoveMessage("hh", position));
+        const bool leads = s.TrickSlotNext == 1;
+        if (IsOnline(g_.settings.kind) && (leads || g_.settings.kind == GameKind::OnlineSeat2)) {
+            g_.view->RestartMoveClock(kOpponent);
+        }
+        if (g_.settings.saluteCards) {
+            g_.view->PlayClickSalute();
+        }
+        PlayCard(g_, kHuman, position);
+        return ClickResult::Played;
+    }
+    // 3. The human lays a card of a combination.
+    if (s.TurnState == TurnState::Declaring) {
+        ShowNames(g_);
+        if (!has_card) {
+            return ClickResult::Ignored;
+        }
+        if (!FindDeclarationsFor(s, kHuman).positions.test(static_cast<std::size_t>(position))) {
+            PlaySoundIfOn(g_, sound::kRefused, false);
+            return ClickResult::Refused;
+        }
+        SendToPeer(g_, MoveMessage("hs", position));
+        if (g_.settings.saluteCards) {
+            g_.view->PlayClickSalute();
+        }
+        LayCardOnTable(g_, kHuman, position);
+        return ClickResult::Laid;
+    }
+    return ClickResult::Ignored;
+}
+
+bool DealFlow::ComputerTick() {
+    DealState& s = g_.deal;
+    if (!timerRunning_ || !s.DealActive || IsOnline(g_.settings.kind)) {
+        return false;
+    }
+    bool moved = false;
+    // 5. Player 1 is to move: the policy chooses, position 1 when its answer is out of range.
+    if (s.TurnState == TurnState::OpponentToMove) {
+        int position = opponent_.ChooseCard(g_, kOpponent);
+        if (position < 1 || position > s.HandCount[kOpponent]) {
+            position = 1;
+        }
+        moved = PlayCard(g_, kOpponent, position);
+    }
+    // 6. Player 1's plate shows the name again.
+    g_.view->DrawNamePlate(kOpponent, WordKey{}, g_.names[kOpponent], kPlateNames);
+    return moved;
+}
+
+bool DealFlow::CardIsClickable(int position) const {
+    const DealState& s = g_.deal;
+    if (s.PlayStarted != 2 || position < 1 || position > kHandSlots ||
+        !IsCard(s.HandCards[kHuman][position])) {
+        return false;
+    }
+    if (s.TurnState == TurnState::OwnMove) {
+        return AnswerCheck(s, position) == kAnswerAllowed;
+    }
+    if (s.TurnState == TurnState::Declaring) {
+        return FindDeclarationsFor(s, kHuman).positions.test(static_cast<std::size_t>(position));
+    }
+    return false;
+}
+
+}  // namespace falbrin::game

@@ -1,0 +1,49 @@
+// Self-play: whole games through the deal flow, player 1 and player 2 both chosen at random
+// within the rules, with the deal record checked after every action. falbrin-cli selfplay
+// prints one line a game; the benchmark measures games per second.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/deal_flow.h"
+#include "game/presentation_recorder.h"
+#include "game/random_policy.h"
+#include "tools/cli/commands.h"
+
+namespace falbrin::cli {
+
+/// The outcome of one self-played game.
+struct SelfPlayGame {
+    int score1 = 0;
+    int score2 = 0;
+    int deals = 0;
+    int dealPoints = 0;                 // both players' deal points over all deals
+    std::optional<std::string> broken;  // the first broken invariant, if any
+};
+
+/// Plays games with one seed: the shuffles, player 1 and player 2 each draw from it.
+class SelfPlayer {
+  public:
+    SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus);
+    /// Plays one whole game.
+    SelfPlayGame PlayGame();
+
+  private:
+    bool HumanTurn();
+    bool HumanDeclares();
+    std::optional<std::string> Check(const char* after);
+
+    game::PresentationRecorder view_{false};
+    game::GameRecordsRecorder records_;
+    game::SeededRandom shuffles_;
+    game::RandomPolicy player1_;
+    game::RandomPolicy player2_;
+    game::DealFlow flow_;
+};
+
+/// `falbrin-cli selfplay --games N [--seed S] [--short] [--bonus] [--p2 random|mirror]`.
+int SelfPlayCommand(Args args);
+
+}  // namespace falbrin::cli
