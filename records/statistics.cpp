@@ -1,0 +1,149 @@
+#include "records/statistics.h"
+
+#include <bit>
+#include <vector>
+
+#include "common/atomic_file.h"
+#include "common/word_table.h"
+#include "records/file_bytes.h"
+#include "records/fixed_fields.h"
+#include "records/text_lines.h"
+
+namespace falbrin::records {
+
+namespace {
+
+constexpr int kWordBits = 32;
+constexpr std::size_t kGamesLine = 27;
+constexpr std::size_t kComputerDeclarationPointsLine = 28;
+constexpr std::size_t kHumanDeclarationPointsLine = 29;
+constexpr std::size_t kComputerTrickPointsLine = 30;
+constexpr std::size_t kHumanTrickPointsLine = 31;
+constexpr int kPointsColumn = kDeclarationColumns - 1;
+
+std::string JoinedTexts(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (int k = 0; k < kStatisticsValues; ++k) {
+        joined += lines[static_cast<std::size_t>(k)];
+    }
+    return joined;
+}
+
+std::string JoinedTexts(const StatisticsValues& values) {
+    std::string joined;
+    for (const long long v : values) {
+        joined += std::to_string(v);
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::int32_t StatisticsChecksum(std::string_view joined) {
+    std::uint32_t h = 0;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const std::uint32_t byte = static_cast<unsigned char>(joined[i]);
+        h ^= std::rotl(byte, static_cast<int>(i % kWordBits));
+    }
+    return static_cast<std::int32_t>(h);
+}
+
+StatisticsFault CheckStatisticsBytes(std::string_view bytes) {
+    const std::vector<std::string> lines = SplitLines(bytes, kStatisticsLines);
+    if (lines.size() < static_cast<std::size_t>(kStatisticsLines)) {
+        return StatisticsFault::kShort;
+    }
+    const auto stored = ParseInteger(lines[kStatisticsLines - 1]);
+    if (!stored || *stored < INT32_MIN || *stored > INT32_MAX) {
+        return StatisticsFault::kNotNumber;
+    }
+    return *stored == StatisticsChecksum(JoinedTexts(lines)) ? StatisticsFault::kNone
+                                                             : StatisticsFault::kChecksum;
+}
+
+StatisticsFault VerifyStatistics(const std::filesystem::path& path) {
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? CheckStatisticsBytes(*bytes) : StatisticsFault::kMissing;
+}
+
+std::string StatisticsMessage() {
+    return Text("Statistics file is invalid!");
+}
+
+std::optional<StatisticsValues> ParseStatistics(std::string_view bytes) {
+    const std::vector<std::string> lines = SplitLines(bytes, kStatisticsValues);
+    if (lines.size() < static_cast<std::size_t>(kStatisticsValues)) {
+        return std::nullopt;
+    }
+    StatisticsValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto value = ParseInteger(lines[i]);
+        if (!value) {
+            return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    return values;
+}
+
+std::string FormatStatistics(const StatisticsValues& values) {
+    std::vector<std::string> lines;
+    for (const long long v : values) {
+        lines.push_back(std::to_string(v));
+    }
+    lines.push_back(std::to_string(StatisticsChecksum(JoinedTexts(values))));
+    return JoinLines(lines);
+}
+
+StatisticsValues GameStatistics(const DeclarationCounters& counters,
+                                const std::array<std::int32_t, 2>& game_score) {
+    StatisticsValues add{};
+    // 2. The declarations of each kind: the computer's on lines 1 to 13, the human's on 14 to 26.
+    for (std::size_t side = 0; side < 2; ++side) {
+        for (std::size_t kind = 0; kind < kDeclarationKinds; ++kind) {
+            add[side * kDeclarationKinds + kind] = counters[side][kind];
+        }
+    }
+    // 3. One game, the points of declarations and the points of tricks.
+    add[kGamesLine - 1] = 1;
+    add[kComputerDeclarationPointsLine - 1] = counters[0][kPointsColumn];
+    add[kHumanDeclarationPointsLine - 1] = counters[1][kPointsColumn];
+    add[kComputerTrickPointsLine - 1] =
+        static_cast<long long>(game_score[0]) - counters[0][kPointsColumn];
+    add[kHumanTrickPointsLine - 1] =
+        static_cast<long long>(game_score[1]) - counters[1][kPointsColumn];
+    return add;
+}
+
+WriteResult AddGameToStatistics(const std::filesystem::path& path,
+                                const DeclarationCounters& counters,
+                                const std::array<std::int32_t, 2>& game_score) {
+    WriteResult result;
+    // 1. Read the 31 numbers. A missing file is skipped; a damaged one is kept for the user to
+    // see rather than signed anew.
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        result.error = "no statistics file";
+        return result;
+    }
+    const auto values = ParseStatistics(*bytes);
+    if (CheckStatisticsBytes(*bytes) != StatisticsFault::kNone || !values) {
+        result.message = game::Word("Statistics file is invalid!");
+        result.error = "the statistics file fails its check; it is left as it is";
+        return result;
+    }
+    // 2, 3. Add this game.
+    StatisticsValues sum = *values;
+    const StatisticsValues add = GameStatistics(counters, game_score);
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        sum[i] += add[i];
+    }
+    // 4. Rewrite the file with its new checksum.
+    result.written = WriteFileAtomically(path, FormatStatistics(sum), &result.error);
+    if (!result.written) {
+        result.message = game::Word("Error of disk writing!");
+    }
+    return result;
+}
+
+}  // namespace falbrin::records

@@ -1,0 +1,68 @@
+// The statistics file "Falbrin.sta": over all finished games against the computer, how often each
+// side declared each kind of combination and how many points each side won by declarations and
+// by tricks. 32 lines of decimal numbers; the last is a checksum over the decimal texts of the
+// other 31, each byte rotated by its position, so that a changed digit or two swapped lines show.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/write_result.h"
+
+namespace falbrin::records {
+
+inline constexpr std::string_view kStatisticsFileName = "Falbrin.sta";
+inline constexpr int kDeclarationKinds = 13;
+/// Columns of a side's counters: the 13 kinds and the points scored by declarations.
+inline constexpr int kDeclarationColumns = kDeclarationKinds + 1;
+inline constexpr int kStatisticsValues = 31;
+inline constexpr int kStatisticsLines = kStatisticsValues + 1;
+
+/// The counters of a game: row 0 the computer (player 1), row 1 the human (player 2); columns
+/// 0..12 the declarations of each kind, column 13 the points scored by declarations.
+using DeclarationCounters = std::array<std::array<std::int32_t, kDeclarationColumns>, 2>;
+
+/// The 31 numbers of lines 1 to 31, line k at index k - 1.
+using StatisticsValues = std::array<long long, kStatisticsValues>;
+
+/// The checksum of the joined decimal texts: h ^= (byte i rotated left by i mod 32).
+std::int32_t StatisticsChecksum(std::string_view joined);
+
+/// Why a statistics file fails its check.
+enum class StatisticsFault {
+    kNone,
+    kMissing,    ///< the file cannot be opened
+    kShort,      ///< fewer than 32 lines
+    kNotNumber,  ///< line 32 is not a 32-bit number
+    kChecksum,   ///< line 32 differs from the checksum of lines 1 to 31
+};
+
+/// The program's check of a statistics file's bytes (a file that exists).
+StatisticsFault CheckStatisticsBytes(std::string_view bytes);
+/// The program's check of the file; kNone when it is valid.
+StatisticsFault VerifyStatistics(const std::filesystem::path& path);
+/// The message shown for a failed check, in the interface language.
+std::string StatisticsMessage();
+
+/// The 31 numbers of a file's lines 1 to 31, or nothing when one of them is not a number.
+std::optional<StatisticsValues> ParseStatistics(std::string_view bytes);
+/// The file's bytes: the 31 numbers and their checksum, each line ended by CR LF.
+std::string FormatStatistics(const StatisticsValues& values);
+
+/// What one finished game adds to each line (also what is sent to the statistics service).
+/// game_score holds both players' final totals (player 1, player 2), which already contain the
+/// points of the last deal.
+StatisticsValues GameStatistics(const DeclarationCounters& counters,
+                                const std::array<std::int32_t, 2>& game_score);
+
+/// Adds a finished game against the computer to the file. A missing file is skipped; a file
+/// that fails its check or does not hold 31 numbers is left as it is and reported.
+WriteResult AddGameToStatistics(const std::filesystem::path& path,
+                                const DeclarationCounters& counters,
+                                const std::array<std::int32_t, 2>& game_score);
+
+}  // namespace falbrin::records
