@@ -7,6 +7,7 @@
 
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/records_commands.h"
 #include "tools/cli/scramble_command.h"
 #include "tools/cli/script.h"
 #include "tools/cli/selfplay.h"
@@ -21,6 +22,11 @@ constexpr std::array kCommands{
     Command{"unscramble", "the text behind a stored form: STORED", UnscrambleCommand},
     Command{"script", "apply a script or game record from standard input", ScriptCommand},
     Command{"selfplay", "play whole games between two random players", SelfPlayCommand},
+    Command{"settings", "print a settings file as read, or --write the defaults", RunSettings},
+    Command{"profile", "check a profile file (Falbrin.clb, Falbrin.net) and show its club",
+            RunProfile},
+    Command{"stats", "check a statistics file (Falbrin.sta) and show its numbers", RunStats},
+    Command{"history", "check a history file and show its records", RunHistory},
 };
 
 int Usage() {

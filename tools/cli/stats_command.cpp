@@ -1,0 +1,49 @@
+// falbrin-cli stats: the program's verdict on a statistics file, then its 31 numbers.
+#include <string>
+#include <vector>
+
+#include "common/cp1251.h"
+#include "records/file_bytes.h"
+#include "records/statistics.h"
+#include "records/text_lines.h"
+#include "tools/cli/file_verdict.h"
+#include "tools/cli/records_commands.h"
+
+namespace falbrin::cli {
+
+namespace {
+
+using namespace records;
+
+std::string_view Reason(StatisticsFault fault) {
+    switch (fault) {
+        case StatisticsFault::kMissing:
+            return "missing";
+        case StatisticsFault::kShort:
+            return "short";
+        case StatisticsFault::kNotNumber:
+            return "checksum-line";
+        default:
+            return "checksum";
+    }
+}
+
+}  // namespace
+
+int RunStats(Args args) {
+    if (args.size() != 1) {
+        std::fputs("usage: falbrin-cli stats FILE\n", stderr);
+        return 2;
+    }
+    const std::filesystem::path path(std::string(args.front()));
+    const StatisticsFault fault = VerifyStatistics(path);
+    const int code = PrintVerdict(Reason(fault), fault == StatisticsFault::kNone);
+    if (const auto bytes = ReadFileBytes(path)) {
+        for (const std::string& line : SplitLines(*bytes, kStatisticsValues)) {
+            PrintLine(FromCp1251(line));
+        }
+    }
+    return code;
+}
+
+}  // namespace falbrin::cli
