@@ -5,7 +5,6 @@
 
 #include "common/atomic_file.h"
 #include "records/file_bytes.h"
-#include "records/text_lines.h"
 
 namespace falbrin::records {
 
@@ -103,17 +102,11 @@ AddHistoryResult AddHistoryEntry(const std::filesystem::path& program_folder,
     }
     // 2, 3. The new record, the terminator and the totals of all of them.
     lines.push_back(FormatRecordLine(entry, stamp));
-    lines.push_back(TerminatorLine());
-    PositionSums totals;
-    for (const std::string& line : lines) {
-        totals += LineSums(line);
-    }
-    lines.push_back(TotalsLine(totals));
     // 4. The folder and the file.
     std::error_code error;
     std::filesystem::create_directory(path.parent_path(), error);
     std::string failure;
-    if (!WriteFileAtomically(path, JoinLines(lines), &failure)) {
+    if (!WriteFileAtomically(path, FormatHistory(std::move(lines)), &failure)) {
         result.write = CannotSave(failure);
         result.number = 0;
         return result;

@@ -87,6 +87,16 @@ std::string TotalsLine(const PositionSums& totals) {
            ZeroPadded(totals.s3, kTotalDigits);
 }
 
+std::string FormatHistory(std::vector<std::string> record_lines) {
+    record_lines.push_back(TerminatorLine());
+    PositionSums totals;
+    for (const std::string& line : record_lines) {
+        totals += LineSums(line);
+    }
+    record_lines.push_back(TotalsLine(totals));
+    return JoinLines(record_lines);
+}
+
 std::string JoinSeatNames(const std::vector<std::string>& seats_from_first) {
     std::string joined;
     for (auto it = seats_from_first.rbegin(); it != seats_from_first.rend(); ++it) {

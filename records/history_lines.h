@@ -47,6 +47,9 @@ PositionSums LineSums(std::string_view line);
 /// The totals line: the three sums as ten digits each.
 std::string TotalsLine(const PositionSums& totals);
 
+/// The bytes of a history file: the record lines, the terminator and the totals line.
+std::string FormatHistory(std::vector<std::string> record_lines);
+
 /// The players of a game with several seats: the seat names without trailing blanks, from the
 /// highest seat down to seat 1, joined by "/" and cut to 51 characters.
 std::string JoinSeatNames(const std::vector<std::string>& seats_from_first);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/word_table.h"
+#include "records/club_list.h"
+#include "tests/records/profile_fixture.h"
+
+namespace falbrin::records {
+namespace {
+
+// A font of 10 pixels per byte of UTF-8: a member text of 37 characters is 370 pixels wide.
+int TenPerByte(std::string_view utf8) {
+    return static_cast<int>(utf8.size()) * 10;
+}
+int Narrow(std::string_view) {
+    return 0;
+}
+
+TEST(ClubList, ViewsAndFreeLines) {
+    SetLanguageIndex(kEnglish);
+    const ProfileFile file = ClubOf({{"Anna", 12.347, 47, -120}, {"Bob", -3.5, 3, 40}}, {500});
+    const ClubList one = BuildClubList(file, 1, Narrow);
+    EXPECT_EQ(one.heading, " The members of club    Games    Score ");
+    EXPECT_EQ(one.members[0], "Anna                      7      -120");
+    EXPECT_EQ(one.members[1], "Bob                       3        40");
+    EXPECT_EQ(one.members[2], "####################    ###    ######");
+    EXPECT_EQ(one.topThree[0], "Top1                     500");
+    EXPECT_EQ(one.topThree[1], "####################       0");
+
+    const ClubList two = BuildClubList(file, 2, Narrow);
+    EXPECT_EQ(two.heading, " The members of club    Games   Rating ");
+    EXPECT_EQ(two.members[0], "Anna                       47   12,35");
+    EXPECT_EQ(two.members[1], "Bob                         3   -3,50");
+    EXPECT_EQ(two.members[2], "####################  #######  ######");
+}
+
+TEST(ClubList, LongNamesAreShortenedWithAnEllipsis) {
+    struct Case {
+        std::string name;
+        int limit;
+        std::string shown;
+    };
+    // The rest of the text is 17 characters; the limit counts 10 pixels per character.
+    const std::string rest = "    ###    ######";
+    const Case cases[] = {
+        {"Abcdefghijklmnopqrst", 361, "Abcdefghijklmnop..." + rest},   // one character removed
+        {"Anna                ", 361, "Anna               " + rest},   // only blanks removed
+        {"Abcdefghijklmnopqrst", 371, "Abcdefghijklmnopqrst" + rest},  // fits
+        {"Abcdefghijklmnopqrst", 100, "A..." + rest},                  // never below 4
+        {"Abcdefghijklmnop    ", 321, "Abcdefghijkl..." + rest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + std::to_string(c.limit));
+        EXPECT_EQ(FitName(c.name, rest, c.limit, TenPerByte), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace falbrin::records

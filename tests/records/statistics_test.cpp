@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/statistics.h"
+#include "records/text_lines.h"
+#include "tests/records/temp_folder.h"
+
+namespace falbrin::records {
+namespace {
+
+TEST(StatisticsChecksum, Examples) {
+    EXPECT_EQ(StatisticsChecksum(std::string(31, '0')), 24);
+    EXPECT_EQ(StatisticsChecksum("abc"), 297);
+    EXPECT_EQ(StatisticsChecksum(""), 0);
+}
+
+TEST(StatisticsChecksum, HighBitIsWrittenNegativeAndReadBack) {
+    // Bytes from the 27th on are rotated far enough to reach the highest bit; look for a file
+    // whose checksum has it.
+    StatisticsValues values{};
+    std::int32_t h = 0;
+    for (long long v = 1; v < 100000 && h >= 0; ++v) {
+        values[30] = v;
+        std::string joined;
+        for (const long long value : values) {
+            joined += std::to_string(value);
+        }
+        h = StatisticsChecksum(joined);
+    }
+    ASSERT_LT(h, 0);
+    const std::string bytes = FormatStatistics(values);
+    EXPECT_EQ(SplitLines(bytes).back(), std::to_string(h));
+    EXPECT_EQ(CheckStatisticsBytes(bytes), StatisticsFault::kNone);
+}
+
+TEST(StatisticsFile, FreshFileBytes) {
+    const std::string golden = ReadAll(std::filesystem::path(FALBRIN_RECORDS_DATA) / "fresh.sta");
+    EXPECT_EQ(FormatStatistics(StatisticsValues{}), golden);
+    EXPECT_EQ(SplitLines(golden).back(), "24");
+    EXPECT_EQ(CheckStatisticsBytes(golden), StatisticsFault::kNone);
+}
+
+TEST(StatisticsFile, ChangesThatFailTheCheck) {
+    StatisticsValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<long long>(i * 7);
+    }
+    const std::vector<std::string> lines = SplitLines(FormatStatistics(values));
+    const auto changed = [&](auto edit) {
+        std::vector<std::string> copy = lines;
+        edit(copy);
+        return CheckStatisticsBytes(JoinLines(copy));
+    };
+    EXPECT_EQ(changed([](auto&) {}), StatisticsFault::kNone);
+    for (std::size_t line = 0; line < 31; ++line) {
+        EXPECT_EQ(changed([&](auto& l) { l[line].back() ^= 0x01; }), StatisticsFault::kChecksum)
+            << "line " << line + 1;
+    }
+    EXPECT_EQ(changed([](auto& l) { std::swap(l[3], l[4]); }), StatisticsFault::kChecksum);
+    EXPECT_EQ(changed([](auto& l) { l[31] = "x"; }), StatisticsFault::kNotNumber);
+    EXPECT_EQ(changed([](auto& l) { l[31] = "4294967295"; }), StatisticsFault::kNotNumber);
+    EXPECT_EQ(changed([](auto& l) { l.pop_back(); }), StatisticsFault::kShort);
+}
+
+class StatisticsAddTest : public TempFolderTest {
+  protected:
+    std::filesystem::path Path() const { return folder() / "Falbrin.sta"; }
+    StatisticsValues Values() { return *ParseStatistics(ReadAll(Path())); }
+};
+
+TEST_F(StatisticsAddTest, AddsTheGameToEveryLine) {
+    WriteAll(Path(), FormatStatistics(StatisticsValues{}));
+    DeclarationCounters counters{};
+    counters[0][0] = 1;  // computer: a trump seven
+    counters[0][5] = 2;  // two Falbrins
+    counters[0][13] = 80;
+    counters[1][12] = 1;  // human: a trump quint
+    counters[1][13] = 250;
+    ASSERT_TRUE(AddGameToStatistics(Path(), counters, {980, 1040}).written);
+    ASSERT_TRUE(AddGameToStatistics(Path(), counters, {980, 1040}).written);
+    EXPECT_EQ(VerifyStatistics(Path()), StatisticsFault::kNone);
+    StatisticsValues expected{};
+    expected[0] = 2;
+    expected[5] = 4;
+    expected[25] = 2;
+    expected[26] = 2;
+    expected[27] = 160;
+    expected[28] = 500;
+    expected[29] = 2 * (980 - 80);
+    expected[30] = 2 * (1040 - 250);
+    EXPECT_EQ(Values(), expected);
+}
+
+TEST_F(StatisticsAddTest, GameWithoutDeclarations) {
+    const StatisticsValues add = GameStatistics(DeclarationCounters{}, {1000, 620});
+    StatisticsValues expected{};
+    expected[26] = 1;
+    expected[29] = 1000;
+    expected[30] = 620;
+    EXPECT_EQ(add, expected);
+}
+
+TEST_F(StatisticsAddTest, MissingOrDamagedFileIsLeftAlone) {
+    EXPECT_FALSE(AddGameToStatistics(Path(), {}, {1000, 0}).written);
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    EXPECT_EQ(VerifyStatistics(Path()), StatisticsFault::kMissing);
+
+    std::vector<std::string> lines = SplitLines(FormatStatistics(StatisticsValues{}));
+    lines[0] = "5";  // edited by hand
+    WriteAll(Path(), JoinLines(lines));
+    const WriteResult r = AddGameToStatistics(Path(), {}, {1000, 0});
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.message, game::Word("Statistics file is invalid!"));
+    EXPECT_EQ(ReadAll(Path()), JoinLines(lines));
+}
+
+}  // namespace
+}  // namespace falbrin::records
