@@ -71,6 +71,18 @@ HistoryFileCheck CheckHistoryFile(const std::filesystem::path& program_folder, i
     return CheckHistoryPath(HistoryFilePath(program_folder, number));
 }
 
+std::vector<ListedHistoryFile> ListHistoryFiles(const std::filesystem::path& program_folder) {
+    std::vector<ListedHistoryFile> files;
+    for (int number = 1; number <= kLastHistoryFile; ++number) {
+        const HistoryFileCheck check = CheckHistoryFile(program_folder, number);
+        if (!check.valid()) {
+            break;
+        }
+        files.push_back({number, check.modified});
+    }
+    return files;
+}
+
 AddHistoryResult AddHistoryEntry(const std::filesystem::path& program_folder,
                                  const HistoryEntry& entry, const HistoryStamp& stamp) {
     AddHistoryResult result;

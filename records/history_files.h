@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "records/history_lines.h"
 #include "records/write_result.h"
@@ -34,6 +35,15 @@ struct HistoryFileCheck {
 HistoryFileCheck CheckHistoryFile(const std::filesystem::path& program_folder, int number);
 /// The same check of a file given by its path.
 HistoryFileCheck CheckHistoryPath(const std::filesystem::path& path);
+
+/// A file of the history window's list.
+struct ListedHistoryFile {
+    int number = 0;
+    std::optional<std::filesystem::file_time_type> modified;
+};
+
+/// The files the history window lists: numbers 1, 2, ... while the file passes its check.
+std::vector<ListedHistoryFile> ListHistoryFiles(const std::filesystem::path& program_folder);
 
 /// What AddHistoryEntry did.
 struct AddHistoryResult {

@@ -32,6 +32,11 @@ bool IsEmptyMemberLine(std::string_view line) {
     return Columns(line, kEmptyMarkColumn, 1) == "#";
 }
 
+bool CanSignIn(std::string_view member_line) {
+    const std::string_view mark = Columns(member_line, kSignInMarkColumn, 1);
+    return !mark.empty() && mark != "#";
+}
+
 std::optional<double> RatingOfLine(std::string_view member_line) {
     const std::string_view field = TrimBlanks(Columns(member_line, kRatingColumn, kRatingWidth));
     const double value = ParseUserNumber(field, NAN);

@@ -54,6 +54,8 @@ std::string FormatMemberLine(const Member& member);
 std::string FormatRatingField(double rating);
 /// True when a member line is a free slot (its column 37 is "#").
 bool IsEmptyMemberLine(std::string_view line);
+/// True when the main menu opens the welcome window for this member line (column 33 is no "#").
+bool CanSignIn(std::string_view member_line);
 /// The rating stored in a member line, or nothing when the field is not a number.
 std::optional<double> RatingOfLine(std::string_view member_line);
 /// A whole-number field of a line (games, series score, top-ten score); nothing when not a number.

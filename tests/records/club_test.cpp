@@ -13,6 +13,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+TEST(MemberLine, SignInNeedsAFilledLine) {
+    EXPECT_TRUE(CanSignIn(LineOf({"A", 5})));
+    EXPECT_FALSE(CanSignIn(kEmptyMemberLine));
+    EXPECT_FALSE(CanSignIn(""));
+}
+
 TEST(RemoveMemberLine, SlotsMoveUpAndOtherSlotsChangeNothing) {
     const ProfileFile club = ClubOf({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}});
     struct Case {

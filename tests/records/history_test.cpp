@@ -175,13 +175,24 @@ TEST_F(HistoryFilesTest, MissingFileInTheMiddleIsWrittenAnew) {
     EXPECT_EQ(Records(3), 5);
 }
 
+TEST_F(HistoryFilesTest, ListStopsAtTheFirstMissingFile) {
+    EXPECT_TRUE(ListHistoryFiles(folder()).empty());
+    WriteFile(1, HistoryOf(840));
+    WriteFile(3, HistoryOf(5));
+    const auto listed = ListHistoryFiles(folder());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].number, 1);
+    EXPECT_TRUE(listed[0].modified.has_value());
+}
+
 TEST_F(HistoryFilesTest, DamagedFileIsKeptAsideAndItsNumberStartsAgain) {
     WriteFile(1, HistoryOf(840));
     std::string damaged = HistoryOf(12);
     damaged[30] = 'X';
     WriteFile(2, damaged);
     WriteFile(3, HistoryOf(5));
-    EXPECT_FALSE(CheckHistoryFile(folder(), 2).valid());  // the window's list stops before it
+    EXPECT_FALSE(CheckHistoryFile(folder(), 2).valid());
+    ASSERT_EQ(ListHistoryFiles(folder()).size(), 1u);  // the window's list stops before it
     const AddHistoryResult r = AddHistoryEntry(folder(), Entry(), kStamp);
     EXPECT_EQ(r.number, 2);
     ASSERT_TRUE(r.keptDamaged.has_value());
