@@ -10,7 +10,6 @@ namespace falbrin::records {
 
 namespace {
 
-constexpr int kSeries = 20;
 constexpr double kResultScale = 20.0;  // the rating averages result / 20
 constexpr int kLastBonusPlace = 10;
 
@@ -127,7 +126,7 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
     }
     hooks.PostGameCounters(setup.kind, out.result);
     // 7. The result sound, except at the end of a series.
-    out.seriesComplete = player.games % kSeries == 0;
+    out.seriesComplete = player.games % kSeriesGames == 0;
     if (!out.seriesComplete && out.result != 0) {
         hooks.PlaySound(out.result > 0 ? "WKoGood" : "WKoBads");
     }

@@ -19,8 +19,6 @@ inline constexpr int kMemberTextLimit = 361;
 /// A top-ten panel's text must stay narrower than this many pixels.
 inline constexpr int kTopTenTextLimit = 251;
 inline constexpr int kTopTenPanels = 3;
-/// The games of a series.
-inline constexpr int kSeriesGames = 20;
 
 /// The width in pixels of a UTF-8 text in the menu's font (special font 1 at height 11).
 using TextWidth = std::function<int(std::string_view utf8)>;

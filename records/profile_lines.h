@@ -30,6 +30,8 @@ inline constexpr std::size_t kEmptyMarkColumn = 37;
 inline constexpr std::size_t kSignInMarkColumn = 33;
 /// Added to each password byte so that every byte gives three decimal digits (100..744 do).
 inline constexpr int kPasswordOffset = 317;
+/// The games of a series; after every 20th game the series score enters the top ten.
+inline constexpr int kSeriesGames = 20;
 /// Decimals of a stored rating.
 inline constexpr int kRatingDecimals = 6;
 /// The limits of a rating.

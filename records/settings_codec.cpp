@@ -1,6 +1,7 @@
 #include "records/settings_codec.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -89,20 +90,20 @@ void ReadFlags(std::string_view flags, Settings& s) {
     set_bool(at(7), s.ownCursor);
     set_range(at(8), 1, kMaxSpeed, s.speed);
     set_range(at(9), 1, kMaxWindowSize, s.windowSize);
-    if (at(10) != '\0') {
+    if (flags.size() >= 10) {
         s.statsRegistered = at(10) == 'R';
     }
-    if (at(11) != '\0') {
+    if (flags.size() >= 11) {
         s.likeSent = at(11) == 'L';
     }
-    if (at(12) != '\0') {
+    if (flags.size() >= 12) {
         s.radioListFromServer = at(12) == '0';
     }
     set_range(at(13), 0, kLastTitleColour, s.titleColour);
-    if (at(14) != '\0') {
+    if (flags.size() >= 14) {
         s.newButtons = at(14) == '1';
     }
-    if (at(15) != '\0') {
+    if (flags.size() >= 15) {
         s.auxDesignPurple = at(15) == '1';
     }
     set_range(at(16), 1, kMaxAuxDesign, s.auxDesign);

@@ -1,12 +1,27 @@
-// The first line of every file command of falbrin-cli: "valid=1", or "valid=0 reason=<why>".
+// What the file commands of falbrin-cli share: their one FILE argument, and the first line of
+// their output, "valid=1" or "valid=0 reason=<why>".
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tools/cli/commands.h"
 #include "tools/cli/print_line.h"
 
 namespace falbrin::cli {
+
+/// The FILE of a command that takes exactly one; prints the usage when the arguments differ.
+inline std::optional<std::filesystem::path> FileArgument(Args args, std::string_view command) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: falbrin-cli %.*s FILE\n", static_cast<int>(command.size()),
+                     command.data());
+        return std::nullopt;
+    }
+    return std::filesystem::path(std::string(args.front()));
+}
 
 /// Prints the verdict line and returns the command's exit code (0 valid, 1 not).
 inline int PrintVerdict(std::string_view reason_when_invalid, bool valid) {

@@ -29,11 +29,11 @@ std::string_view Reason(HistoryFault fault) {
 }  // namespace
 
 int RunHistory(Args args) {
-    if (args.size() != 1) {
-        std::fputs("usage: falbrin-cli history FILE\n", stderr);
+    const auto file = FileArgument(args, "history");
+    if (!file) {
         return 2;
     }
-    const std::filesystem::path path(std::string(args.front()));
+    const std::filesystem::path& path = *file;
     const HistoryFileCheck check = CheckHistoryPath(path);
     const int code = PrintVerdict(Reason(check.fault), check.valid());
     // The records read before the check stopped (all of them in a valid file).

@@ -60,11 +60,11 @@ void PrintMembersAndTopTen(const ProfileFile& file) {
 }  // namespace
 
 int RunProfile(Args args) {
-    if (args.size() != 1) {
-        std::fputs("usage: falbrin-cli profile FILE\n", stderr);
+    const auto file = FileArgument(args, "profile");
+    if (!file) {
         return 2;
     }
-    const std::filesystem::path path(std::string(args.front()));
+    const std::filesystem::path& path = *file;
     const ProfileCheck check = VerifyProfileFile(path, true);
     const int code = PrintVerdict(Reason(check.verdict, check.fault), check.valid());
     // A file of the right shape can still be shown, whatever its sums say.

@@ -31,11 +31,11 @@ std::string_view Reason(StatisticsFault fault) {
 }  // namespace
 
 int RunStats(Args args) {
-    if (args.size() != 1) {
-        std::fputs("usage: falbrin-cli stats FILE\n", stderr);
+    const auto file = FileArgument(args, "stats");
+    if (!file) {
         return 2;
     }
-    const std::filesystem::path path(std::string(args.front()));
+    const std::filesystem::path& path = *file;
     const StatisticsFault fault = VerifyStatistics(path);
     const int code = PrintVerdict(Reason(fault), fault == StatisticsFault::kNone);
     if (const auto bytes = ReadFileBytes(path)) {
