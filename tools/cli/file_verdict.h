@@ -16,8 +16,8 @@ namespace falbrin::cli {
 /// The FILE of a command that takes exactly one; prints the usage when the arguments differ.
 inline std::optional<std::filesystem::path> FileArgument(Args args, std::string_view command) {
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: falbrin-cli %.*s FILE\n", static_cast<int>(command.size()),
-                     command.data());
+        std::fprintf(stderr, "error: wrong arguments\nusage: falbrin-cli %.*s FILE\n",
+                     static_cast<int>(command.size()), command.data());
         return std::nullopt;
     }
     return std::filesystem::path(std::string(args.front()));

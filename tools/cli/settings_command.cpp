@@ -75,7 +75,7 @@ std::vector<std::pair<const char*, std::string>> Fields(const Settings& s) {
 }
 
 int UsageError() {
-    std::fputs("usage: falbrin-cli settings [--write] FILE\n", stderr);
+    std::fputs("error: wrong arguments\nusage: falbrin-cli settings [--write] FILE\n", stderr);
     return 2;
 }
 
