@@ -19,7 +19,9 @@ constexpr std::size_t kComputerDeclarationPointsLine = 28;
 constexpr std::size_t kHumanDeclarationPointsLine = 29;
 constexpr std::size_t kComputerTrickPointsLine = 30;
 constexpr std::size_t kHumanTrickPointsLine = 31;
-constexpr int kPointsColumn = kDeclarationColumns - 1;
+constexpr int kPointsCounter = game::kCounterCount;
+constexpr int kComputer = 1;
+constexpr int kHuman = 2;
 
 std::string JoinedTexts(const std::vector<std::string>& lines) {
     std::string joined;
@@ -95,29 +97,29 @@ std::string FormatStatistics(const StatisticsValues& values) {
     return JoinLines(lines);
 }
 
-StatisticsValues GameStatistics(const DeclarationCounters& counters,
-                                const std::array<std::int32_t, 2>& game_score) {
+StatisticsValues GameStatistics(const DeclarationCounters& counters, const GameScores& game_score) {
     StatisticsValues add{};
     // 2. The declarations of each kind: the computer's on lines 1 to 13, the human's on 14 to 26.
-    for (std::size_t side = 0; side < 2; ++side) {
-        for (std::size_t kind = 0; kind < kDeclarationKinds; ++kind) {
-            add[side * kDeclarationKinds + kind] = counters[side][kind];
+    for (int player = kComputer; player <= kHuman; ++player) {
+        for (int kind = 1; kind <= kDeclarationKinds; ++kind) {
+            add[static_cast<std::size_t>((player - 1) * kDeclarationKinds + kind - 1)] =
+                counters[player][kind];
         }
     }
     // 3. One game, the points of declarations and the points of tricks.
+    const auto points = [&](int player) {
+        return static_cast<long long>(counters[player][kPointsCounter]);
+    };
     add[kGamesLine - 1] = 1;
-    add[kComputerDeclarationPointsLine - 1] = counters[0][kPointsColumn];
-    add[kHumanDeclarationPointsLine - 1] = counters[1][kPointsColumn];
-    add[kComputerTrickPointsLine - 1] =
-        static_cast<long long>(game_score[0]) - counters[0][kPointsColumn];
-    add[kHumanTrickPointsLine - 1] =
-        static_cast<long long>(game_score[1]) - counters[1][kPointsColumn];
+    add[kComputerDeclarationPointsLine - 1] = points(kComputer);
+    add[kHumanDeclarationPointsLine - 1] = points(kHuman);
+    add[kComputerTrickPointsLine - 1] = game_score[kComputer] - points(kComputer);
+    add[kHumanTrickPointsLine - 1] = game_score[kHuman] - points(kHuman);
     return add;
 }
 
 WriteResult AddGameToStatistics(const std::filesystem::path& path,
-                                const DeclarationCounters& counters,
-                                const std::array<std::int32_t, 2>& game_score) {
+                                const DeclarationCounters& counters, const GameScores& game_score) {
     WriteResult result;
     // 1. Read the 31 numbers. A missing file is skipped; a damaged one is kept for the user to
     // see rather than signed anew.

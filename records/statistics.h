@@ -11,20 +11,22 @@
 #include <string>
 #include <string_view>
 
+#include "game/deal_state.h"
 #include "records/write_result.h"
 
 namespace falbrin::records {
 
 inline constexpr std::string_view kStatisticsFileName = "Falbrin.sta";
 inline constexpr int kDeclarationKinds = 13;
-/// Columns of a side's counters: the 13 kinds and the points scored by declarations.
-inline constexpr int kDeclarationColumns = kDeclarationKinds + 1;
 inline constexpr int kStatisticsValues = 31;
 inline constexpr int kStatisticsLines = kStatisticsValues + 1;
 
-/// The counters of a game: row 0 the computer (player 1), row 1 the human (player 2); columns
-/// 0..12 the declarations of each kind, column 13 the points scored by declarations.
-using DeclarationCounters = std::array<std::array<std::int32_t, kDeclarationColumns>, 2>;
+/// The declaration counters of a game as the deal record keeps them: player 1 (the computer) and
+/// player 2 (the human); counters 1..13 the declarations of each kind, 14 the points scored by
+/// declarations.
+using DeclarationCounters = game::Numbered<game::DeclarationCounterRow, 2>;
+/// Both players' game totals, player 1 then player 2.
+using GameScores = game::Numbered<std::int32_t, 2>;
 
 /// The 31 numbers of lines 1 to 31, line k at index k - 1.
 using StatisticsValues = std::array<long long, kStatisticsValues>;
@@ -54,15 +56,12 @@ std::optional<StatisticsValues> ParseStatistics(std::string_view bytes);
 std::string FormatStatistics(const StatisticsValues& values);
 
 /// What one finished game adds to each line (also what is sent to the statistics service).
-/// game_score holds both players' final totals (player 1, player 2), which already contain the
-/// points of the last deal.
-StatisticsValues GameStatistics(const DeclarationCounters& counters,
-                                const std::array<std::int32_t, 2>& game_score);
+/// The game totals already contain the points of the last deal.
+StatisticsValues GameStatistics(const DeclarationCounters& counters, const GameScores& game_score);
 
 /// Adds a finished game against the computer to the file. A missing file is skipped; a file
 /// that fails its check or does not hold 31 numbers is left as it is and reported.
 WriteResult AddGameToStatistics(const std::filesystem::path& path,
-                                const DeclarationCounters& counters,
-                                const std::array<std::int32_t, 2>& game_score);
+                                const DeclarationCounters& counters, const GameScores& game_score);
 
 }  // namespace falbrin::records

@@ -11,6 +11,13 @@
 namespace falbrin::records {
 namespace {
 
+GameScores Scores(std::int32_t computer, std::int32_t human) {
+    GameScores scores;
+    scores[1] = computer;
+    scores[2] = human;
+    return scores;
+}
+
 TEST(StatisticsChecksum, Examples) {
     EXPECT_EQ(StatisticsChecksum(std::string(31, '0')), 24);
     EXPECT_EQ(StatisticsChecksum("abc"), 297);
@@ -73,14 +80,15 @@ class StatisticsAddTest : public TempFolderTest {
 
 TEST_F(StatisticsAddTest, AddsTheGameToEveryLine) {
     WriteAll(Path(), FormatStatistics(StatisticsValues{}));
-    DeclarationCounters counters{};
-    counters[0][0] = 1;  // computer: a trump seven
-    counters[0][5] = 2;  // two Falbrins
-    counters[0][13] = 80;
-    counters[1][12] = 1;  // human: a trump quint
-    counters[1][13] = 250;
-    ASSERT_TRUE(AddGameToStatistics(Path(), counters, {980, 1040}).written);
-    ASSERT_TRUE(AddGameToStatistics(Path(), counters, {980, 1040}).written);
+    DeclarationCounters counters;
+    counters[1][1] = 1;  // computer: a trump seven
+    counters[1][6] = 2;  // two Falbrins
+    counters[1][14] = 80;
+    counters[2][13] = 1;  // human: a trump quint
+    counters[2][14] = 250;
+    const GameScores scores = Scores(980, 1040);
+    ASSERT_TRUE(AddGameToStatistics(Path(), counters, scores).written);
+    ASSERT_TRUE(AddGameToStatistics(Path(), counters, scores).written);
     EXPECT_EQ(VerifyStatistics(Path()), StatisticsFault::kNone);
     StatisticsValues expected{};
     expected[0] = 2;
@@ -95,7 +103,7 @@ TEST_F(StatisticsAddTest, AddsTheGameToEveryLine) {
 }
 
 TEST_F(StatisticsAddTest, GameWithoutDeclarations) {
-    const StatisticsValues add = GameStatistics(DeclarationCounters{}, {1000, 620});
+    const StatisticsValues add = GameStatistics(DeclarationCounters{}, Scores(1000, 620));
     StatisticsValues expected{};
     expected[26] = 1;
     expected[29] = 1000;
@@ -104,14 +112,14 @@ TEST_F(StatisticsAddTest, GameWithoutDeclarations) {
 }
 
 TEST_F(StatisticsAddTest, MissingOrDamagedFileIsLeftAlone) {
-    EXPECT_FALSE(AddGameToStatistics(Path(), {}, {1000, 0}).written);
+    EXPECT_FALSE(AddGameToStatistics(Path(), {}, Scores(1000, 0)).written);
     EXPECT_FALSE(std::filesystem::exists(Path()));
     EXPECT_EQ(VerifyStatistics(Path()), StatisticsFault::kMissing);
 
     std::vector<std::string> lines = SplitLines(FormatStatistics(StatisticsValues{}));
     lines[0] = "5";  // edited by hand
     WriteAll(Path(), JoinLines(lines));
-    const WriteResult r = AddGameToStatistics(Path(), {}, {1000, 0});
+    const WriteResult r = AddGameToStatistics(Path(), {}, Scores(1000, 0));
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.message, game::Word("Statistics file is invalid!"));
     EXPECT_EQ(ReadAll(Path()), JoinLines(lines));
