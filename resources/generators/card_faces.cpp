@@ -15,7 +15,7 @@ using namespace falbrin::art;
 
 namespace {
 
-const QString kLargeSuffix = QStringLiteral("B");
+constexpr int kBuiltinStyle = 0;
 
 void MakeFaces(ResourceFolder& out, const QStringList& inputs) {
     if (inputs.isEmpty()) {
@@ -30,7 +30,8 @@ void MakeFaces(ResourceFolder& out, const QStringList& inputs) {
             const CardDrawing draw = [&](QPainter& painter, const QRectF& card) {
                 found = deck.drawFace(painter, rank, suit, card) && found;
             };
-            const QString name = FaceName(rank, suit);
+            const QString name = ResourceName(
+                table::FaceName(kBuiltinStyle, rank, suit, table::CardSizeClass::Small));
             const QImage small = MakeSmallCard(draw);
             const QImage large = MakeLargeCard(draw, kLargeCard);
             if (!found) {
@@ -39,7 +40,10 @@ void MakeFaces(ResourceFolder& out, const QStringList& inputs) {
                 continue;
             }
             out.savePng(kTypeBitmap, name, small);
-            out.savePng(kTypeRaw, name + kLargeSuffix, large);
+            out.savePng(kTypeRaw,
+                        ResourceName(table::FaceName(kBuiltinStyle, rank, suit,
+                                                     table::CardSizeClass::Largest)),
+                        large);
         }
     }
 }

@@ -14,6 +14,7 @@ using namespace falbrin::art;
 
 namespace {
 
+constexpr int kBuiltinStyle = 0;
 constexpr int kSmallSize = 20;
 constexpr int kLargeSize = 40;
 const QColor kSilver(192, 192, 192);
@@ -62,8 +63,10 @@ QImage LargeSymbol(game::Suit suit) {
 
 void MakeSymbols(ResourceFolder& out, const QStringList&) {
     for (const game::Suit suit : game::kSuitOrder) {
-        out.savePng(kTypeBitmap, SuitSymbolName(suit), SmallSymbol(suit));
-        out.savePng(kTypeRaw, SuitSymbolName(suit) + QStringLiteral("B"), LargeSymbol(suit));
+        out.savePng(kTypeBitmap, ResourceName(table::SuitSymbolName(kBuiltinStyle, suit, false)),
+                    SmallSymbol(suit));
+        out.savePng(kTypeRaw, ResourceName(table::SuitSymbolName(kBuiltinStyle, suit, true)),
+                    LargeSymbol(suit));
     }
 }
 
