@@ -10,9 +10,6 @@ constexpr int kCardsPerStockBack = 8;
 constexpr int kMaxStockBacks = 6;
 constexpr int kSeparatorFromMs = 500;
 constexpr int kCounterModes = 7;
-constexpr int kFirstRandomBackStyle = 8;
-constexpr int kLastRandomBackStyle = 11;
-constexpr int kRandomBackCount = 10;
 constexpr int kDayBackCount = 7;
 constexpr int kOneBack = 7;
 // Sunday = 1 .. Saturday = 7 -> back: Monday's back is 1, Sunday's 7.
@@ -69,12 +66,6 @@ int DayBack(int weekday, bool oneBack) {
     return kBackByWeekday[weekday];
 }
 
-bool IsRandomBackStyle(int backStyle) {
-    return backStyle >= kFirstRandomBackStyle && backStyle <= kLastRandomBackStyle;
-}
 
-int BackCount(int backStyle) {
-    return IsRandomBackStyle(backStyle) ? kRandomBackCount : kDayBackCount;
-}
 
 }  // namespace falbrin::table

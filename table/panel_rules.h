@@ -41,9 +41,5 @@ int CounterModeForMinute(int minute);
 
 /// The day's card back 1..7 by weekday (Sunday = 1 .. Saturday = 7), or back 7 every day.
 int DayBack(int weekday, bool oneBack);
-/// Back styles whose back is drawn at random (1..10) at every deal.
-bool IsRandomBackStyle(int backStyle);
-/// Number of backs of a back style: ten for the random styles, else seven.
-int BackCount(int backStyle);
 
 }  // namespace falbrin::table

@@ -201,10 +201,6 @@ TEST(PanelRules, DayBacks) {
         EXPECT_EQ(DayBack(day, false), expected[day]) << day;
         EXPECT_EQ(DayBack(day, true), 7);
     }
-    EXPECT_TRUE(IsRandomBackStyle(9));
-    EXPECT_FALSE(IsRandomBackStyle(2));
-    EXPECT_EQ(BackCount(8), 10);
-    EXPECT_EQ(BackCount(0), 7);
 }
 
 }  // namespace
