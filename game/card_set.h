@@ -1,0 +1,118 @@
+// CardSet: a hand of the double pack as a compact set of the 32 different cards, each held zero,
+// one or two times. The fast endgame search works on these: adding and removing a card, finding
+// the cards of a suit and adding up card points are a few bit operations, and a whole hand packs
+// into one 64-bit key for the transposition table.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "game/card.h"
+#include "game/hand.h"
+
+namespace falbrin::game {
+
+/// Index 0..31 of a different card: suit place in SuitOrder times eight plus rank value - 1.
+constexpr int CardIndex(Rank rank, Suit suit) {
+    return static_cast<int>(suit) * 8 + static_cast<int>(rank) - 1;
+}
+constexpr Suit SuitOfIndex(int index) {
+    return static_cast<Suit>(index / 8);
+}
+/// Rank value 1..8 of a card index.
+constexpr int RankValueOfIndex(int index) {
+    return index % 8 + 1;
+}
+
+/// Card points of every card index.
+inline constexpr std::array<int, 32> kIndexPoints = [] {
+    constexpr std::array<int, 8> kByRank{0, 0, 0, 2, 3, 4, 10, 11};
+    std::array<int, 32> points{};
+    for (int i = 0; i < 32; ++i) {
+        points[i] = kByRank[i % 8];
+    }
+    return points;
+}();
+
+/// Card points of the ranks set in one suit's byte (bit r = rank value r + 1).
+inline constexpr std::array<std::uint8_t, 256> kSuitBytePoints = [] {
+    std::array<std::uint8_t, 256> points{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int sum = 0;
+        for (int r = 0; r < 8; ++r) {
+            sum += (byte >> r & 1) ? kIndexPoints[r] : 0;
+        }
+        points[byte] = static_cast<std::uint8_t>(sum);
+    }
+    return points;
+}();
+
+/// The index of a card code; -1 for an empty or unknown code.
+int CardIndexOf(CardCode card);
+/// The card code of an index 0..31.
+CardCode CardOfIndex(int index);
+
+class CardSet {
+  public:
+    static constexpr std::uint32_t kSuitBits = 0xFF;
+
+    /// The cards of a hand's slots 1..9.
+    static CardSet Of(const Hand& hand);
+
+    /// Adds one copy (at most two are held).
+    void add(int index) {
+        const std::uint32_t bit = 1u << index;
+        if (once_ & bit) {
+            twice_ |= bit;
+        } else {
+            once_ |= bit;
+        }
+    }
+    /// Removes one copy of a held card.
+    void remove(int index) {
+        const std::uint32_t bit = 1u << index;
+        if (twice_ & bit) {
+            twice_ &= ~bit;
+        } else {
+            once_ &= ~bit;
+        }
+    }
+    /// Copies held of a card: 0, 1 or 2.
+    int count(int index) const { return (once_ >> index & 1) + (twice_ >> index & 1); }
+    /// Number of cards held.
+    int size() const { return std::popcount(once_) + std::popcount(twice_); }
+    bool empty() const { return once_ == 0; }
+    /// The different cards held, one bit per card index.
+    std::uint32_t distinct() const { return once_; }
+    /// The different cards held of one suit, one bit per card index.
+    std::uint32_t suitCards(Suit suit) const {
+        return once_ & (kSuitBits << (static_cast<int>(suit) * 8));
+    }
+    /// Card points of all cards held, copies counted.
+    int points() const {
+        int sum = 0;
+        for (int s = 0; s < 4; ++s) {
+            sum += kSuitBytePoints[once_ >> (8 * s) & kSuitBits] +
+                   kSuitBytePoints[twice_ >> (8 * s) & kSuitBits];
+        }
+        return sum;
+    }
+    /// The whole set as one key: first copies in the low half, second copies in the high half.
+    std::uint64_t key() const { return once_ | static_cast<std::uint64_t>(twice_) << 32; }
+    /// The set of a key.
+    static CardSet FromKey(std::uint64_t key) {
+        CardSet set;
+        set.once_ = static_cast<std::uint32_t>(key);
+        set.twice_ = static_cast<std::uint32_t>(key >> 32);
+        return set;
+    }
+
+    friend bool operator==(CardSet, CardSet) = default;
+
+  private:
+    std::uint32_t once_ = 0;   // cards held at least once
+    std::uint32_t twice_ = 0;  // cards held twice
+};
+
+}  // namespace falbrin::game
