@@ -59,7 +59,7 @@ using EndgameProgressFn = std::function<void(const EndgameProgress&)>;
 
 /// What a search reports beside its answer.
 struct EndgameHooks {
-    EndgameProgressFn progress;      // may be empty
+    EndgameProgressFn progress{};    // may be empty
     std::uint64_t* nodes = nullptr;  // when given, receives the number of searched nodes
 };
 
