@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "game/card.h"
@@ -48,6 +47,15 @@ inline constexpr std::array<std::uint8_t, 256> kSuitBytePoints = [] {
     return points;
 }();
 
+/// Number of set bits, written out so that it stays a few instructions on processors and
+/// compiler settings without a population-count instruction.
+constexpr int CountBits(std::uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((bits * 0x01010101u) >> 24);
+}
+
 /// The index of a card code; -1 for an empty or unknown code.
 int CardIndexOf(CardCode card);
 /// The card code of an index 0..31.
@@ -81,7 +89,7 @@ class CardSet {
     /// Copies held of a card: 0, 1 or 2.
     int count(int index) const { return (once_ >> index & 1) + (twice_ >> index & 1); }
     /// Number of cards held.
-    int size() const { return std::popcount(once_) + std::popcount(twice_); }
+    int size() const { return CountBits(once_) + CountBits(twice_); }
     bool empty() const { return once_ == 0; }
     /// The different cards held, one bit per card index.
     std::uint32_t distinct() const { return once_; }

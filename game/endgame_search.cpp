@@ -1,6 +1,8 @@
 #include "game/endgame_search.h"
 
+#include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "game/endgame_literal.h"
 
@@ -56,7 +58,7 @@ std::uint32_t DropInterchangeableLowCards(std::uint32_t moves, std::uint32_t oth
     for (int s = 0; s < kSuits; ++s) {
         const int shift = kRanksPerSuit * s;
         const std::uint32_t mine = moves >> shift & kLowRanks;
-        if (std::popcount(mine) < 2) {
+        if ((mine & (mine - 1)) == 0) {  // fewer than two
             continue;
         }
         const std::uint32_t theirs = other_cards >> shift & kLowRanks;
@@ -140,15 +142,9 @@ bool FitsFastSearch(const Hand& mover, const Hand& other, CardCode led) {
     return m.size() == o.size() + (led.empty() ? 0 : 1);
 }
 
-}  // namespace
-
-EndgameSearcher::EndgameSearcher() : table_(kTableBits) {}
-
-// The leader's gain from here on, searched in the window alpha..beta (fail-soft).
-int EndgameSearcher::lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta) {
-    ++nodes_;
-    const EndgameNodeKey key = MakeNodeKey(leader, answerer, kNoLedCard);
-    const EndgameTable::Known known = table_.find(key, remaining);
+// What the table knows of a node either settles its value for the window alpha..beta, or
+// narrows the window to the known bounds.
+std::optional<int> Settle(const EndgameTable::Known& known, int& alpha, int& beta) {
     if (known.lower >= beta || known.lower == known.upper) {
         return known.lower;
     }
@@ -157,37 +153,66 @@ int EndgameSearcher::lead(CardSet leader, CardSet answerer, int remaining, int a
     }
     alpha = std::max(alpha, known.lower);
     beta = std::min(beta, known.upper);
+    return std::nullopt;
+}
+
+}  // namespace
+
+EndgameSearcher::EndgameSearcher() : table_(kTableBits) {}
+
+// One node: the table's bounds, then the cards in order (the remembered one, then static score
+// and history), each valued by child in the narrowed window; a card that ends the window
+// earns history. Returns the mover's gain from here on (fail-soft).
+template <typename Order, typename Child>
+int EndgameSearcher::searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
+                                std::uint32_t cards, int cards_left, std::array<int, 32>& history,
+                                Order order, Child child) {
+    const EndgameTable::Known known = table_.find(key, remaining);
+    if (const auto settled = Settle(known, alpha, beta)) {
+        return *settled;
+    }
     const int window_low = alpha;
     const int window_high = beta;
 
     MoveList moves;
-    for (std::uint32_t cards = DropInterchangeableLowCards(leader.distinct(), answerer.distinct());
-         cards != 0; cards &= cards - 1) {
+    for (; cards != 0; cards &= cards - 1) {
         const int c = std::countr_zero(cards);
-        moves.add(c, c == known.best
-                         ? kRememberedFirst
-                         : LeadOrder(c, answerer, trump_) * kStaticWeight + lead_history_[c]);
+        moves.add(c, c == known.best ? kRememberedFirst : order(c) * kStaticWeight + history[c]);
     }
-
     int best = -1;
     int chosen = -1;
     for (int k = 0; k < moves.size && alpha < beta; ++k) {
-        const int c = moves.card[k];
-        CardSet rest = leader;
-        rest.remove(c);
-        const int gain =
-            remaining - answer(answerer, rest, c, remaining, remaining - beta, remaining - alpha);
+        const int gain = child(moves.card[k], alpha, beta);
         if (gain > best) {
             best = gain;
-            chosen = c;
+            chosen = moves.card[k];
             alpha = std::max(alpha, gain);
         }
     }
     if (best >= window_high) {
-        lead_history_[chosen] += leader.size() * leader.size();
+        history[chosen] += cards_left * cards_left;
     }
     table_.record(key, remaining, best, window_low, window_high, chosen);
     return best;
+}
+
+// The leader's gain from here on, searched in the window alpha..beta.
+int EndgameSearcher::lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta) {
+    ++nodes_;
+    if (leader.size() == 1) {
+        // The last trick: one card each.
+        const int c = std::countr_zero(leader.distinct());
+        return Wins(c, std::countr_zero(answerer.distinct()), trump_) ? 0 : remaining;
+    }
+    return searchNode(
+        MakeNodeKey(leader, answerer, kNoLedCard), remaining, alpha, beta,
+        DropInterchangeableLowCards(leader.distinct(), answerer.distinct()), leader.size(),
+        lead_history_, [&](int c) { return LeadOrder(c, answerer, trump_); },
+        [&](int c, int a, int b) {
+            CardSet rest = leader;
+            rest.remove(c);
+            return remaining - answer(answerer, rest, c, remaining, remaining - b, remaining - a);
+        });
 }
 
 // The answerer's gain from here on after playing one card, in the window alpha..beta.
@@ -206,7 +231,7 @@ int EndgameSearcher::answerValue(CardSet answerer, CardSet leader, int led, int 
     return rest - lead(leader, answerer, rest, rest - beta, rest - alpha);
 }
 
-// The answerer's gain from here on, searched in the window alpha..beta (fail-soft).
+// The answerer's gain from here on, searched in the window alpha..beta.
 int EndgameSearcher::answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha,
                             int beta) {
     ++nodes_;
@@ -214,44 +239,13 @@ int EndgameSearcher::answer(CardSet answerer, CardSet leader, int led, int remai
     if (answerer.size() == 1) {
         return answerValue(answerer, leader, led, std::countr_zero(legal), remaining, alpha, beta);
     }
-    const EndgameNodeKey key = MakeNodeKey(answerer, leader, led);
-    const EndgameTable::Known known = table_.find(key, remaining);
-    if (known.lower >= beta || known.lower == known.upper) {
-        return known.lower;
-    }
-    if (known.upper <= alpha) {
-        return known.upper;
-    }
-    alpha = std::max(alpha, known.lower);
-    beta = std::min(beta, known.upper);
-    const int window_low = alpha;
-    const int window_high = beta;
-
-    MoveList moves;
-    for (std::uint32_t cards = DropInterchangeableLowCards(legal, leader.distinct() | 1u << led);
-         cards != 0; cards &= cards - 1) {
-        const int c = std::countr_zero(cards);
-        moves.add(c, c == known.best
-                         ? kRememberedFirst
-                         : AnswerOrder(led, c, trump_) * kStaticWeight + answer_history_[led][c]);
-    }
-
-    int best = -1;
-    int chosen = -1;
-    for (int k = 0; k < moves.size && alpha < beta; ++k) {
-        const int c = moves.card[k];
-        const int gain = answerValue(answerer, leader, led, c, remaining, alpha, beta);
-        if (gain > best) {
-            best = gain;
-            chosen = c;
-            alpha = std::max(alpha, gain);
-        }
-    }
-    if (best >= window_high) {
-        answer_history_[led][chosen] += answerer.size() * answerer.size();
-    }
-    table_.record(key, remaining, best, window_low, window_high, chosen);
-    return best;
+    return searchNode(
+        MakeNodeKey(answerer, leader, led), remaining, alpha, beta,
+        DropInterchangeableLowCards(legal, leader.distinct() | 1u << led), answerer.size(),
+        answer_history_[led], [&](int c) { return AnswerOrder(led, c, trump_); },
+        [&](int c, int a, int b) {
+            return answerValue(answerer, leader, led, c, remaining, a, b);
+        });
 }
 
 EndgameResult EndgameSearcher::search(const Hand& mover, const Hand& other, CardCode led,

@@ -37,6 +37,10 @@ class EndgameSearcher {
                          int other_total, int depth, Suit trump, const EndgameHooks& hooks = {});
 
   private:
+    template <typename Order, typename Child>
+    int searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
+                   std::uint32_t cards, int cards_left, std::array<int, 32>& history, Order order,
+                   Child child);
     int lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta);
     int answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha, int beta);
     int answerValue(CardSet answerer, CardSet leader, int led, int card, int remaining, int alpha,

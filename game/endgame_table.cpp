@@ -86,7 +86,7 @@ int EndgameNodeKey::close(int card) const {
         return card;
     }
     const std::uint32_t present = PresentLowRanks(low_ranks, card / kRanksPerSuit);
-    return card - rank + std::popcount(present & ((1u << rank) - 1));
+    return card - rank + CountBits(present & ((1u << rank) - 1));
 }
 
 int EndgameNodeKey::open(int closed) const {
