@@ -4,16 +4,17 @@
 // and worst time per position, searched nodes, the time ratio, and a signature of the fast
 // search's node counts that changes only when the search changes.
 //
-//   falbrin-bench-endgame [--literal-every N] [--hard-literal N] [--positions N]
+//   falbrin-bench-endgame [--literal-every N] [--hard-literal-every N] [--positions N]
 //
-// The reference search takes about a minute for every hundred random positions and up to
-// minutes for one hard position, so it runs on a sample: every Nth random position (default 20)
-// and the first N hard positions (default 4).
+// The reference search takes about half a minute for every hundred random positions and up to
+// a minute and more for one hard position, so it runs on a sample: every Nth random position
+// (default 20) and every Nth hard position (default 6).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <string>
@@ -34,11 +35,25 @@ using namespace falbrin::game;
 constexpr std::uint64_t kFixedSeed = 20240601;
 constexpr int kFixedPositions = 2000;
 constexpr int kDefaultLiteralEvery = 20;
-constexpr int kDefaultHardLiteral = 4;
+constexpr int kDefaultHardLiteralEvery = 6;
 // Each fast search is timed as the best of this many runs, which keeps other programs on the
 // machine out of the figures; the reference search runs once.
 constexpr int kFastRuns = 3;
 constexpr double kPercentile90 = 0.9;
+
+// Milliseconds of processor time of this thread: other programs on a busy machine then change
+// the figures little. Where the system offers no such clock, the wall clock.
+double NowMs() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#else
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+#endif
+}
 
 using SearchFn = EndgameResult (*)(const Hand&, const Hand&, CardCode, int, int, int, Suit,
                                    const EndgameHooks&);
@@ -55,11 +70,10 @@ Measure Time(SearchFn search, const EndgamePosition& p, int runs) {
     for (int r = 0; r < runs; ++r) {
         EndgameHooks hooks;
         hooks.nodes = &m.nodes;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = NowMs();
         m.result = search(p.mover, p.other, p.led, p.mover_total, p.other_total, kEndgameRootDepth,
                           p.trump, hooks);
-        const auto end = std::chrono::steady_clock::now();
-        m.ms = std::min(m.ms, std::chrono::duration<double, std::milli>(end - start).count());
+        m.ms = std::min(m.ms, NowMs() - start);
     }
     return m;
 }
@@ -98,8 +112,7 @@ std::uint64_t Signature(const std::vector<std::uint64_t>& nodes) {
 }
 
 // Runs both searches on a set and prints its rows; returns the number of disagreements.
-int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int literal_every,
-           std::size_t literal_limit) {
+int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int literal_every) {
     Figures fast;
     Figures fast_sampled;
     Figures literal;
@@ -110,7 +123,7 @@ int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int 
         const Measure f = Time(EndgameSearch, positions[k], kFastRuns);
         fast.ms.push_back(f.ms);
         fast.nodes.push_back(f.nodes);
-        if (k % literal_every != 0 || sampled >= literal_limit) {
+        if (k % literal_every != 0) {
             continue;
         }
         ++sampled;
@@ -189,21 +202,22 @@ int Option(int argc, char** argv, std::string_view name, int fallback) {
 
 int main(int argc, char** argv) {
     const int literal_every = Option(argc, argv, "--literal-every", kDefaultLiteralEvery);
-    const int hard_literal = Option(argc, argv, "--hard-literal", kDefaultHardLiteral);
+    const int hard_literal_every =
+        Option(argc, argv, "--hard-literal-every", kDefaultHardLiteralEvery);
     const int count = Option(argc, argv, "--positions", kFixedPositions);
 
     // The first search allocates the transposition table; keep that out of the figures.
     const std::vector<EndgamePosition> fixed = FixedSet(count);
     Time(EndgameSearch, fixed.front(), 1);
 
-    std::printf("Endgame search, times in ms per position (fast: best of %d runs)\n", kFastRuns);
+    std::printf("Endgame search, processor time in ms per position (fast: best of %d runs)\n",
+                kFastRuns);
     std::printf("%-22s %6s  %-8s %10s %10s %10s %12s %12s\n", "set", "count", "search", "median",
                 "p90", "worst", "nodes median", "nodes worst");
-    int disagreements = RunSet("fixed 8v8 / 8v7", fixed, literal_every, fixed.size());
-    const std::vector<EndgamePosition> hard = HardSet();
-    disagreements += RunSet("hard", hard, 1, static_cast<std::size_t>(hard_literal));
-    std::printf("literal sample: every %d-th fixed position, the first %d hard positions\n",
-                literal_every, hard_literal);
+    int disagreements = RunSet("fixed 8v8 / 8v7", fixed, literal_every);
+    disagreements += RunSet("hard", HardSet(), hard_literal_every);
+    std::printf("literal sample: every %d-th fixed position, every %d-th hard position\n",
+                literal_every, hard_literal_every);
     if (disagreements > 0) {
         std::printf("%d positions where the searches disagree\n", disagreements);
         return 1;

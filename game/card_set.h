@@ -12,34 +12,42 @@
 
 namespace falbrin::game {
 
+/// Different cards of the pack (each is there twice).
+inline constexpr int kDistinctCards = 32;
+/// Ranks in a suit; a suit's cards take one byte of a set's bits.
+inline constexpr int kRanksPerSuit = 8;
+/// Different values of one suit's byte.
+inline constexpr int kSuitByteValues = 256;
+/// Bits of one half of a set's key.
+inline constexpr int kKeyHalfBits = 32;
+
 /// Index 0..31 of a different card: suit place in SuitOrder times eight plus rank value - 1.
 constexpr int CardIndex(Rank rank, Suit suit) {
-    return static_cast<int>(suit) * 8 + static_cast<int>(rank) - 1;
+    return static_cast<int>(suit) * kRanksPerSuit + static_cast<int>(rank) - 1;
 }
 constexpr Suit SuitOfIndex(int index) {
-    return static_cast<Suit>(index / 8);
+    return static_cast<Suit>(index / kRanksPerSuit);
 }
 /// Rank value 1..8 of a card index.
 constexpr int RankValueOfIndex(int index) {
-    return index % 8 + 1;
+    return index % kRanksPerSuit + 1;
 }
 
 /// Card points of every card index.
-inline constexpr std::array<int, 32> kIndexPoints = [] {
-    constexpr std::array<int, 8> kByRank{0, 0, 0, 2, 3, 4, 10, 11};
-    std::array<int, 32> points{};
-    for (int i = 0; i < 32; ++i) {
-        points[i] = kByRank[i % 8];
+inline const std::array<int, kDistinctCards> kIndexPoints = [] {
+    std::array<int, kDistinctCards> points{};
+    for (int i = 0; i < kDistinctCards; ++i) {
+        points[i] = PointsOfRank(static_cast<Rank>(RankValueOfIndex(i)));
     }
     return points;
 }();
 
 /// Card points of the ranks set in one suit's byte (bit r = rank value r + 1).
-inline constexpr std::array<std::uint8_t, 256> kSuitBytePoints = [] {
-    std::array<std::uint8_t, 256> points{};
-    for (int byte = 0; byte < 256; ++byte) {
+inline const std::array<std::uint8_t, kSuitByteValues> kSuitBytePoints = [] {
+    std::array<std::uint8_t, kSuitByteValues> points{};
+    for (int byte = 0; byte < kSuitByteValues; ++byte) {
         int sum = 0;
-        for (int r = 0; r < 8; ++r) {
+        for (int r = 0; r < kRanksPerSuit; ++r) {
             sum += (byte >> r & 1) ? kIndexPoints[r] : 0;
         }
         points[byte] = static_cast<std::uint8_t>(sum);
@@ -86,8 +94,6 @@ class CardSet {
             once_ &= ~bit;
         }
     }
-    /// Copies held of a card: 0, 1 or 2.
-    int count(int index) const { return (once_ >> index & 1) + (twice_ >> index & 1); }
     /// Number of cards held.
     int size() const { return CountBits(once_) + CountBits(twice_); }
     bool empty() const { return once_ == 0; }
@@ -95,27 +101,20 @@ class CardSet {
     std::uint32_t distinct() const { return once_; }
     /// The different cards held of one suit, one bit per card index.
     std::uint32_t suitCards(Suit suit) const {
-        return once_ & (kSuitBits << (static_cast<int>(suit) * 8));
+        return once_ & (kSuitBits << (static_cast<int>(suit) * kRanksPerSuit));
     }
     /// Card points of all cards held, copies counted.
     int points() const {
         int sum = 0;
-        for (int s = 0; s < 4; ++s) {
-            sum += kSuitBytePoints[once_ >> (8 * s) & kSuitBits] +
-                   kSuitBytePoints[twice_ >> (8 * s) & kSuitBits];
+        for (std::size_t s = 0; s < kSuitOrder.size(); ++s) {
+            const int shift = kRanksPerSuit * static_cast<int>(s);
+            sum += kSuitBytePoints[once_ >> shift & kSuitBits] +
+                   kSuitBytePoints[twice_ >> shift & kSuitBits];
         }
         return sum;
     }
     /// The whole set as one key: first copies in the low half, second copies in the high half.
-    std::uint64_t key() const { return once_ | static_cast<std::uint64_t>(twice_) << 32; }
-    /// The set of a key.
-    static CardSet FromKey(std::uint64_t key) {
-        CardSet set;
-        set.once_ = static_cast<std::uint32_t>(key);
-        set.twice_ = static_cast<std::uint32_t>(key >> 32);
-        return set;
-    }
-
+    std::uint64_t key() const { return once_ | std::uint64_t{twice_} << kKeyHalfBits; }
     friend bool operator==(CardSet, CardSet) = default;
 
   private:

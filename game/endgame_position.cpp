@@ -125,7 +125,7 @@ std::variant<EndgameLine, std::string> ParseEndgameLine(std::string_view line) {
     p.other_total = *other_total;
 
     // 3. No card more often than the double pack holds it.
-    std::array<int, 32> copies{};
+    std::array<int, kDistinctCards> copies{};
     for (const Hand* hand : {&p.mover, &p.other}) {
         for (const CardCode& c : *hand) {
             if (IsCard(c)) {
@@ -136,7 +136,7 @@ std::variant<EndgameLine, std::string> ParseEndgameLine(std::string_view line) {
     if (IsCard(p.led)) {
         ++copies[CardIndexOf(p.led)];
     }
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < kDistinctCards; ++i) {
         if (copies[i] > kCopies) {
             return "card " + ToAscii(CardOfIndex(i)) + " appears " + std::to_string(copies[i]) +
                    " times, the pack holds it twice";

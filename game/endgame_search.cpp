@@ -17,8 +17,7 @@ constexpr int kMaxMoves = 8;
 // The low cards (seven, eight, nine) of a suit's byte; they count no points.
 constexpr std::uint32_t kLowRanks = 0b111;
 constexpr int kLowRankCount = 3;
-constexpr int kRanksPerSuit = 8;
-constexpr int kSuits = 4;
+constexpr int kSuits = static_cast<int>(kSuitOrder.size());
 // Move order: a card's static score times this weight plus its history score; the table's
 // remembered card goes before all.
 constexpr int kStaticWeight = 10;
@@ -165,8 +164,9 @@ EndgameSearcher::EndgameSearcher() : table_(kTableBits) {}
 // earns history. Returns the mover's gain from here on (fail-soft).
 template <typename Order, typename Child>
 int EndgameSearcher::searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
-                                std::uint32_t cards, int cards_left, std::array<int, 32>& history,
-                                Order order, Child child) {
+                                std::uint32_t cards, int cards_left,
+                                std::array<int, kDistinctCards>& history, Order order,
+                                Child child) {
     const EndgameTable::Known known = table_.find(key, remaining);
     if (const auto settled = Settle(known, alpha, beta)) {
         return *settled;

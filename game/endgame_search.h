@@ -39,8 +39,8 @@ class EndgameSearcher {
   private:
     template <typename Order, typename Child>
     int searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
-                   std::uint32_t cards, int cards_left, std::array<int, 32>& history, Order order,
-                   Child child);
+                   std::uint32_t cards, int cards_left, std::array<int, kDistinctCards>& history,
+                   Order order, Child child);
     int lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta);
     int answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha, int beta);
     int answerValue(CardSet answerer, CardSet leader, int led, int card, int remaining, int alpha,
@@ -48,8 +48,8 @@ class EndgameSearcher {
 
     EndgameTable table_;
     // Cut-offs each card caused in this search, weighted by the cards left (move ordering).
-    std::array<int, 32> lead_history_{};
-    std::array<std::array<int, 32>, 32> answer_history_{};
+    std::array<int, kDistinctCards> lead_history_{};
+    std::array<std::array<int, kDistinctCards>, kDistinctCards> answer_history_{};
     std::uint64_t nodes_ = 0;
     Suit trump_ = Suit::Spades;
 };

@@ -12,9 +12,7 @@ namespace {
 constexpr std::uint32_t kLowBits = 0b111;
 constexpr std::uint32_t kLowBitsOfEverySuit = 0x07070707;
 constexpr int kLowRankCount = 3;
-constexpr int kSuits = 4;
-constexpr int kRanksPerSuit = 8;
-constexpr int kHalfKey = 32;
+constexpr int kSuits = static_cast<int>(kSuitOrder.size());
 
 // kCloseUp[present][held]: the held low ranks moved down over the ranks missing from present.
 constexpr auto kCloseUp = [] {
@@ -48,8 +46,8 @@ std::uint32_t CloseUpWord(std::uint32_t word, int shift, std::uint32_t present) 
 std::uint64_t CloseUpKey(std::uint64_t key, int shift, std::uint32_t present) {
     const std::uint32_t once = CloseUpWord(static_cast<std::uint32_t>(key), shift, present);
     const std::uint32_t twice =
-        CloseUpWord(static_cast<std::uint32_t>(key >> kHalfKey), shift, present);
-    return once | std::uint64_t{twice} << kHalfKey;
+        CloseUpWord(static_cast<std::uint32_t>(key >> kKeyHalfBits), shift, present);
+    return once | std::uint64_t{twice} << kKeyHalfBits;
 }
 
 std::uint32_t PresentLowRanks(std::uint32_t low_ranks, int suit) {

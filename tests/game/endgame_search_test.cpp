@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -69,10 +70,10 @@ TEST(EndgameSearch, AgreesWithTheReferenceOnRandomPositions) {
     // Fewer positions where the reference search is slow (a second or more for some positions
     // of eight cards).
     const Set sets[] = {
-        {1, false, 200, 1}, {1, true, 200, 2},  {2, false, 400, 3},  {2, true, 400, 4},
-        {3, false, 400, 5}, {3, true, 400, 6},  {4, false, 400, 7},  {4, true, 400, 8},
-        {5, false, 300, 9}, {5, true, 300, 10}, {6, false, 150, 11}, {6, true, 150, 12},
-        {7, false, 5, 214}, {7, true, 24, 15},  {8, false, 1, 316},  {8, true, 4, 17},
+        {1, false, 200, 1},  {1, true, 200, 2},  {2, false, 400, 3},  {2, true, 400, 4},
+        {3, false, 400, 5},  {3, true, 400, 6},  {4, false, 400, 7},  {4, true, 400, 8},
+        {5, false, 300, 9},  {5, true, 300, 10}, {6, false, 300, 11}, {6, true, 300, 12},
+        {7, false, 10, 214}, {7, true, 40, 15},  {8, false, 2, 316},  {8, true, 6, 17},
     };
     for (const Set& set : sets) {
         std::mt19937_64 random(set.seed);
@@ -126,10 +127,10 @@ TEST(EndgameSearch, AgreesWithTheReferenceOnHardPositions) {
     ASSERT_EQ(positions.size(), answers.size());
     for (std::size_t k = 0; k < positions.size(); ++k) {
         const EndgamePosition p = PositionOf(positions[k]);
-        const EndgameResult r = Search(EndgameSearch, p).result;
-        const std::string got = std::to_string(r.position) + " " + std::to_string(r.mover_total) +
-                                " " + std::to_string(r.other_total);
-        EXPECT_EQ(got, answers[k].substr(0, got.size())) << positions[k];
+        std::istringstream answer(answers[k]);
+        EndgameResult expected;
+        answer >> expected.position >> expected.mover_total >> expected.other_total;
+        EXPECT_EQ(Search(EndgameSearch, p).result, expected) << positions[k];
         if (p.led.empty()) {
             ExpectSameAnswer(AfterFirstCards(AfterFirstCards(p)));
         }
