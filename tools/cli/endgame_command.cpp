@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kExitMalformedLine = 1;
 constexpr int kExitUsage = 2;
+constexpr const char* kUsage = "usage: falbrin-cli endgame [--literal] [--nodes] < positions";
 
 bool Blank(const std::string& line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
@@ -52,7 +53,7 @@ int AnswerEndgameLines(std::istream& in, std::ostream& out, const EndgameOptions
     return status;
 }
 
-int RunEndgame(Args args) {
+int EndgameCommand(Args args) {
     EndgameOptions options;
     for (const std::string_view arg : args) {
         if (arg == "--literal") {
@@ -60,7 +61,8 @@ int RunEndgame(Args args) {
         } else if (arg == "--nodes") {
             options.nodes = true;
         } else {
-            std::fputs("usage: falbrin-cli endgame [--literal] [--nodes] < positions\n", stderr);
+            std::fprintf(stderr, "error: unknown option \"%.*s\"\n%s\n",
+                         static_cast<int>(arg.size()), arg.data(), kUsage);
             return kExitUsage;
         }
     }

@@ -18,6 +18,6 @@ struct EndgameOptions {
 int AnswerEndgameLines(std::istream& in, std::ostream& out, const EndgameOptions& options);
 
 /// The command: options from args, positions from standard input.
-int RunEndgame(Args args);
+int EndgameCommand(Args args);
 
 }  // namespace falbrin::cli

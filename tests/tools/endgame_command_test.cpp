@@ -49,7 +49,7 @@ TEST(EndgameCommand, LiteralAndNodeOptions) {
 
 TEST(EndgameCommand, UnknownOptionIsAUsageError) {
     const std::string_view args[] = {"--fast"};
-    EXPECT_EQ(RunEndgame(args), 2);
+    EXPECT_EQ(EndgameCommand(args), 2);
 }
 
 }  // namespace
