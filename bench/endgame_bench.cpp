@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -162,7 +161,7 @@ int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int 
 }
 
 std::vector<EndgamePosition> FixedSet(int count) {
-    std::mt19937_64 random(kFixedSeed);
+    SeededRandom random(kFixedSeed);
     std::vector<EndgamePosition> positions;
     for (int k = 0; k < count; ++k) {
         const bool answering = k % 2 == 1;

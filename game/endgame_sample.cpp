@@ -1,6 +1,6 @@
 #include "game/endgame_sample.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace falbrin::game {
@@ -13,21 +13,23 @@ constexpr int kDeclarationPoints[] = {0, 0, 0, 20, 20, 40, 40, 60, 80, 100};
 // Declarations a player makes in a deal at most in these samples.
 constexpr int kMaxDeclarations = 3;
 
-int Uniform(std::mt19937_64& random, int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
+int Uniform(RandomSource& random, int low, int high) {
+    return low + random.Below(high - low + 1);
 }
 
 }  // namespace
 
-EndgamePosition DealEndgamePosition(std::mt19937_64& random, int cards, bool answering) {
+EndgamePosition DealEndgamePosition(RandomSource& random, int cards, bool answering) {
     std::vector<CardCode> pack;
     for (int number = 1; number <= kCardsInPack; ++number) {
         pack.push_back(PackCard(number));
     }
-    std::shuffle(pack.begin(), pack.end(), random);
+    for (std::size_t k = pack.size() - 1; k > 0; --k) {
+        std::swap(pack[k], pack[static_cast<std::size_t>(random.Below(static_cast<int>(k) + 1))]);
+    }
 
     EndgamePosition p;
-    p.trump = static_cast<Suit>(Uniform(random, 0, 3));
+    p.trump = static_cast<Suit>(random.Below(static_cast<int>(kSuitOrder.size())));
     // 1. The hands and the led card come off the top of the shuffled pack.
     std::size_t next = 0;
     for (int i = 1; i <= cards; ++i) {

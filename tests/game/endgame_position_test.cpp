@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "game/endgame_sample.h"
 
 namespace falbrin::game {
@@ -69,7 +67,7 @@ TEST(EndgameLine, RejectsMalformedLines) {
 }
 
 TEST(EndgameLine, RandomPositionsAreLegalAndReadBackAsWritten) {
-    std::mt19937_64 random(5);
+    SeededRandom random(5);
     for (int k = 0; k < 200; ++k) {
         const int cards = 1 + k % 8;
         const bool answering = k % 3 == 0;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -70,13 +69,13 @@ TEST(EndgameSearch, AgreesWithTheReferenceOnRandomPositions) {
     // Fewer positions where the reference search is slow (a second or more for some positions
     // of eight cards).
     const Set sets[] = {
-        {1, false, 200, 1},  {1, true, 200, 2},  {2, false, 400, 3},  {2, true, 400, 4},
-        {3, false, 400, 5},  {3, true, 400, 6},  {4, false, 400, 7},  {4, true, 400, 8},
-        {5, false, 300, 9},  {5, true, 300, 10}, {6, false, 300, 11}, {6, true, 300, 12},
-        {7, false, 10, 214}, {7, true, 40, 15},  {8, false, 2, 316},  {8, true, 6, 17},
+        {1, false, 200, 1}, {1, true, 200, 2},  {2, false, 400, 3},  {2, true, 400, 4},
+        {3, false, 400, 5}, {3, true, 400, 6},  {4, false, 400, 7},  {4, true, 400, 8},
+        {5, false, 300, 9}, {5, true, 300, 10}, {6, false, 300, 11}, {6, true, 300, 12},
+        {7, false, 20, 13}, {7, true, 40, 15},  {8, false, 3, 15},   {8, true, 10, 19},
     };
     for (const Set& set : sets) {
-        std::mt19937_64 random(set.seed);
+        SeededRandom random(set.seed);
         for (int k = 0; k < set.count; ++k) {
             ExpectSameAnswer(DealEndgamePosition(random, set.cards, set.answering));
         }
@@ -217,7 +216,7 @@ TEST(EndgameSearch, AnswersOnlyWithLegalCards) {
 // The search looks only at what is still to be won: totals far apart, even beyond the starting
 // difference of -10000, shift the answer's totals and change nothing else.
 TEST(EndgameSearch, AnswerDoesNotDependOnTheTotals) {
-    std::mt19937_64 random(99);
+    SeededRandom random(99);
     for (int k = 0; k < 40; ++k) {
         EndgamePosition p = DealEndgamePosition(random, 1 + k % 5, k % 2 == 1);
         p.mover_total = 0;
