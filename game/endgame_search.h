@@ -1,4 +1,4 @@
-// The computer's endgame search of the final phase, fast enough to run between two frames: the
+// The computer's endgame search of the final phase, a few milliseconds at most: the
 // same answer as the reference search of endgame_literal.h (the same position and the same
 // totals on every position), found with compact hands, a transposition table and alpha-beta.
 //
