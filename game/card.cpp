@@ -11,24 +11,39 @@ constexpr std::string_view kSuitLetters = "hdcs";
 constexpr std::array<Rank, 8> kPackGroups{Rank::Seven, Rank::Eight, Rank::Nine, Rank::Ten,
                                           Rank::Jack,  Rank::Queen, Rank::King, Rank::Ace};
 
+// Rank value (1..8) and suit place plus one (1..4) of every byte; 0 for bytes that name none.
+// The searches of the computer player ask these millions of times.
+constexpr auto kRankOfByte = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int v = 1; v <= 8; ++v) {
+        table[bytes::kRank[v]] = static_cast<std::uint8_t>(v);
+    }
+    return table;
+}();
+constexpr auto kSuitOfByte = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int i = 0; i < 4; ++i) {
+        table[bytes::kSuit[i]] = static_cast<std::uint8_t>(i + 1);
+    }
+    return table;
+}();
+
 }  // namespace
 
 std::optional<Rank> RankOf(CardCode c) {
-    for (int v = 1; v <= 8; ++v) {
-        if (bytes::kRank[v] == c.rank) {
-            return static_cast<Rank>(v);
-        }
+    const int v = kRankOfByte[c.rank];
+    if (v == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<Rank>(v);
 }
 
 std::optional<Suit> SuitOf(CardCode c) {
-    for (int i = 0; i < 4; ++i) {
-        if (bytes::kSuit[i] == c.suit) {
-            return static_cast<Suit>(i);
-        }
+    const int i = kSuitOfByte[c.suit];
+    if (i == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<Suit>(i - 1);
 }
 
 bool IsCard(CardCode c) {

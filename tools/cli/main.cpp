@@ -7,6 +7,7 @@
 
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/endgame_command.h"
 #include "tools/cli/records_commands.h"
 #include "tools/cli/scramble_command.h"
 #include "tools/cli/script.h"
@@ -18,6 +19,8 @@ namespace {
 // One line per command; a command lives in a file of its own.
 constexpr std::array kCommands{
     Command{"calendar", "the holiday calendar of a date: YYYY-MM-DD [LANG]", CalendarCommand},
+    Command{"endgame", "best play of final-phase positions read from standard input",
+            EndgameCommand},
     Command{"scramble", "the stored form of a text: TEXT", ScrambleCommand},
     Command{"unscramble", "the text behind a stored form: STORED", UnscrambleCommand},
     Command{"script", "apply a script or game record from standard input", ScriptCommand},

@@ -1,0 +1,9 @@
+#include "game/endgame.h"
+
+namespace falbrin::game {
+
+std::string EndgameProgress::suffix() const {
+    return ": " + std::to_string(position) + "/" + std::to_string(count);
+}
+
+}  // namespace falbrin::game

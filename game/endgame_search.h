@@ -1,0 +1,57 @@
+// The computer's endgame search of the final phase, a few milliseconds at most: the
+// same answer as the reference search of endgame_literal.h (the same position and the same
+// totals on every position), found with compact hands, a transposition table and alpha-beta.
+//
+// Why the answers agree: the points still to be won are fixed by the cards in play, so the
+// difference that the reference maximises is the mover's gain from here on, and its cut-off
+// (the other side gains nothing) is the largest gain there is. Below the first depth only the
+// value of a position matters, never which card reached it, so the search is free to order
+// moves, prune with bounds and share results between transpositions. At the first depth the
+// positions are tried in the hand's order, an equal value never replaces an earlier one and the
+// search stops where the reference's cut-off stops it, so the same position, totals and progress
+// reports come out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/card_set.h"
+#include "game/endgame.h"
+#include "game/endgame_table.h"
+
+namespace falbrin::game {
+
+/// The computer's endgame search: the position to play and both totals at the end of best play.
+EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int mover_total,
+                            int other_total, int depth, Suit trump, const EndgameHooks& hooks = {});
+
+/// The search with its own transposition table, for callers that search many positions.
+class EndgameSearcher {
+  public:
+    EndgameSearcher();
+    EndgameSearcher(const EndgameSearcher&) = delete;
+    EndgameSearcher& operator=(const EndgameSearcher&) = delete;
+
+    /// Searches one position; the table starts empty for every search.
+    EndgameResult search(const Hand& mover, const Hand& other, CardCode led, int mover_total,
+                         int other_total, int depth, Suit trump, const EndgameHooks& hooks = {});
+
+  private:
+    template <typename Order, typename Child>
+    int searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
+                   std::uint32_t cards, int cards_left, std::array<int, kDistinctCards>& history,
+                   Order order, Child child);
+    int lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta);
+    int answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha, int beta);
+    int answerValue(CardSet answerer, CardSet leader, int led, int card, int remaining, int alpha,
+                    int beta);
+
+    EndgameTable table_;
+    // Cut-offs each card caused in this search, weighted by the cards left (move ordering).
+    std::array<int, kDistinctCards> lead_history_{};
+    std::array<std::array<int, kDistinctCards>, kDistinctCards> answer_history_{};
+    std::uint64_t nodes_ = 0;
+    Suit trump_ = Suit::Spades;
+};
+
+}  // namespace falbrin::game

@@ -1,0 +1,154 @@
+#include "game/endgame_table.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace falbrin::game {
+
+namespace {
+
+// The low ranks (seven, eight, nine) are bits 0..2 of a suit's byte.
+constexpr std::uint32_t kLowBits = 0b111;
+constexpr std::uint32_t kLowBitsOfEverySuit = 0x07070707;
+constexpr int kLowRankCount = 3;
+constexpr int kSuits = static_cast<int>(kSuitOrder.size());
+
+// kCloseUp[present][held]: the held low ranks moved down over the ranks missing from present.
+constexpr auto kCloseUp = [] {
+    std::array<std::array<std::uint8_t, 8>, 8> table{};
+    for (std::uint32_t present = 0; present < 8; ++present) {
+        for (std::uint32_t held = 0; held < 8; ++held) {
+            std::uint32_t out = 0;
+            int next = 0;
+            for (int r = 0; r < kLowRankCount; ++r) {
+                if (present >> r & 1) {
+                    out |= (held >> r & 1) << next;
+                    ++next;
+                }
+            }
+            table[present][held] = static_cast<std::uint8_t>(out);
+        }
+    }
+    return table;
+}();
+
+// True when the present low ranks already stand at the bottom (none, 7, 7-8 or 7-8-9).
+bool ClosedUp(std::uint32_t present) {
+    return (present & (present + 1)) == 0;
+}
+
+std::uint32_t CloseUpWord(std::uint32_t word, int shift, std::uint32_t present) {
+    const std::uint32_t low = word >> shift & kLowBits;
+    return (word & ~(kLowBits << shift)) | std::uint32_t{kCloseUp[present][low]} << shift;
+}
+
+std::uint64_t CloseUpKey(std::uint64_t key, int shift, std::uint32_t present) {
+    const std::uint32_t once = CloseUpWord(static_cast<std::uint32_t>(key), shift, present);
+    const std::uint32_t twice =
+        CloseUpWord(static_cast<std::uint32_t>(key >> kKeyHalfBits), shift, present);
+    return once | std::uint64_t{twice} << kKeyHalfBits;
+}
+
+std::uint32_t PresentLowRanks(std::uint32_t low_ranks, int suit) {
+    return low_ranks >> (kRanksPerSuit * suit) & kLowBits;
+}
+
+}  // namespace
+
+EndgameNodeKey MakeNodeKey(CardSet mover, CardSet other, int led) {
+    EndgameNodeKey key;
+    const std::uint32_t led_bit = led >= 0 ? 1u << led : 0;
+    key.low_ranks = (mover.distinct() | other.distinct() | led_bit) & kLowBitsOfEverySuit;
+    key.mover = mover.key();
+    key.other = other.key();
+    key.led = led;
+    for (int s = 0; s < kSuits; ++s) {
+        const std::uint32_t present = PresentLowRanks(key.low_ranks, s);
+        if (ClosedUp(present)) {
+            continue;
+        }
+        const int shift = kRanksPerSuit * s;
+        key.mover = CloseUpKey(key.mover, shift, present);
+        key.other = CloseUpKey(key.other, shift, present);
+    }
+    if (led >= 0) {
+        key.led = key.close(led);
+    }
+    return key;
+}
+
+int EndgameNodeKey::close(int card) const {
+    const int rank = card % kRanksPerSuit;
+    if (rank >= kLowRankCount) {
+        return card;
+    }
+    const std::uint32_t present = PresentLowRanks(low_ranks, card / kRanksPerSuit);
+    return card - rank + CountBits(present & ((1u << rank) - 1));
+}
+
+int EndgameNodeKey::open(int closed) const {
+    const int rank = closed % kRanksPerSuit;
+    if (rank >= kLowRankCount) {
+        return closed;
+    }
+    std::uint32_t present = PresentLowRanks(low_ranks, closed / kRanksPerSuit);
+    for (int k = 0; k < rank; ++k) {
+        present &= present - 1;  // drop the lowest present rank
+    }
+    return closed - rank + std::countr_zero(present);
+}
+
+EndgameTable::EndgameTable(int bits) : entries_(std::size_t{1} << bits), bits_(bits) {}
+
+void EndgameTable::clear() {
+    if (++generation_ == 0) {
+        std::fill(entries_.begin(), entries_.end(), Entry{});
+        generation_ = 1;
+    }
+}
+
+std::size_t EndgameTable::slot(const EndgameNodeKey& key) const {
+    std::uint64_t h = key.mover * 0x9E3779B97F4A7C15ull;
+    h ^= (key.other + static_cast<std::uint64_t>(key.led + 2)) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h >> (64 - bits_));
+}
+
+bool EndgameTable::holds(const Entry& entry, const EndgameNodeKey& key) const {
+    return entry.generation == generation_ && entry.mover == key.mover &&
+           entry.other == key.other && entry.led == key.led;
+}
+
+EndgameTable::Known EndgameTable::find(const EndgameNodeKey& key, int remaining) const {
+    const Entry& entry = entries_[slot(key)];
+    if (!holds(entry, key)) {
+        return Known{0, remaining, -1};
+    }
+    return Known{entry.lower, entry.upper, entry.best < 0 ? -1 : key.open(entry.best)};
+}
+
+void EndgameTable::record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta,
+                          int best) {
+    Entry& entry = entries_[slot(key)];
+    if (!holds(entry, key)) {
+        entry = Entry{key.mover,   key.other,
+                      generation_, static_cast<std::int8_t>(key.led),
+                      0,           static_cast<std::uint8_t>(remaining),
+                      -1};
+    }
+    // A value at or below the window is an upper bound, at or above it a lower bound, and
+    // inside it exact.
+    if (value < beta) {
+        entry.upper = static_cast<std::uint8_t>(std::min<int>(entry.upper, value));
+    }
+    if (value > alpha) {
+        entry.lower = static_cast<std::uint8_t>(std::max<int>(entry.lower, value));
+    }
+    // A search that failed low found no good card; the earlier hint stays.
+    if (best >= 0 && (value > alpha || entry.best < 0)) {
+        entry.best = static_cast<std::int8_t>(key.close(best));
+    }
+}
+
+}  // namespace falbrin::game
