@@ -1,0 +1,30 @@
+#include "table/settings_fonts.h"
+
+namespace falbrin::table {
+
+QFont FontForRole(const records::Settings& settings, FontRole role, int nominal, bool bold) {
+    const std::string* family = &settings.fontSmall;
+    int scale = settings.scaleSmall;
+    switch (role) {
+        case FontRole::Large:
+            family = &settings.fontLarge;
+            scale = settings.scaleLarge;
+            break;
+        case FontRole::Special1:
+            family = &settings.fontSpecial1;
+            scale = settings.scaleSpecial1;
+            break;
+        case FontRole::Special2:
+            family = &settings.fontSpecial2;
+            scale = settings.scaleSpecial2;
+            break;
+        case FontRole::Small:
+            break;
+    }
+    QFont font(QString::fromStdString(*family));
+    font.setPixelSize(std::max(1, FontHeight(nominal, scale)));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace falbrin::table

@@ -1,0 +1,15 @@
+// Qt fonts of the settings' font roles: the family the settings name for a role, at the height
+// that the role's scale gives a nominal height (table/font_roles.h).
+#pragma once
+
+#include <QFont>
+
+#include "records/settings.h"
+#include "table/font_roles.h"
+
+namespace falbrin::table {
+
+/// The font of a role at nominal height `nominal`, bold or not.
+QFont FontForRole(const records::Settings& settings, FontRole role, int nominal, bool bold = false);
+
+}  // namespace falbrin::table
