@@ -164,16 +164,40 @@ void SetPeak(Buffer& out, double dbfs) {
     }
 }
 
-void SoftenEdges(Buffer& out, double fadeInMs, double fadeOutMs) {
+void SoftenEdges(Buffer& out, double fadeInMs, double fadeOutMs, int sampleRate) {
     const auto n = static_cast<long>(out.size());
-    const long in = std::min(n, std::lround(fadeInMs * kSampleRate / 1000));
-    const long outLen = std::min(n, std::lround(fadeOutMs * kSampleRate / 1000));
+    const long in = std::min(n, std::lround(fadeInMs * sampleRate / 1000));
+    const long outLen = std::min(n, std::lround(fadeOutMs * sampleRate / 1000));
     for (long i = 0; i < in; ++i) {
         out[static_cast<std::size_t>(i)] *= static_cast<double>(i) / in;
     }
     for (long i = 0; i < outLen; ++i) {
         out[static_cast<std::size_t>(n - 1 - i)] *= static_cast<double>(i) / outLen;
     }
+}
+
+void TrimSilence(Buffer& out, double thresholdDb, double marginMs, int sampleRate) {
+    double peak = 0;
+    for (const double s : out) {
+        peak = std::max(peak, std::abs(s));
+    }
+    if (peak <= 0) {
+        out.clear();
+        return;
+    }
+    // 1. The first and last samples loud enough to count.
+    const double threshold = peak * std::pow(10.0, -thresholdDb / 20);
+    const auto loud = [threshold](double s) { return std::abs(s) >= threshold; };
+    const auto first = static_cast<long>(std::find_if(out.begin(), out.end(), loud) - out.begin());
+    const auto last =
+        static_cast<long>(out.rend() - std::find_if(out.rbegin(), out.rend(), loud)) - 1;
+    // 2. Keep a margin around them, so that soft onsets and endings are not cut.
+    const long margin = std::lround(marginMs * sampleRate / 1000);
+    const long n = static_cast<long>(out.size());
+    const long begin = std::max(0L, first - margin);
+    const long end = std::min(n, last + 1 + margin);
+    out.erase(out.begin() + end, out.end());
+    out.erase(out.begin(), out.begin() + begin);
 }
 
 void HighPass(Buffer& out, double cutoff) {

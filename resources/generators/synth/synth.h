@@ -70,7 +70,11 @@ void AddThump(Buffer& out, double start, double freq, double decay, double level
 void SetPeak(Buffer& out, double dbfs);
 
 /// Fades the first and last milliseconds in and out, so that no click is heard.
-void SoftenEdges(Buffer& out, double fadeInMs, double fadeOutMs);
+void SoftenEdges(Buffer& out, double fadeInMs, double fadeOutMs, int sampleRate = kSampleRate);
+
+/// Cuts the quiet start and end: everything before the first and after the last sample that
+/// reaches thresholdDb below the highest peak, keeping marginMs of what lay outside.
+void TrimSilence(Buffer& out, double thresholdDb, double marginMs, int sampleRate = kSampleRate);
 
 /// Removes what lies below the given frequency (a steady offset, rumble).
 void HighPass(Buffer& out, double cutoff);

@@ -1,0 +1,87 @@
+#include "common/music_player.h"
+
+#include <QFile>
+#include <filesystem>
+#include <string_view>
+
+#include "common/atomic_file.h"
+#include "common/qt_text.h"
+#include "common/resource_library.h"
+
+namespace falbrin {
+
+namespace {
+
+constexpr QLatin1String kFilePrefix("temp");
+constexpr QLatin1String kFileTail("_25.mid");
+
+}  // namespace
+
+QString MusicFileName(int gameNumber) {
+    return kFilePrefix + QString::number(gameNumber) + kFileTail;
+}
+
+MusicPlayer::MusicPlayer(int gameNumber, ReportError reportError, QString temporaryFolder,
+                         MidiOutput output)
+    : reportError_(std::move(reportError)),
+      file_(QDir(temporaryFolder).filePath(MusicFileName(gameNumber))),
+      output_(std::move(output)) {}
+
+MusicPlayer::~MusicPlayer() {
+    CloseMusic();
+}
+
+void MusicPlayer::PrepareMusic() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
+    // 1. The tune goes to the temporary folder once; a file already there is used as it is.
+    if (!QFile::exists(file_)) {
+        const auto tune = ReadBuiltinResource(kMusicResource, kTypeRawData);
+        const bool written =
+            tune && WriteFileAtomically(std::filesystem::path(file_.toStdU16String()),
+                                        std::string_view(tune->constData(),
+                                                         static_cast<std::size_t>(tune->size())));
+        if (!written) {
+            if (reportError_) {
+                reportError_(qText("Can`t create music file!"));
+            }
+            return;
+        }
+    }
+    // 2. The synthesiser on the first audio output that opens; without one the player stays
+    //    silent.
+    synth_ = MidiSynth::Open(output_);
+}
+
+bool MusicPlayer::ready() const {
+    return synth_ != nullptr && QFile::exists(file_);
+}
+
+bool MusicPlayer::PlayMusic() {
+    if (!ready()) {
+        return false;
+    }
+    return synth_->playing() || synth_->play(QFile::encodeName(file_).toStdString());
+}
+
+void MusicPlayer::StopMusic() {
+    if (ready()) {
+        synth_->stop();
+    }
+}
+
+bool MusicPlayer::MusicStopped() const {
+    return ready() && !synth_->playing();
+}
+
+void MusicPlayer::CloseMusic() {
+    synth_.reset();
+}
+
+void MusicPlayer::RemoveMusicFile() {
+    QFile::remove(file_);
+}
+
+}  // namespace falbrin
