@@ -8,6 +8,10 @@ namespace {
 
 constexpr const char* kFileDriver = "file";
 constexpr int kAllChannels = -1;
+// Background music can start late but must not stutter: a buffer of 8 periods of 1024 frames
+// (about 0.2 s at 44100 Hz) rides out a busy moment of the machine.
+constexpr int kPeriodFrames = 1024;
+constexpr int kPeriods = 8;
 
 // FluidSynth reports failures on the console; the program has none, a failure is its result.
 void Quiet(int /*level*/, const char* /*message*/, void* /*data*/) {}
@@ -69,6 +73,8 @@ std::unique_ptr<MidiSynth> MidiSynth::Open(const MidiOutput& output) {
     // A new start lets the notes of the last one die away instead of cutting them off; the
     // tune sets its instruments itself.
     fluid_settings_setint(parts->settings, "player.reset-synth", 0);
+    fluid_settings_setint(parts->settings, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(parts->settings, "audio.periods", kPeriods);
     if (!output.renderFile.empty()) {
         fluid_settings_setstr(parts->settings, "audio.file.name", output.renderFile.c_str());
     }
@@ -121,8 +127,15 @@ void MidiSynth::stop() {
 }
 
 bool MidiSynth::playing() const {
-    return parts_->player != nullptr &&
-           fluid_player_get_status(parts_->player) == FLUID_PLAYER_PLAYING;
+    // FluidSynth keeps a player "playing" for a few seconds past the last event, to let notes
+    // ring; a tune has ended for us once its last tick has been played, so that it can start
+    // again while its last chord dies away.
+    if (parts_->player == nullptr ||
+        fluid_player_get_status(parts_->player) != FLUID_PLAYER_PLAYING) {
+        return false;
+    }
+    const int total = fluid_player_get_total_ticks(parts_->player);
+    return total <= 0 || fluid_player_get_current_tick(parts_->player) < total;  // 0: loading
 }
 
 }  // namespace falbrin

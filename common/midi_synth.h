@@ -40,8 +40,8 @@ class MidiSynth {
     bool play(const std::string& midiFile);
     /// Stops playing; the notes still sounding die away.
     void stop();
-    /// True while a file is playing; false once it has ended (FluidSynth gives its last notes two
-    /// seconds to die away) or was stopped.
+    /// True while a file is playing; false once its last tick has been played (its last notes
+    /// may still be dying away) or it was stopped.
     bool playing() const;
 
   private:
