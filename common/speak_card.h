@@ -1,5 +1,6 @@
-// Speaking a card's name aloud in the interface language, when the human right-clicks a card.
-// The recordings live in the voice library beside the program; without it nothing is said.
+// Speaking a card's name aloud in the interface language, when the human right-clicks a card
+// (the window's answer to the rules' request to speak a card calls SpeakCard(card, false)). The
+// recordings live in the voice library beside the program; without it nothing is said.
 #pragma once
 
 #include <QString>
