@@ -333,22 +333,24 @@ ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
 }
 
 bool DealFlow::ComputerTick() {
-    DealState& s = g_.deal;
+    const DealState& s = g_.deal;
     if (!timerRunning_ || !s.DealActive || IsOnline(g_.settings.kind)) {
         return false;
     }
-    bool moved = false;
+    return ComputerMove() != 0;
+}
+
+int DealFlow::ComputerMove() {
+    DealState& s = g_.deal;
+    int played = 0;
     // 5. Player 1 is to move: the policy chooses, position 1 when its answer is out of range.
     if (s.TurnState == TurnState::OpponentToMove) {
-        int position = opponent_.ChooseCard(g_, kOpponent);
-        if (position < 1 || position > s.HandCount[kOpponent]) {
-            position = 1;
-        }
-        moved = PlayCard(g_, kOpponent, position);
+        const int position = PositionToPlay(s, kOpponent, opponent_.ChooseCard(g_, kOpponent));
+        played = PlayCard(g_, kOpponent, position) ? position : 0;
     }
     // 6. Player 1's plate shows the name again.
     g_.view->DrawNamePlate(kOpponent, WordKey{}, g_.names[kOpponent], kPlateNames);
-    return moved;
+    return played;
 }
 
 bool DealFlow::CardIsClickable(int position) const {

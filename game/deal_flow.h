@@ -54,6 +54,10 @@ class DealFlow {
     /// The main timer's tick: the computer moves when player 1 is to move. Returns true when a
     /// card was played.
     bool ComputerTick();
+    /// Player 1's move as the main timer makes it when player 1 is to move (the policy's
+    /// choice, then PlayCard), whether or not the timer runs. Returns the position played, 0
+    /// when nothing was played.
+    int ComputerMove();
     /// Collects the trick (the main button in TrickComplete, or the peer's "xslt").
     void CollectTrick();
     /// True when a left click on the position would play or lay its card (the hand-point

@@ -2,22 +2,22 @@
 
 namespace falbrin::game {
 
-void AppendRevealed(DealState& s, CardCode card) {
-    if (s.RevealedNext > kRevealedSlots) {
+void AppendShown(Pile<kRevealedSlots>& cards, std::uint16_t& next, CardCode card) {
+    if (next > kRevealedSlots) {
         return;
     }
-    s.RevealedCards[s.RevealedNext] = card;
-    ++s.RevealedNext;
+    cards[next] = card;
+    ++next;
 }
 
-void RemoveRevealed(DealState& s, CardCode card) {
-    for (int i = 1; i < s.RevealedNext; ++i) {
-        if (s.RevealedCards[i] == card) {
-            for (int j = i; j + 1 < s.RevealedNext; ++j) {
-                s.RevealedCards[j] = s.RevealedCards[j + 1];
+void RemoveShown(Pile<kRevealedSlots>& cards, std::uint16_t& next, CardCode card) {
+    for (int i = 1; i < next; ++i) {
+        if (cards[i] == card) {
+            for (int j = i; j + 1 < next; ++j) {
+                cards[j] = cards[j + 1];
             }
-            --s.RevealedNext;
-            s.RevealedCards[s.RevealedNext] = kNoCard;
+            --next;
+            cards[next] = kNoCard;
             return;
         }
     }

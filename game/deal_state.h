@@ -123,9 +123,18 @@ inline bool StockPhase(const DealState& s) {
     return s.StockNext < kStockEmpty;
 }
 
+/// Appends a card to a list of shown cards with its next-free index; a full list keeps what it
+/// has.
+void AppendShown(Pile<kRevealedSlots>& cards, std::uint16_t& next, CardCode card);
+/// Removes the first occurrence of a card from a list of shown cards and closes the gap.
+void RemoveShown(Pile<kRevealedSlots>& cards, std::uint16_t& next, CardCode card);
 /// Appends a card to the revealed cards; a full list keeps what it has.
-void AppendRevealed(DealState& s, CardCode card);
+inline void AppendRevealed(DealState& s, CardCode card) {
+    AppendShown(s.RevealedCards, s.RevealedNext, card);
+}
 /// Removes the first occurrence of a card from the revealed cards and closes the gap.
-void RemoveRevealed(DealState& s, CardCode card);
+inline void RemoveRevealed(DealState& s, CardCode card) {
+    RemoveShown(s.RevealedCards, s.RevealedNext, card);
+}
 
 }  // namespace falbrin::game

@@ -4,12 +4,12 @@ namespace falbrin::game {
 
 namespace {
 
-// The revealed cards are searched only this far when a layout is added.
+// A list of shown cards is searched only this far when a layout is added.
 constexpr int kRevealedLookAhead = 9;
 
-bool AmongFirstRevealed(const DealState& s, CardCode card) {
-    for (int i = 1; i <= kRevealedLookAhead && i < s.RevealedNext; ++i) {
-        if (s.RevealedCards[i] == card) {
+bool AmongFirstShown(const Pile<kRevealedSlots>& cards, std::uint16_t next, CardCode card) {
+    for (int i = 1; i <= kRevealedLookAhead && i < next; ++i) {
+        if (cards[i] == card) {
             return true;
         }
     }
@@ -18,22 +18,27 @@ bool AmongFirstRevealed(const DealState& s, CardCode card) {
 
 }  // namespace
 
-void RevealLayout(DealState& s, const Pile<kTableSlotCount>& layout) {
+void RevealLayout(Pile<kRevealedSlots>& cards, std::uint16_t& next,
+                  const Pile<kTableSlotCount>& layout) {
     for (int i = 1; i <= kTableSlotCount; ++i) {
         const CardCode card = layout[i];
         bool first_of_its_kind = IsCard(card);
         for (int j = 1; j < i && first_of_its_kind; ++j) {
             first_of_its_kind = layout[j] != card;
         }
-        if (!first_of_its_kind || AmongFirstRevealed(s, card)) {
+        if (!first_of_its_kind || AmongFirstShown(cards, next, card)) {
             continue;
         }
         for (int j = i; j <= kTableSlotCount; ++j) {
             if (layout[j] == card) {
-                AppendRevealed(s, card);
+                AppendShown(cards, next, card);
             }
         }
     }
+}
+
+void RevealLayout(DealState& s, const Pile<kTableSlotCount>& layout) {
+    RevealLayout(s.RevealedCards, s.RevealedNext, layout);
 }
 
 bool LayCardOnTable(GameContext& g, int player, int position) {

@@ -20,5 +20,8 @@ void ReturnTableCards(GameContext& g, int player, bool declared);
 /// already stands among the first nine entries is not added again, and both copies of a card
 /// shown twice go in together.
 void RevealLayout(DealState& s, const Pile<kTableSlotCount>& layout);
+/// The same for any list of shown cards with its next-free index.
+void RevealLayout(Pile<kRevealedSlots>& cards, std::uint16_t& next,
+                  const Pile<kTableSlotCount>& layout);
 
 }  // namespace falbrin::game

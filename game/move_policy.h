@@ -16,4 +16,10 @@ class MovePolicy {
     virtual int ChooseCard(GameContext& g, int player) = 0;
 };
 
+/// The position that is played for a policy's answer: position 1 when the answer is 0 or above
+/// the player's hand count.
+inline int PositionToPlay(const DealState& s, int player, int answer) {
+    return answer < 1 || answer > s.HandCount[player] ? 1 : answer;
+}
+
 }  // namespace falbrin::game

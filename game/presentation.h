@@ -164,7 +164,8 @@ class Presentation {
     virtual void FinishGameRecording() = 0;
 };
 
-/// Writes the computer's progress text ("I think... : k/n") on player 1's name plate.
-void ShowThinking(Presentation& view, int position, int count);
+/// Writes the computer's progress text ("I think... : k/n") on the name plate of the player it
+/// plays (player 1; player 2 when the computer plays the human's side in self-play).
+void ShowThinking(Presentation& view, int player, int position, int count);
 
 }  // namespace falbrin::game

@@ -8,32 +8,32 @@ constexpr int kCopiesInPack = 2;
 
 }  // namespace
 
-int SeenCopies(const DealState& s, CardCode card) {
+int SeenCopies(const SeenCards& seen, CardCode card) {
     if (!IsCard(card)) {
         return 0;
     }
     int n = 0;
-    for (const CardCode& c : s.PlayedPile) {
+    for (const CardCode& c : seen.played) {
         n += c == card ? 1 : 0;
     }
-    for (const CardCode& c : s.RevealedCards) {
+    for (const CardCode& c : seen.shown) {
         n += c == card ? 1 : 0;
     }
     return n;
 }
 
-bool BothCopiesSeenOfRank(const DealState& s, Rank rank) {
+bool BothCopiesSeenOfRank(const SeenCards& seen, Rank rank) {
     for (Suit suit : kSuitOrder) {
-        if (SeenCopies(s, MakeCard(rank, suit)) >= kCopiesInPack) {
+        if (SeenCopies(seen, MakeCard(rank, suit)) >= kCopiesInPack) {
             return true;
         }
     }
     return false;
 }
 
-bool BothCopiesSeenInSuit(const DealState& s, Suit suit) {
+bool BothCopiesSeenInSuit(const SeenCards& seen, Suit suit) {
     for (Rank rank : kHonours) {
-        if (SeenCopies(s, MakeCard(rank, suit)) >= kCopiesInPack) {
+        if (SeenCopies(seen, MakeCard(rank, suit)) >= kCopiesInPack) {
             return true;
         }
     }

@@ -82,8 +82,8 @@ TEST(Script, PackMustHoldEveryCardTwice) {
 TEST(Script, RefusedCommandsChangeNothing) {
     const std::string setup = "seed 3\ndeal\nfirst 2\n";
     const std::string before = RunText(setup + "show\n");
-    for (const char* command :
-         {"play 1 1", "collect", "lay 2 1", "declare 2", "cancel 1", "exchange 1", "play 2 9"}) {
+    for (const char* command : {"play 1 1", "collect", "lay 2 1", "declare 2", "cancel 1",
+                                "exchange 1", "play 2 9", "computer"}) {
         const std::string out = RunText(setup + command + "\nshow\n");
         EXPECT_TRUE(out.starts_with("refused: ")) << command << "\n" << out;
         EXPECT_EQ(out.substr(out.find('\n') + 1), before) << command;

@@ -10,16 +10,40 @@ constexpr int kGames = 100;
 TEST(SelfPlay, SeededGamesKeepTheInvariantsAndReachTheTarget) {
     struct Case {
         bool shortGame, bonus;
+        SecondPlayer second;
         int target;
     };
-    for (const Case& c : {Case{false, false, 1000}, Case{true, true, 500}}) {
-        SelfPlayer player(11, c.shortGame, c.bonus);
+    for (const Case& c : {Case{false, false, SecondPlayer::Random, 1000},
+                          Case{true, true, SecondPlayer::Random, 500},
+                          Case{false, true, SecondPlayer::Mirror, 1000}}) {
+        SelfPlayer player(11, c.shortGame, c.bonus, c.second);
         for (int k = 0; k < kGames; ++k) {
             const SelfPlayGame game = player.PlayGame();
             ASSERT_FALSE(game.broken.has_value()) << *game.broken;
             EXPECT_GE(std::max(game.score1, game.score2), c.target);
             EXPECT_GE(game.deals, 1);
         }
+    }
+}
+
+// The computer beats a random player nearly always, and its mirror image about half the time; a
+// mirror that played from the wrong hand, the wrong points or the wrong seen cards would not.
+TEST(SelfPlay, TheComputerBeatsTheRandomPlayerAndSplitsWithItsMirror) {
+    struct Case {
+        SecondPlayer second;
+        int lowWins, highWins;
+    };
+    for (const Case& c :
+         {Case{SecondPlayer::Random, 90, 100}, Case{SecondPlayer::Mirror, 35, 65}}) {
+        SelfPlayer player(3, false, false, c.second);
+        int wins = 0;
+        for (int k = 0; k < kGames; ++k) {
+            const SelfPlayGame game = player.PlayGame();
+            ASSERT_FALSE(game.broken.has_value()) << *game.broken;
+            wins += game.score1 > game.score2 ? 1 : 0;
+        }
+        EXPECT_GE(wins, c.lowWins);
+        EXPECT_LE(wins, c.highWins);
     }
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/computer_player.h"
 #include "game/deal_flow.h"
 #include "game/deal_setup.h"
 #include "game/declaring.h"
 #include "game/presentation_recorder.h"
-#include "game/random_policy.h"
 #include "game/random_source.h"
 #include "game/seven_exchange.h"
 #include "game/trick.h"
@@ -134,6 +134,9 @@ class Script {
         } else if (name == "play") {
             expect(2);
             Play(Player(w[1]), Position(w[2]));
+        } else if (name == "computer") {
+            expect(0);
+            Computer();
         } else if (name == "collect") {
             expect(0);
             if (g_.deal.TurnState != TurnState::TrickComplete) {
@@ -247,6 +250,29 @@ class Script {
         PlayCard(g_, player, position);
     }
 
+    // Player 1 moves as the main timer makes it move, and the line says what it did.
+    void Computer() {
+        DealState& s = g_.deal;
+        if (s.TurnState != TurnState::OpponentToMove) {
+            throw Refused{"it is not player 1's turn to play"};
+        }
+        if (s.TableSlots.filled() != 0) {
+            throw Refused{"a layout lies on the table"};
+        }
+        const DeclaredElements declared_before = s.DeclaredSet[kOpponent];
+        const CardCode trump_card = TrumpCard(s);
+        const int slot = s.TrickSlotNext;
+        const int position = flow_.ComputerMove();
+        const DeclaredElements declared = s.DeclaredSet[kOpponent] & ~declared_before;
+        std::size_t element = 0;
+        while (element < declared.size() && !declared.test(element)) {
+            ++element;
+        }
+        out_ << "computer: declared " << (element < declared.size() ? element : 0) << " exchanged "
+             << (TrumpCard(s) != trump_card ? 1 : 0) << " played " << position << " "
+             << ToAscii(s.TrickCards[slot]) << "\n";
+    }
+
     void Lay(int player, int position) {
         if (!FindDeclarationsFor(g_.deal, player)
                  .positions.test(static_cast<std::size_t>(position))) {
@@ -322,7 +348,7 @@ class Script {
     PresentationRecorder view_{false};
     GameRecordsRecorder records_;
     ScriptRandom random_;
-    RandomPolicy opponent_{0};  // the script plays player 1's cards itself
+    ComputerPolicy opponent_;  // moves player 1 on `computer`
     DealFlow flow_{view_, records_, random_, opponent_};
     GameContext& g_ = flow_.table();
 };

@@ -15,8 +15,7 @@ namespace {
 
 using namespace falbrin::game;
 
-// Streams drawn from one seed: shuffles, player 1, player 2.
-constexpr std::uint64_t kPlayer1Stream = 0x9E3779B97F4A7C15ull;
+// Streams drawn from one seed: shuffles, the random player 2.
 constexpr std::uint64_t kPlayer2Stream = 0xC2B2AE3D27D4EB4Full;
 // A turn gives up declaring after this many cancelled layouts.
 constexpr int kLayoutAttempts = 3;
@@ -25,10 +24,11 @@ constexpr int kMaxActionsPerGame = 1000000;
 
 }  // namespace
 
-SelfPlayer::SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus)
+SelfPlayer::SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus,
+                       SecondPlayer second)
     : shuffles_(seed),
-      player1_(seed ^ kPlayer1Stream),
       player2_(seed ^ kPlayer2Stream),
+      second_(second),
       flow_(view_, records_, shuffles_, player1_) {
     RulesSettings& settings = flow_.table().settings;
     settings.shortGame = shortGame;
@@ -72,12 +72,6 @@ bool SelfPlayer::HumanDeclares() {
 
 bool SelfPlayer::HumanTurn() {
     const DealState& s = flow_.deal();
-    if (flow_.table().secondButton.enabled && player2_.Coin()) {
-        flow_.SecondButton();  // "Replace the seven"
-    }
-    if (!HumanDeclares()) {
-        return false;
-    }
     // An illegal answer must be refused and change nothing.
     std::vector<int> illegal;
     for (int pos = 1; pos <= kHandSlots; ++pos) {
@@ -86,6 +80,18 @@ bool SelfPlayer::HumanTurn() {
         }
     }
     if (!illegal.empty() && flow_.ClickOwnCard(illegal.front()) != ClickResult::Refused) {
+        return false;
+    }
+    // The mirrored computer exchanges and declares through the rule operations, then its card
+    // is clicked.
+    if (second_ == SecondPlayer::Mirror) {
+        const int position = mirror_.ChooseCard(flow_.table(), kHuman);
+        return flow_.ClickOwnCard(PositionToPlay(s, kHuman, position)) == ClickResult::Played;
+    }
+    if (flow_.table().secondButton.enabled && player2_.Coin()) {
+        flow_.SecondButton();  // "Replace the seven"
+    }
+    if (!HumanDeclares()) {
         return false;
     }
     const std::vector<int> legal = RandomPolicy::LegalPositions(s, kHuman);
@@ -232,14 +238,10 @@ int SelfPlayCommand(Args args) {
                      "[--p2 random|mirror]\n";
         return 2;
     }
-    if (options->mirror) {
-        std::cerr << "error: --p2 mirror needs the computer player, which this build does not "
-                     "have yet; use --p2 random\n";
-        return 2;
-    }
     const std::uint64_t seed = options->seed.value_or(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    SelfPlayer player(seed, options->shortGame, options->bonus);
+    SelfPlayer player(seed, options->shortGame, options->bonus,
+                      options->mirror ? SecondPlayer::Mirror : SecondPlayer::Random);
     long wins1 = 0, wins2 = 0, draws = 0, deals = 0, points = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long k = 1; k <= options->games; ++k) {

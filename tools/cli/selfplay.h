@@ -1,12 +1,15 @@
-// Self-play: whole games through the deal flow, player 1 and player 2 both chosen at random
-// within the rules, with the deal record checked after every action. falbrin-cli selfplay
-// prints one line a game; the benchmark measures games per second.
+// Self-play: whole games through the deal flow, player 1 played by the computer player and
+// player 2 either at random within the rules or by the computer player mirrored to its side,
+// with the deal record checked after every action. falbrin-cli selfplay prints one line a game;
+// the benchmark measures games per second.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "game/computer_mirror.h"
+#include "game/computer_player.h"
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
@@ -23,10 +26,14 @@ struct SelfPlayGame {
     std::optional<std::string> broken;  // the first broken invariant, if any
 };
 
-/// Plays games with one seed: the shuffles, player 1 and player 2 each draw from it.
+/// Who plays player 2's side.
+enum class SecondPlayer { Random, Mirror };
+
+/// Plays games with one seed: the shuffles and the random player 2 each draw from it.
 class SelfPlayer {
   public:
-    SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus);
+    SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus,
+               SecondPlayer second = SecondPlayer::Random);
     /// Plays one whole game.
     SelfPlayGame PlayGame();
 
@@ -38,8 +45,12 @@ class SelfPlayer {
     game::PresentationRecorder view_{false};
     game::GameRecordsRecorder records_;
     game::SeededRandom shuffles_;
-    game::RandomPolicy player1_;
+    game::ComputerPolicy computer_;
+    game::OpponentShownCards player1Shown_;
+    game::WatchedPolicy player1_{computer_, player1Shown_};
+    game::MirrorComputerPolicy mirror_{player1Shown_};
     game::RandomPolicy player2_;
+    SecondPlayer second_;
     game::DealFlow flow_;
 };
 

@@ -1,0 +1,175 @@
+#include "game/computer_declaring.h"
+
+#include "game/declaring.h"
+#include "game/seven_exchange.h"
+
+namespace falbrin::game {
+
+namespace {
+
+// The layout stays on the table this long, and the table stays clear this long afterwards.
+constexpr int kDeclarationPauseMs = 1000;
+constexpr int kBothCopies = 2;
+constexpr CardCode kFalbrinJack = MakeCard(Rank::Jack, Suit::Diamonds);
+constexpr CardCode kFalbrinQueen = MakeCard(Rank::Queen, Suit::Spades);
+constexpr std::array<Rank, 4> kFourRanks{Rank::Jack, Rank::Queen, Rank::King, Rank::Ace};
+// Suit-wise elements: base + place 1..4 of the suit.
+constexpr int kSuitsInOrder = static_cast<int>(kSuitOrder.size());
+
+}  // namespace
+
+bool WaitsForDoubleFalbrin(const ComputerSide& side) {
+    const Hand& hand = side.hand();
+    const bool queens =
+        CopiesHeld(hand, kFalbrinQueen) == kBothCopies && SeenCopies(side.seen, kFalbrinJack) == 0;
+    const bool jacks =
+        CopiesHeld(hand, kFalbrinJack) == kBothCopies && SeenCopies(side.seen, kFalbrinQueen) == 0;
+    return (queens || jacks) && side.deal.StockNext < kDoubleFalbrinWaitStock;
+}
+
+int PickDeclaration(const ComputerSide& side, const DeclarationOffer& offer) {
+    const auto can = [&](int e) { return offer.kinds.test(static_cast<std::size_t>(e)); };
+    const int t = SuitPlace(side.trump());
+    // The suit-wise element of the last suit, scanned in SuitOrder, that can be started.
+    const auto last_found = [&](int base) {
+        int found = 0;
+        for (int i = 1; i <= kSuitsInOrder; ++i) {
+            found = can(base + i) ? base + i : found;
+        }
+        return found;
+    };
+    // 1. Double Falbrin.
+    if (can(element::kDoubleFalbrin)) {
+        return element::kDoubleFalbrin;
+    }
+    // 2. Quint major in trumps.
+    if (can(element::kQuintBase + t)) {
+        return element::kQuintBase + t;
+    }
+    // 3. Any quint major, the last found.
+    if (const int quint = last_found(element::kQuintBase)) {
+        return quint;
+    }
+    // 4. Four aces. 5. Four kings.
+    for (int four : {element::kFourAces, element::kFourKings}) {
+        if (can(four)) {
+            return four;
+        }
+    }
+    // 6. Double marriage in trumps.
+    if (can(element::kDoubleMarriageBase + t)) {
+        return element::kDoubleMarriageBase + t;
+    }
+    // 7. Four queens. 8. Four jacks.
+    for (int four : {element::kFourQueens, element::kFourJacks}) {
+        if (can(four)) {
+            return four;
+        }
+    }
+    // 9. Falbrin, unless the computer waits for the double.
+    if (can(element::kFalbrin) && !WaitsForDoubleFalbrin(side)) {
+        return element::kFalbrin;
+    }
+    // 10. Any double marriage, the last found.
+    if (const int double_marriage = last_found(element::kDoubleMarriageBase)) {
+        return double_marriage;
+    }
+    // 11. Marriage in trumps.
+    if (can(element::kMarriageBase + t)) {
+        return element::kMarriageBase + t;
+    }
+    // 12. Any marriage, the last found.
+    if (const int marriage = last_found(element::kMarriageBase)) {
+        return marriage;
+    }
+    // 13. The trump sevens (element 1 stands for them once no marriage can be started).
+    if (can(element::kTrumpSevens)) {
+        return element::kTrumpSevens;
+    }
+    return 0;
+}
+
+bool WantsExchange(const ComputerSide& side, bool sevenExchangeBonus) {
+    const CardCode trump_card = TrumpCard(side.deal);
+    const Rank turned = RankOf(trump_card).value_or(Rank::Seven);
+    const bool low_card = turned == Rank::Eight || turned == Rank::Nine;
+    return CopiesHeld(side.hand(), TrumpSeven(side.deal)) > 0 && turned != Rank::Seven &&
+           (sevenExchangeBonus || !low_card);
+}
+
+std::vector<CardCode> CombinationCards(int e, Suit trump) {
+    const auto suit_of = [](int base, int e) {
+        return kSuitOrder[static_cast<std::size_t>(e - base - 1)];
+    };
+    if (e == element::kTrumpSevens) {
+        return {MakeCard(Rank::Seven, trump), MakeCard(Rank::Seven, trump)};
+    }
+    if (e > element::kMarriageBase && e <= element::kMarriageBase + kSuitsInOrder) {
+        const Suit x = suit_of(element::kMarriageBase, e);
+        return {MakeCard(Rank::Queen, x), MakeCard(Rank::King, x)};
+    }
+    if (e > element::kDoubleMarriageBase && e <= element::kDoubleMarriageBase + kSuitsInOrder) {
+        const Suit x = suit_of(element::kDoubleMarriageBase, e);
+        const CardCode q = MakeCard(Rank::Queen, x);
+        const CardCode k = MakeCard(Rank::King, x);
+        return {q, k, q, k};
+    }
+    if (e == element::kFalbrin) {
+        return {kFalbrinJack, kFalbrinQueen};
+    }
+    if (e == element::kDoubleFalbrin) {
+        return {kFalbrinJack, kFalbrinQueen, kFalbrinJack, kFalbrinQueen};
+    }
+    if (e >= element::kFourJacks && e <= element::kFourAces) {
+        // A card of each suit, laid in SuitOrder.
+        const Rank r = kFourRanks[static_cast<std::size_t>(e - element::kFourJacks)];
+        std::vector<CardCode> cards;
+        for (Suit x : kSuitOrder) {
+            cards.push_back(MakeCard(r, x));
+        }
+        return cards;
+    }
+    if (e > element::kQuintBase && e <= element::kQuintBase + kSuitsInOrder) {
+        const Suit x = suit_of(element::kQuintBase, e);
+        std::vector<CardCode> cards;
+        for (Rank r : kHonours) {
+            cards.push_back(MakeCard(r, x));
+        }
+        return cards;
+    }
+    return {};
+}
+
+BeforeLead DeclareBeforeLead(GameContext& g, const ComputerSide& side) {
+    BeforeLead done;
+    int kind = 0;
+    for (;;) {
+        // 1. The first kind of the pick list that the hand can start.
+        kind = PickDeclaration(side, FindDeclarationsFor(g.deal, side.player));
+        // 2. The seven of trumps is exchanged when the trump card is worth it, and the choice
+        //    is made again with the new hand. The seven then lies under the stock, so this
+        //    happens once at most.
+        if (!WantsExchange(side, g.settings.sevenExchangeBonus)) {
+            break;
+        }
+        ExchangeSeven(g, side.player);
+        done.exchanged = true;
+    }
+    if (kind == 0) {
+        return done;
+    }
+    // 3. The cards go on the table one by one, each from its last position among 1..8; the
+    //    layout is scored, shown for a while and taken back.
+    for (const CardCode card : CombinationCards(kind, g.deal.TrumpSuit)) {
+        LayCardOnTable(g, side.player, LastPosition(side.hand(), card));
+    }
+    if (ScoreDeclaration(g, side.player)) {
+        done.declared = kind;
+    }
+    g.view->Pause(kDeclarationPauseMs);
+    ReturnTableCards(g, side.player, true);
+    g.view->Pause(kDeclarationPauseMs);
+    return done;
+}
+
+}  // namespace falbrin::game
