@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QString>
+#include <QUrl>
 
 #include "records/settings.h"
 
@@ -28,6 +29,8 @@ class DesignHost {
     virtual void playSound(const QString& name) = 0;
     /// The folder the resource libraries are looked for in (then its parent).
     virtual QString programFolder() = 0;
+    /// Opens a web page in the browser or an address in the mail program; false on failure.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 }  // namespace falbrin::table

@@ -66,7 +66,7 @@ QColor ButtonFace() {
 }  // namespace
 
 TDesignedForm::TDesignedForm(DesignedWindow window, DesignHost& host, QWidget* parent)
-    : QDialog(parent), host_(host), row_(DesignRow(window)), width_(row_.clientWidth) {
+    : QDialog(parent), host_(host), row_(DesignRow(window)) {
     setModal(true);
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -108,7 +108,7 @@ void TDesignedForm::DecorateWindow() {
     const records::Settings& settings = host_.settings();
     look_ = LookFor(row_, settings.auxDesignPurple, settings.auxDesign);
     geometry_ = GeometryFor(row_, look_);
-    geometry_.clientWidth = width_;
+    geometry_.clientWidth = ClientWidth();
     // 1. The window's size for the look, and its colour.
     setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
     const bool purple = look_ == Look::Purple;

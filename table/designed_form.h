@@ -8,17 +8,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
 #include <optional>
 
 #include "table/design_host.h"
 #include "table/font_roles.h"
 #include "table/graph_picture.h"
 #include "table/window_designs.h"
-
-class QFrame;
-class QLabel;
-class QTimer;
 
 namespace falbrin::table {
 
@@ -68,8 +67,8 @@ class TDesignedForm : public QDialog {
 
   protected:
     DesignHost& Host() const { return host_; }
-    /// Sets the client width instead of the row's (windows whose width follows their text).
-    void SetDesignWidth(int width) { width_ = width; }
+    /// The client width; the row's unless the window's width follows its content.
+    virtual int ClientWidth() const { return row_.clientWidth; }
     /// Places and colours the window's own controls for the look; called at the end of every
     /// decoration, with Content() already sized.
     virtual void ArrangeContent(Look look);
@@ -87,7 +86,6 @@ class TDesignedForm : public QDialog {
     std::optional<PurplePictures> purple_;
     Look look_ = Look::Aristocratic;
     DesignGeometry geometry_;
-    int width_;
     QWidget* content_;
     int iconFrame_ = 0;
     QImage iconBitmap_;

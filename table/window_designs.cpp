@@ -347,7 +347,7 @@ constexpr std::array<WindowDesignRow, kDesignedWindowCount> kRows{{
     {.window = W::TFormTopTen,
      .className = "TFormTopTen",
      .clientWidth = 380,
-     .clientHeights = {470, 485, 512},
+     .clientHeights = {490, 505, 532},
      .concise = {"TopTen", true},
      .band = "GCap300",
      .bandAt = {40, 0},

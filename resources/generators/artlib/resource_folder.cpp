@@ -39,7 +39,19 @@ bool ResourceFolder::saveJpeg(const QString& name, const QImage& picture, int qu
 
 bool ResourceFolder::saveRaw(const QString& name, const QString& extension,
                              const QByteArray& bytes) {
-    QFile file(pathFor(kTypeRaw, name, extension));
+    return saveBytes(kTypeRaw, name, extension, bytes);
+}
+
+bool ResourceFolder::saveGif(const QString& name, const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        return count(false);
+    }
+    return saveBytes(kTypeGif, name, QStringLiteral("gif"), bytes);
+}
+
+bool ResourceFolder::saveBytes(const QString& type, const QString& name, const QString& extension,
+                               const QByteArray& bytes) {
+    QFile file(pathFor(type, name, extension));
     const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     return count(ok);
 }
@@ -54,6 +66,16 @@ bool ResourceFolder::saveAnimatedCursor(const QString& name, const std::vector<Q
     if (frames.empty()) {
         return count(false);
     }
+    QImage strip = JoinFrames(frames);
+    strip.setText(kFramesKey, QString::number(frames.size()));
+    strip.setText(kDelayKey, QString::number(delayMs));
+    return saveCursor(name, strip, hotSpot);
+}
+
+QImage JoinFrames(const std::vector<QImage>& frames) {
+    if (frames.empty()) {
+        return {};
+    }
     const QSize frame = frames.front().size();
     QImage strip(frame.width() * static_cast<int>(frames.size()), frame.height(),
                  QImage::Format_ARGB32_Premultiplied);
@@ -62,10 +84,7 @@ bool ResourceFolder::saveAnimatedCursor(const QString& name, const std::vector<Q
     for (std::size_t i = 0; i < frames.size(); ++i) {
         painter.drawImage(static_cast<int>(i) * frame.width(), 0, frames[i]);
     }
-    painter.end();
-    strip.setText(kFramesKey, QString::number(frames.size()));
-    strip.setText(kDelayKey, QString::number(delayMs));
-    return saveCursor(name, strip, hotSpot);
+    return strip;
 }
 
 int RunGenerator(int argc, char** argv,

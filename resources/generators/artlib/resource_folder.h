@@ -22,6 +22,7 @@ inline const QString kTypeRaw = QStringLiteral("10");
 inline const QString kTypeBitmap = QStringLiteral("BITMAP");
 inline const QString kTypeJpeg = QStringLiteral("JPEG");
 inline const QString kTypeCursor = QStringLiteral("CURSOR");
+inline const QString kTypeGif = QStringLiteral("GIF");
 
 /// PNG text-chunk keys of cursor pictures.
 inline const QString kHotSpotKey = QStringLiteral("hotspot");
@@ -38,6 +39,8 @@ class ResourceFolder {
     bool saveJpeg(const QString& name, const QImage& picture, int quality);
     /// Writes raw bytes as 10/<name>.<extension> (WAVE sounds, MIDI).
     bool saveRaw(const QString& name, const QString& extension, const QByteArray& bytes);
+    /// Writes the bytes of an animated GIF as GIF/<name>.gif.
+    bool saveGif(const QString& name, const QByteArray& bytes);
     /// Writes a still cursor with its hot spot.
     bool saveCursor(const QString& name, QImage picture, QPoint hotSpot);
     /// Writes an animated cursor: the frames side by side, with hot spot, count and delay.
@@ -49,11 +52,16 @@ class ResourceFolder {
 
   private:
     QString pathFor(const QString& type, const QString& name, const QString& extension);
+    bool saveBytes(const QString& type, const QString& name, const QString& extension,
+                   const QByteArray& bytes);
     bool count(bool ok);
 
     QString root_;
     int failures_ = 0;
 };
+
+/// Frames of equal size laid side by side in one transparent strip.
+QImage JoinFrames(const std::vector<QImage>& frames);
 
 /// Runs a generator: sets up the Qt GUI application (offscreen), takes the output folder from
 /// the last argument and the other arguments as inputs, calls make and returns the exit code

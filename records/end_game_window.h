@@ -1,0 +1,49 @@
+// The end-of-game window (caption "The completion of game"), opened after a completed series of
+// 20 games of a club member and after an account game: its sound, its lines of text, the medal
+// of a top-ten place, the animation of the case (played once for a top-ten place, looping
+// otherwise, still when animations are off) and, after an account game with a bonus, the Zibs
+// line between two coins (records/end_game.h says what each case shows).
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+#include "records/end_game.h"
+#include "table/animated_picture.h"
+#include "table/designed_form.h"
+#include "table/zib_cards_button.h"
+
+namespace falbrin::records {
+
+/// Lines of text the window has room for.
+inline constexpr int kEndGameLines = 4;
+
+class TFormEndGame : public table::TDesignedForm {
+    Q_OBJECT
+  public:
+    TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool account,
+                 QWidget* parent = nullptr);
+
+    const EndGameView& View() const { return view_; }
+
+    std::array<QLabel*, kEndGameLines> Lines;
+    table::AnimatedPicture* Animation;
+    QLabel* ImageMedal;
+    QLabel* LabelZibs;
+    QLabel* ImageCoin1;
+    QLabel* ImageCoin2;
+    table::TZibCardsButton* Button1;
+
+  protected:
+    void ArrangeContent(table::Look look) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    EndGameView view_;
+};
+
+/// Shows the end-of-game window for a completed series.
+void ShowEndOfGameWindow(table::DesignHost& host, const SeriesEnd& end, bool account,
+                         QWidget* parent = nullptr);
+
+}  // namespace falbrin::records

@@ -1,0 +1,99 @@
+#include "records/notice_window.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "common/qt_colour.h"
+#include "common/qt_text.h"
+#include "table/notice_width.h"
+
+namespace falbrin::records {
+
+namespace {
+
+constexpr int kFirstLineTop = 18;
+constexpr int kLineStep = 26;
+constexpr int kButtonWidth = 100;
+constexpr int kButtonBottomGap = 14;
+/// The link's colour in the grey looks (the purple look writes it in its text colour).
+constexpr ColourValue kLinkColour = 16711680;  // blue
+
+}  // namespace
+
+TFormNotice::TFormNotice(table::DesignHost& host, const QString& first, const QString& second,
+                         const QString& link, QWidget* parent)
+    : TDesignedForm(table::DesignedWindow::TFormNotice, host, parent) {
+    setWindowTitle(qText("Attention"));
+    Label1 = new QLabel(first, Content());
+    Label2 = new QLabel(second, Content());
+    Label3 = new QLabel(link, Content());
+    for (QLabel* line : {Label1, Label2, Label3}) {
+        line->setTextFormat(Qt::PlainText);  // notices may carry texts from outside
+    }
+    Label3->setProperty(table::kLinkProperty, true);
+    Label3->installEventFilter(this);
+    Button1 = new table::TZibCardsButton(qText("Ok"), Content());
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Button1->setDefault(true);
+}
+
+QFont TFormNotice::TextFont() const {
+    return RoleFont(table::FontRole::Small, kNoticeTextHeight, true);
+}
+
+int TFormNotice::ClientWidth() const {
+    const QFontMetrics metrics(TextFont());
+    int widest = 0;
+    for (const QLabel* line : {Label1, Label2, Label3}) {
+        widest = std::max(widest, metrics.horizontalAdvance(line->text()));
+    }
+    return table::NoticeWidth(widest, kNoticeLeftMargin);
+}
+
+void TFormNotice::ArrangeContent(table::Look look) {
+    const QFont font = TextFont();
+    int top = kFirstLineTop;
+    for (QLabel* line : {Label1, Label2, Label3}) {
+        line->setFont(font);
+        line->setVisible(!line->text().isEmpty());
+        if (line->isVisibleTo(this)) {
+            line->setGeometry(kNoticeLeftMargin, top, Content()->width() - kNoticeLeftMargin,
+                              kLineStep);
+            top += kLineStep;
+        }
+    }
+    QFont linkFont = font;
+    linkFont.setUnderline(true);
+    Label3->setFont(linkFont);
+    QPalette linkPalette = Label3->palette();
+    linkPalette.setColor(QPalette::WindowText,
+                         look == table::Look::Purple ? TextColour() : ToQColor(kLinkColour));
+    Label3->setPalette(linkPalette);
+    const int buttonHeight = Button1->height();
+    Button1->setGeometry((Content()->width() - kButtonWidth) / 2,
+                         Content()->height() - buttonHeight - kButtonBottomGap, kButtonWidth,
+                         buttonHeight);
+}
+
+void TFormNotice::Label3Click() {
+    Host().openUrl(QUrl::fromUserInput(Label3->text()));
+}
+
+bool TFormNotice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label3Click();
+        return true;
+    }
+    return TDesignedForm::eventFilter(watched, event);
+}
+
+void ShowNotice(table::DesignHost& host, const QString& first, const QString& second,
+                const QString& link, QWidget* parent) {
+    TFormNotice notice(host, first, second, link, parent);
+    notice.exec();
+}
+
+}  // namespace falbrin::records

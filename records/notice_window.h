@@ -1,0 +1,47 @@
+// The notice window (caption "Attention"): short notices of up to three lines, each shown only
+// when it is not empty; the first line is the message, the second adds detail, the third is a
+// link that opens in the browser when clicked. The window is as wide as its widest line needs
+// (table/notice_width.h). It wears the colours of the look but no pictures, so that it can tell
+// about a missing graphics library.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+#include "table/designed_form.h"
+#include "table/zib_cards_button.h"
+
+namespace falbrin::records {
+
+/// Nominal height of the notice's text, and its left margin in pixels.
+inline constexpr int kNoticeTextHeight = 16;
+inline constexpr int kNoticeLeftMargin = 20;
+
+class TFormNotice : public table::TDesignedForm {
+    Q_OBJECT
+  public:
+    TFormNotice(table::DesignHost& host, const QString& first, const QString& second = {},
+                const QString& link = {}, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    table::TZibCardsButton* Button1;
+
+    /// Click on the link: opens it.
+    void Label3Click();
+
+  protected:
+    int ClientWidth() const override;
+    void ArrangeContent(table::Look look) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QFont TextFont() const;
+};
+
+/// Shows a notice modally.
+void ShowNotice(table::DesignHost& host, const QString& first, const QString& second = {},
+                const QString& link = {}, QWidget* parent = nullptr);
+
+}  // namespace falbrin::records

@@ -1,0 +1,35 @@
+#include "records/window_host.h"
+
+#include <QDesktopServices>
+
+#include "common/program_folder.h"
+#include "common/sound.h"
+#include "records/notice_window.h"
+#include "table/design_cursors.h"
+
+namespace falbrin::records {
+
+WindowHost::WindowHost(Settings& settings, QWidget* parent)
+    : settings_(settings), parent_(parent) {}
+
+QCursor WindowHost::cursor(table::CursorRole role) {
+    return settings_.ownCursor ? table::OwnStillCursor(role) : table::SystemCursor(role);
+}
+
+void WindowHost::showNotice(const QString& first, const QString& second, const QString& link) {
+    ShowNotice(*this, first, second, link, parent_);
+}
+
+void WindowHost::playSound(const QString& name) {
+    PlayNamedSound(name, false, settings_.soundOn);
+}
+
+QString WindowHost::programFolder() {
+    return ProgramFolder();
+}
+
+bool WindowHost::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace falbrin::records
