@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "common/qt_colour.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
 #include "table/png_resource.h"
@@ -25,8 +24,6 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonBottomGap = 16;
 constexpr int kTextHeight = 14;
 constexpr int kVersionHeight = 18;
-/// Links in the grey looks (the purple look writes them in its text colour).
-constexpr ColourValue kLinkColour = 16711680;  // blue
 
 }  // namespace
 
@@ -59,9 +56,7 @@ TFormAbout::TFormAbout(table::DesignHost& host, QWidget* parent)
         link->setProperty(table::kLinkProperty, true);
         link->installEventFilter(this);
     }
-    Button1 = new table::TZibCardsButton(qText("Ok"), Content());
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button1->setDefault(true);
+    Button1 = AddOkButton();
 }
 
 void TFormAbout::LinkSiteClick() {
@@ -89,7 +84,7 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
     return TDesignedForm::eventFilter(watched, event);
 }
 
-void TFormAbout::ArrangeContent(table::Look look) {
+void TFormAbout::ArrangeContent(table::Look) {
     const int width = Content()->width() - 2 * kMargin;
     Image1Title->setGeometry(kMargin, kTitleTop, width, kTitleHeight);
     LabelVersion->setFont(RoleFont(table::FontRole::Large, kVersionHeight, true));
@@ -102,24 +97,15 @@ void TFormAbout::ArrangeContent(table::Look look) {
         top += kLineHeight;
     }
     const QFont bold = RoleFont(table::FontRole::Small, kTextHeight, true);
-    QFont underlined = text;
-    underlined.setUnderline(true);
-    const QColor linkColour = look == table::Look::Purple ? TextColour() : ToQColor(kLinkColour);
     int linkTop = kLinkTop;
     for (auto [label, link] : {std::pair{LabelSite, LinkSite}, std::pair{LabelMail, LinkMail}}) {
         label->setFont(bold);
         label->setGeometry(kMargin, linkTop, kLinkLabelWidth, kLinkStep);
-        link->setFont(underlined);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, linkColour);
-        link->setPalette(palette);
+        StyleLink(link, text);
         link->setGeometry(kMargin + kLinkLabelWidth, linkTop, width - kLinkLabelWidth, kLinkStep);
         linkTop += kLinkStep;
     }
-    const int buttonHeight = Button1->height();
-    Button1->setGeometry((Content()->width() - kButtonWidth) / 2,
-                         Content()->height() - buttonHeight - kButtonBottomGap, kButtonWidth,
-                         buttonHeight);
+    PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
 void OpenAboutWindow(table::DesignHost& host, QWidget* parent) {

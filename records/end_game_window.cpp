@@ -76,10 +76,8 @@ TFormEndGame::TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool a
     }
     ImageCoin1->setPixmap(coin);
     ImageCoin2->setPixmap(coin);
-    Button1 = new table::TZibCardsButton(qText("Ok"), Content());
+    Button1 = AddOkButton();
     Button1->SetHeightSB(table::THeightSB::D45);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button1->setDefault(true);
 }
 
 void TFormEndGame::showEvent(QShowEvent* event) {
@@ -112,10 +110,7 @@ void TFormEndGame::ArrangeContent(table::Look look) {
     LabelZibs->setGeometry(textLeft, kZibsTop, textWidth, kCoinSide);
     ImageCoin1->setGeometry(textLeft - kCoinGap - kCoinSide, kZibsTop, kCoinSide, kCoinSide);
     ImageCoin2->setGeometry(textLeft + textWidth + kCoinGap, kZibsTop, kCoinSide, kCoinSide);
-    const int buttonHeight = Button1->height();
-    Button1->setGeometry((width - kButtonWidth) / 2,
-                         Content()->height() - buttonHeight - kButtonBottomGap, kButtonWidth,
-                         buttonHeight);
+    PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
 void ShowEndOfGameWindow(table::DesignHost& host, const SeriesEnd& end, bool account,

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "common/qt_colour.h"
 #include "common/qt_text.h"
 #include "table/notice_width.h"
 
@@ -17,8 +16,6 @@ constexpr int kFirstLineTop = 18;
 constexpr int kLineStep = 26;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonBottomGap = 14;
-/// The link's colour in the grey looks (the purple look writes it in its text colour).
-constexpr ColourValue kLinkColour = 16711680;  // blue
 
 }  // namespace
 
@@ -34,9 +31,7 @@ TFormNotice::TFormNotice(table::DesignHost& host, const QString& first, const QS
     }
     Label3->setProperty(table::kLinkProperty, true);
     Label3->installEventFilter(this);
-    Button1 = new table::TZibCardsButton(qText("Ok"), Content());
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button1->setDefault(true);
+    Button1 = AddOkButton();
 }
 
 QFont TFormNotice::TextFont() const {
@@ -52,7 +47,7 @@ int TFormNotice::ClientWidth() const {
     return table::NoticeWidth(widest, kNoticeLeftMargin);
 }
 
-void TFormNotice::ArrangeContent(table::Look look) {
+void TFormNotice::ArrangeContent(table::Look) {
     const QFont font = TextFont();
     int top = kFirstLineTop;
     for (QLabel* line : {Label1, Label2, Label3}) {
@@ -64,17 +59,8 @@ void TFormNotice::ArrangeContent(table::Look look) {
             top += kLineStep;
         }
     }
-    QFont linkFont = font;
-    linkFont.setUnderline(true);
-    Label3->setFont(linkFont);
-    QPalette linkPalette = Label3->palette();
-    linkPalette.setColor(QPalette::WindowText,
-                         look == table::Look::Purple ? TextColour() : ToQColor(kLinkColour));
-    Label3->setPalette(linkPalette);
-    const int buttonHeight = Button1->height();
-    Button1->setGeometry((Content()->width() - kButtonWidth) / 2,
-                         Content()->height() - buttonHeight - kButtonBottomGap, kButtonWidth,
-                         buttonHeight);
+    StyleLink(Label3, font);
+    PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
 void TFormNotice::Label3Click() {

@@ -32,9 +32,7 @@ TFormSpeed::TFormSpeed(table::DesignHost& host, QWidget* parent)
     TrackBar1->setTickInterval(1);
     TrackBar1->setValue(std::clamp(host.settings().speed, kSlowestSpeed, kFastestSpeed));
     connect(TrackBar1, &QSlider::valueChanged, this, &TFormSpeed::TrackBar1Change);
-    Button1 = new table::TZibCardsButton(qText("Ok"), Content());
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button1->setDefault(true);
+    Button1 = AddOkButton();
 }
 
 void TFormSpeed::TrackBar1Change(int value) {
@@ -51,10 +49,7 @@ void TFormSpeed::ArrangeContent(table::Look look) {
         left = Row().purple.iconAt.x + table::kIconSize + kIconGap;
     }
     TrackBar1->setGeometry(left, kSliderTop, width - kMargin - left, kSliderHeight);
-    const int buttonHeight = Button1->height();
-    Button1->setGeometry((width - kButtonWidth) / 2,
-                         Content()->height() - buttonHeight - kButtonBottomGap, kButtonWidth,
-                         buttonHeight);
+    PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
 void OpenSpeedWindow(table::DesignHost& host, QWidget* parent) {

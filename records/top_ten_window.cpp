@@ -60,9 +60,7 @@ TFormTopTen::TFormTopTen(table::DesignHost& host, const std::filesystem::path& p
             label->setPalette(palette);
         }
     }
-    Button1 = new table::TZibCardsButton(qText("Ok"), Content());
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button1->setDefault(true);
+    Button1 = AddOkButton();
 }
 
 void TFormTopTen::ArrangeContent(table::Look) {
@@ -88,10 +86,7 @@ void TFormTopTen::ArrangeContent(table::Look) {
         Scores[i]->setFont(rowFont);
         Scores[i]->setGeometry(scoreLeft, top, kScoreWidth, kRowHeight);
     }
-    const int buttonHeight = Button1->height();
-    Button1->setGeometry((width - kButtonWidth) / 2,
-                         Content()->height() - buttonHeight - kButtonBottomGap, kButtonWidth,
-                         buttonHeight);
+    PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
 void OpenTopTenWindow(table::DesignHost& host, const std::filesystem::path& profilePath,

@@ -104,6 +104,15 @@ QColor TDesignedForm::TextColour() const {
     return look_ == Look::Purple ? ToQColor(kPurpleTextColour) : QColor(Qt::black);
 }
 
+void TDesignedForm::StyleLink(QLabel* link, QFont font) const {
+    font.setUnderline(true);
+    link->setFont(font);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText,
+                     look_ == Look::Purple ? TextColour() : ToQColor(kGreyLinkColour));
+    link->setPalette(palette);
+}
+
 void TDesignedForm::DecorateWindow() {
     const records::Settings& settings = host_.settings();
     look_ = LookFor(row_, settings.auxDesignPurple, settings.auxDesign);
@@ -248,6 +257,18 @@ void TDesignedForm::ApplyColoursFontsAndCursors() {
 }
 
 void TDesignedForm::ArrangeContent(Look) {}
+
+TZibCardsButton* TDesignedForm::AddOkButton() {
+    auto* button = new TZibCardsButton(qText("Ok"), content_);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    button->setDefault(true);
+    return button;
+}
+
+void TDesignedForm::PlaceAtFoot(QWidget* control, int width, int gap) {
+    control->setGeometry((content_->width() - width) / 2,
+                         content_->height() - control->height() - gap, width, control->height());
+}
 
 void TDesignedForm::AnimateDesignIcon() {
     if (look_ != Look::Purple || !purple_ || purple_->iconStrip.isNull()) {

@@ -18,6 +18,7 @@
 #include "table/font_roles.h"
 #include "table/graph_picture.h"
 #include "table/window_designs.h"
+#include "table/zib_cards_button.h"
 
 namespace falbrin::table {
 
@@ -59,6 +60,8 @@ class TDesignedForm : public QDialog {
     QFont RoleFont(FontRole role, int nominal, bool bold = false) const;
     /// Colour of the window's texts in the current look.
     QColor TextColour() const;
+    /// Writes a label as a link of the current look: underlined, in the link colour.
+    void StyleLink(QLabel* link, QFont font) const;
 
     QLabel* Image0;
     QFrame* Panel1;
@@ -69,6 +72,10 @@ class TDesignedForm : public QDialog {
     DesignHost& Host() const { return host_; }
     /// The client width; the row's unless the window's width follows its content.
     virtual int ClientWidth() const { return row_.clientWidth; }
+    /// A default "Ok" button in the content that closes the window as accepted.
+    TZibCardsButton* AddOkButton();
+    /// Centres a control of this width at the foot of the content, gap pixels above its bottom.
+    void PlaceAtFoot(QWidget* control, int width, int gap);
     /// Places and colours the window's own controls for the look; called at the end of every
     /// decoration, with Content() already sized.
     virtual void ArrangeContent(Look look);

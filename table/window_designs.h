@@ -70,6 +70,8 @@ inline constexpr ColourValue kGreyButtonMouseText = 65535;
 inline constexpr ColourValue kPurpleButtonMouseText = kColourWhite;
 /// Text typed into the purple input boxes.
 inline constexpr ColourValue kPurpleFieldText = kColourWhite;
+/// Links of the grey looks (the purple look writes them in its text colour).
+inline constexpr ColourValue kGreyLinkColour = 16711680;
 
 /// Nominal heights of the aristocratic title text in the small font, and where each is written.
 inline constexpr int kTitleHeightLarge = 40;

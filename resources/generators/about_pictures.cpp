@@ -3,8 +3,6 @@
 // that has pictures of its own, lettered with the delivered fonts.
 // Usage: falbrin-gen-about-pictures FONT_FILE... OUTPUT_FOLDER
 #include <QPainter>
-#include <cstdio>
-#include <cstdlib>
 
 #include "common/word_table.h"
 #include "resources/generators/artlib/fitted.h"
@@ -41,10 +39,7 @@ QImage Cap(int language) {
 int main(int argc, char** argv) {
     return falbrin::art::RunGenerator(
         argc, argv, [](falbrin::art::ResourceFolder& out, const QStringList& fonts) {
-            if (!falbrin::art::RegisterFontFiles(fonts)) {
-                std::fprintf(stderr, "cannot read the lettering fonts\n");
-                std::exit(EXIT_FAILURE);
-            }
+            falbrin::art::RegisterFontFiles(fonts);
             for (int language = 0; language < kSuffixLanguages; ++language) {
                 const std::string_view suffix = falbrin::LanguageSuffix(language);
                 out.savePng(

@@ -19,6 +19,7 @@
 
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/resource_folder.h"
+#include "resources/generators/artlib/sparkle.h"
 #include "resources/generators/artlib/suit_shapes.h"
 #include "table/window_designs.h"
 
@@ -56,15 +57,10 @@ void DrawEmoji(QPainter& p, const QString& emoji, const QPointF& centre, double 
     p.restore();
 }
 
-/// A four-pointed sparkle.
+/// A four-pointed sparkle of some opacity.
 void DrawSparkle(QPainter& p, const QPointF& at, double size, double alpha) {
-    QPainterPath star;
-    star.moveTo(at + QPointF(0, -size));
-    star.quadTo(at, at + QPointF(size, 0));
-    star.quadTo(at, at + QPointF(0, size));
-    star.quadTo(at, at + QPointF(-size, 0));
-    star.quadTo(at, at + QPointF(0, -size));
-    p.fillPath(star, QColor(255, 255, 230, static_cast<int>(255 * alpha)));
+    p.fillPath(falbrin::art::SparklePath(at, size),
+               QColor(255, 255, 230, static_cast<int>(255 * alpha)));
 }
 
 /// A smooth swing 0..1..0 over one cycle.
@@ -295,14 +291,8 @@ const std::map<std::string_view, FramePainter>& Painters() {
 }
 
 QImage Frame(const FramePainter& paint, double t) {
-    QImage big = falbrin::art::TransparentImage(kIconSize * kOversample, kIconSize * kOversample);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(kOversample, kOversample);
-    paint(p, t);
-    p.end();
-    return big.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return falbrin::art::DrawOversampled(kIconSize, kIconSize, kOversample,
+                                         [&paint, t](QPainter& p) { paint(p, t); });
 }
 
 }  // namespace

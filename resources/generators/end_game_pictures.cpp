@@ -42,14 +42,7 @@ constexpr int kAnimationFrames = 24;
 constexpr int kAnimationDelayMs = 80;
 
 QImage Drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
-    QImage big = falbrin::art::TransparentImage(width * kOversample, height * kOversample);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(kOversample, kOversample);
-    draw(p);
-    p.end();
-    return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return falbrin::art::DrawOversampled(width, height, kOversample, draw);
 }
 
 QRadialGradient GoldDisc(const QPointF& centre, double radius) {

@@ -14,6 +14,7 @@
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/gif_writer.h"
 #include "resources/generators/artlib/resource_folder.h"
+#include "resources/generators/artlib/sparkle.h"
 #include "resources/generators/artlib/suit_shapes.h"
 
 namespace {
@@ -27,13 +28,7 @@ constexpr int kAnimationFrames = 20;
 constexpr int kAnimationDelayMs = 100;
 
 QImage Drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
-    QImage big = falbrin::art::TransparentImage(width * kOversample, height * kOversample);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kOversample, kOversample);
-    draw(p);
-    p.end();
-    return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return falbrin::art::DrawOversampled(width, height, kOversample, draw);
 }
 
 /// A flat screen on a foot; returns the inside of the screen.
@@ -95,17 +90,6 @@ QImage ClubNet() {
     });
 }
 
-/// A four-pointed sparkle.
-void Sparkle(QPainter& p, const QPointF& at, double size, const QColor& colour) {
-    QPainterPath star;
-    star.moveTo(at + QPointF(0, -size));
-    star.quadTo(at, at + QPointF(size, 0));
-    star.quadTo(at, at + QPointF(0, size));
-    star.quadTo(at, at + QPointF(-size, 0));
-    star.quadTo(at, at + QPointF(0, -size));
-    p.fillPath(star, colour);
-}
-
 void Podium(QPainter& p, double t) {
     QRadialGradient ground(QPointF(60, 60), 80);
     ground.setColorAt(0, QColor(70, 40, 110));
@@ -142,8 +126,8 @@ void Podium(QPainter& p, double t) {
         const double a = 2 * kPi * (t + i / 8.0);
         const QPointF at = centre + QPointF(24 * std::cos(a), 8 * std::sin(a));
         const double nearness = 0.5 + 0.5 * std::sin(a);  // larger in front
-        Sparkle(p, at, 2.5 + 3 * nearness,
-                QColor(255, 230, 140, 110 + static_cast<int>(145 * nearness)));
+        p.fillPath(falbrin::art::SparklePath(at, 2.5 + 3 * nearness),
+                   QColor(255, 230, 140, 110 + static_cast<int>(145 * nearness)));
     }
     falbrin::art::DrawFitted(p, falbrin::art::EmojiInk(QStringLiteral("\U0001F451")),
                              QRectF(46, 26, 28, 28));

@@ -50,14 +50,7 @@ void DrawCurl(QPainter& p, QPointF at, double size, double direction) {
 }
 
 /// "GCap<width>": burgundy velvet, a faint lozenge damask, a double gold frame with curls.
-QImage Band(PictureSize size) {
-    const double w = size.width;
-    const double h = size.height;
-    QImage big =
-        falbrin::art::TransparentImage(size.width * kOversample, size.height * kOversample);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kOversample, kOversample);
+void DrawBand(QPainter& p, double w, double h) {
     // 1. Velvet: dark at the edges, lighter in a soft band through the middle.
     QLinearGradient velvet(0, 0, 0, h);
     velvet.setColorAt(0, QColor(70, 4, 22));
@@ -100,8 +93,6 @@ QImage Band(PictureSize size) {
     DrawCurl(p, QPointF(10, 16), kCurl, 1);
     DrawCurl(p, QPointF(w - 10, 16), kCurl, -1);
     p.restore();
-    p.end();
-    return big.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 /// A tail of the ribbon: a piece behind the band's end, hanging lower, with a notched end.
@@ -143,14 +134,7 @@ QPainterPath MainBand(double w, double h) {
 }
 
 /// "GLenta<width>x<height>": the red banner with its tails and folds on a transparent ground.
-QImage Ribbon(PictureSize size) {
-    const double w = size.width;
-    const double h = size.height;
-    QImage big =
-        falbrin::art::TransparentImage(size.width * kOversample, size.height * kOversample);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kOversample, kOversample);
+void DrawRibbon(QPainter& p, double w, double h) {
     // 1. A soft shadow under everything.
     QPainterPath all = MainBand(w, h).united(Tail(w, h, true)).united(Tail(w, h, false));
     p.fillPath(all.translated(1.5, 2.5), QColor(0, 0, 0, 60));
@@ -188,8 +172,18 @@ QImage Ribbon(PictureSize size) {
     p.drawPath(inner);
     p.setPen(QPen(QColor(70, 0, 8), 0.8));
     p.drawPath(band);
-    p.end();
-    return big.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Band(PictureSize size) {
+    return falbrin::art::DrawOversampled(size.width, size.height, kOversample, [size](QPainter& p) {
+        DrawBand(p, size.width, size.height);
+    });
+}
+
+QImage Ribbon(PictureSize size) {
+    return falbrin::art::DrawOversampled(size.width, size.height, kOversample, [size](QPainter& p) {
+        DrawRibbon(p, size.width, size.height);
+    });
 }
 
 }  // namespace

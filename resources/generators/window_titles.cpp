@@ -7,8 +7,6 @@
 // Usage: falbrin-gen-window-titles FONT_FILE... OUTPUT_FOLDER
 #include <QLinearGradient>
 #include <QPainter>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -147,10 +145,7 @@ QImage PurpleTitle(const WindowDesignRow& row, int language) {
 int main(int argc, char** argv) {
     return falbrin::art::RunGenerator(
         argc, argv, [](falbrin::art::ResourceFolder& out, const QStringList& fonts) {
-            if (!falbrin::art::RegisterFontFiles(fonts)) {
-                std::fprintf(stderr, "cannot read the lettering fonts\n");
-                std::exit(EXIT_FAILURE);
-            }
+            falbrin::art::RegisterFontFiles(fonts);
             std::set<QString> made;
             const auto save = [&](const QString& name, const QImage& picture) {
                 if (made.insert(name).second) {

@@ -21,6 +21,18 @@ QImage TransparentImage(int width, int height) {
     return image;
 }
 
+QImage DrawOversampled(int width, int height, int factor,
+                       const std::function<void(QPainter&)>& draw) {
+    QImage big = TransparentImage(width * factor, height * factor);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(factor, factor);
+    draw(p);
+    p.end();
+    return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QRect InkBounds(const QImage& image) {
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {

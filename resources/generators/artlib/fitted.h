@@ -1,6 +1,6 @@
-// Fitting pictures and texts into boxes: a transparent canvas, the bounds of a picture's ink, an
-// emoji of the Noto Color Emoji font drawn large and cut to its ink, a picture scaled into a box
-// keeping its shape, and a text turned into an outline that fills a box.
+// Fitting pictures and texts into boxes: a transparent canvas, drawing oversampled, the bounds of a
+// picture's ink, an emoji of the Noto Color Emoji font drawn large and cut to its ink, a picture
+// scaled into a box keeping its shape, and a text turned into an outline that fills a box.
 #pragma once
 
 #include <QFont>
@@ -9,11 +9,17 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace falbrin::art {
 
 /// A fully transparent picture of width x height.
 QImage TransparentImage(int width, int height);
+
+/// A transparent picture of width x height drawn `factor` times larger (in the coordinates of
+/// the small picture, antialiased) and scaled down smoothly.
+QImage DrawOversampled(int width, int height, int factor,
+                       const std::function<void(QPainter&)>& draw);
 
 /// The rectangle that holds every pixel with some alpha; empty for a blank picture.
 QRect InkBounds(const QImage& image);

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/word_table.h"
 #include "resources/generators/artlib/fitted.h"
@@ -30,12 +32,13 @@ QPainterPath Outline(const QString& text, const QRectF& box, int language) {
 
 }  // namespace
 
-bool RegisterFontFiles(const QStringList& files) {
-    bool ok = true;
+void RegisterFontFiles(const QStringList& files) {
     for (const QString& file : files) {
-        ok = QFontDatabase::addApplicationFont(file) >= 0 && ok;
+        if (QFontDatabase::addApplicationFont(file) < 0) {
+            std::fprintf(stderr, "cannot read the font %s\n", qPrintable(file));
+            std::exit(EXIT_FAILURE);
+        }
     }
-    return ok;
 }
 
 QFont LetteringFont(int language, int pixelSize, bool italic) {

@@ -13,8 +13,9 @@
 
 namespace falbrin::art {
 
-/// Registers the font files a generator was given; false when one of them cannot be read.
-bool RegisterFontFiles(const QStringList& files);
+/// Registers the font files a generator was given; a file that cannot be read ends the
+/// generator with a failure.
+void RegisterFontFiles(const QStringList& files);
 
 /// A bold font for text of a language (LanguageIndex order) at a pixel size.
 QFont LetteringFont(int language, int pixelSize, bool italic = false);
