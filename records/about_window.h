@@ -22,6 +22,7 @@ inline constexpr char kAboutTitlePicture[] = "AboutCap";
 class TFormAbout : public table::TDesignedForm {
     Q_OBJECT
   public:
+    /// The window in the interface language.
     explicit TFormAbout(table::DesignHost& host, QWidget* parent = nullptr);
 
     QLabel* Image1Title;

@@ -21,9 +21,11 @@ inline constexpr int kEndGameLines = 4;
 class TFormEndGame : public table::TDesignedForm {
     Q_OBJECT
   public:
+    /// The window for a completed series; account says it was an account game.
     TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool account,
                  QWidget* parent = nullptr);
 
+    /// What the window shows.
     const EndGameView& View() const { return view_; }
 
     std::array<QLabel*, kEndGameLines> Lines;

@@ -20,6 +20,7 @@ inline constexpr int kNoticeLeftMargin = 20;
 class TFormNotice : public table::TDesignedForm {
     Q_OBJECT
   public:
+    /// A notice of up to three lines (empty ones are hidden), the third a link.
     TFormNotice(table::DesignHost& host, const QString& first, const QString& second = {},
                 const QString& link = {}, QWidget* parent = nullptr);
 

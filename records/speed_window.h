@@ -16,6 +16,7 @@ inline constexpr int kFastestSpeed = 6;
 class TFormSpeed : public table::TDesignedForm {
     Q_OBJECT
   public:
+    /// The window with the slider at the speed of the settings.
     explicit TFormSpeed(table::DesignHost& host, QWidget* parent = nullptr);
 
     QLabel* Label1;

@@ -15,6 +15,7 @@ enum class Playing { Looping, Once, Still };
 class AnimatedPicture : public QLabel {
     Q_OBJECT
   public:
+    /// An empty picture.
     explicit AnimatedPicture(QWidget* parent = nullptr);
 
     /// Loads the GIF resource `name` (built-in when library is empty) and plays it; false, and

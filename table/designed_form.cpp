@@ -137,7 +137,8 @@ void TDesignedForm::DecorateWindow() {
     if (Image0->isVisibleTo(this)) {
         QImage band(geometry_.clientWidth, geometry_.bandHeight, QImage::Format_RGB32);
         band.fill(ButtonFace());
-        if (!PaintBand(band)) {
+        if (!PaintBand(band) &&
+            LookFor(row_, settings.auxDesignPurple, settings.auxDesign) != look_) {
             // The graphics library is missing: the settings now name the fallback design.
             DecorateWindow();
             return;

@@ -48,7 +48,9 @@ class TDesignedForm : public QDialog {
 
     /// The look of the last decoration.
     Look CurrentLook() const { return look_; }
+    /// Where the band and the content lay in the last decoration.
     const DesignGeometry& Geometry() const { return geometry_; }
+    /// The window's row of the table of looks.
     const WindowDesignRow& Row() const { return row_; }
     /// The widget below the band that holds the window's controls.
     QWidget* Content() const { return content_; }
