@@ -15,6 +15,7 @@
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
+#include "table/band_title.h"
 #include "table/png_resource.h"
 #include "table/settings_fonts.h"
 #include "table/zib_cards_button.h"
@@ -172,21 +173,11 @@ bool TDesignedForm::PaintBand(QImage& band) {
             // 1. The band picture; 2. the title written across the band's width with a shadow.
             const QImage picture = ReadPngResource(Latin(row_.band));
             p.drawImage(row_.bandAt.x, row_.bandAt.y, picture);
-            QString title = qText(row_.titleKey);
-            if (row_.titleCapitals) {
-                title = title.toUpper();
-            }
-            QFont font = row_.titleHeight == kBandOwnFont
-                             ? QFont(QStringLiteral("Arial"))
-                             : RoleFont(FontRole::Small, row_.titleHeight, true);
-            if (row_.titleHeight == kBandOwnFont) {
-                font.setPixelSize(kBandOwnFontPixels);
-                font.setBold(true);
-            }
-            p.setFont(font);
+            const BandTitle title = FitBandTitle(row_, host_.settings());
+            p.setFont(title.font);
             const int left = row_.bandAt.x;
             const int right = left + BandSize(row_.band).width;
-            DrawShadowText(p, title, left, right, row_.titleTop, 'c', kTitleYellow);
+            DrawShadowText(p, title.text, left, right, title.top, 'c', kTitleYellow);
             return true;
         }
         case Look::RedRibbons: {

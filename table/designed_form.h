@@ -25,8 +25,6 @@ namespace falbrin::table {
 /// Nominal heights of the window's own texts in the small font.
 inline constexpr int kWindowTextHeight = 14;
 inline constexpr int kButtonTextHeight = 15;
-/// Pixel height of the band's own font (the bands that do not take the small font).
-inline constexpr int kBandOwnFontPixels = 26;
 /// Inset of the frame picture `Image1` from the panel's edges.
 inline constexpr int kFrameInset = 5;
 /// Dynamic property of a label that opens something when clicked: it gets the hand cursor.

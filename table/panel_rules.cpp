@@ -66,6 +66,4 @@ int DayBack(int weekday, bool oneBack) {
     return kBackByWeekday[weekday];
 }
 
-
-
 }  // namespace falbrin::table

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "common/fonts.h"
 #include "common/qt_colour.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
+#include "table/band_title.h"
 #include "table/designed_form.h"
 #include "table/png_resource.h"
 #include "table/settings_fonts.h"
@@ -259,6 +262,38 @@ TEST_F(DesignedFormUi, TitlePicturesFollowTheLanguageAtTheNextOpening) {
         EXPECT_FALSE(Library(name).isNull());
     }
     SetLanguageIndex(kEnglish);
+}
+
+// The aristocratic title keeps the row's height where it fits its band and is made just small
+// enough where it does not (long words, large font scales); the band's own font keeps its size.
+TEST_F(DesignedFormUi, BandTitlesFitTheirBands) {
+    RegisterBundledFonts(QStringLiteral(FALBRIN_FONT_DIR));
+    records::Settings settings;
+    for (const WindowDesignRow& row : DesignRows()) {
+        if (HasNoBands(row)) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(row.className));
+        const int width = BandSize(row.band).width;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            SetLanguageIndex(language);
+            const BandTitle title = FitBandTitle(row, settings);
+            EXPECT_LE(QFontMetrics(title.font).horizontalAdvance(title.text), width)
+                << title.text.toStdString();
+        }
+        SetLanguageIndex(kEnglish);
+        const BandTitle english = FitBandTitle(row, settings);
+        if (row.titleHeight != kBandOwnFont) {
+            EXPECT_EQ(english.font.pixelSize(), row.titleHeight);
+            EXPECT_EQ(english.top, row.titleTop);
+        }
+    }
+    const WindowDesignRow& speed = DesignRow(DesignedWindow::TFormSpeed);
+    const BandTitle wide = FitBandTitle(speed, settings, QString(30, QLatin1Char('W')));
+    EXPECT_LT(wide.font.pixelSize(), kTitleHeightLarge);
+    EXPECT_EQ(wide.top, speed.titleTop + (kTitleHeightLarge - wide.font.pixelSize()) / 2);
+    settings.scaleSmall = 150;
+    EXPECT_EQ(FitBandTitle(speed, settings).font.pixelSize(), FontHeight(kTitleHeightLarge, 150));
 }
 
 TEST_F(DesignedFormUi, EscapeCloses) {

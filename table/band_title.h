@@ -1,0 +1,33 @@
+// The title the aristocratic look writes across its band: the window's title word (in capitals
+// where the row says so), in the small font at the row's nominal height (or in the band's own
+// font), at the row's top. A title wider than the band at that height is written smaller, just
+// small enough to fit, and moved down to keep its middle where it was; titles that fit keep the
+// row's height exactly.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "records/settings.h"
+#include "table/window_designs.h"
+
+namespace falbrin::table {
+
+/// The smallest pixel height a title is reduced to.
+inline constexpr int kSmallestTitlePixels = 12;
+/// Pixel height of the band's own font (the bands that do not take the small font).
+inline constexpr int kBandOwnFontPixels = 26;
+
+struct BandTitle {
+    QString text;
+    QFont font;
+    int top = 0;
+};
+
+/// The title of a row in the interface language, fitted to the band's width.
+BandTitle FitBandTitle(const WindowDesignRow& row, const records::Settings& settings);
+/// The same for a given title text.
+BandTitle FitBandTitle(const WindowDesignRow& row, const records::Settings& settings,
+                       const QString& text);
+
+}  // namespace falbrin::table
