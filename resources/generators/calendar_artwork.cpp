@@ -9,18 +9,17 @@
 #include <array>
 
 #include "common/calendar_pictures.h"
+#include "resources/generators/artlib/emoji.h"
 
 namespace falbrin::artwork {
 
 namespace {
 
+using art::DrawFitted;
+using art::EmojiInk;
+
 // Everything is drawn this many times larger, then scaled down smoothly.
 constexpr int kOversample = 4;
-// Noto Color Emoji keeps its bitmaps at this pixel size.
-constexpr int kEmojiPixelSize = 109;
-constexpr int kEmojiCanvas = 160;
-// Pixels with less alpha than this do not count as ink when an emoji is cut.
-constexpr int kInkAlpha = 8;
 constexpr double kAccentShare = 0.42;
 
 QImage Transparent(int width, int height) {
@@ -48,46 +47,6 @@ struct Canvas {
         return Downscaled(image, width, height);
     }
 };
-
-// The rectangle that holds every pixel of some alpha; empty for a blank image.
-QRect InkBounds(const QImage& image) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) >= kInkAlpha) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The emoji drawn large and cut to its ink.
-QImage EmojiInk(const QString& emoji) {
-    QImage canvas = Transparent(kEmojiCanvas, kEmojiCanvas);
-    QPainter p(&canvas);
-    QFont font(QStringLiteral("Noto Color Emoji"));
-    font.setPixelSize(kEmojiPixelSize);
-    p.setFont(font);
-    p.drawText(canvas.rect(), Qt::AlignCenter, emoji);
-    p.end();
-    return canvas.copy(InkBounds(canvas));
-}
-
-// The image scaled to fit a box, keeping its shape, centred in it.
-void DrawFitted(QPainter& p, const QImage& image, const QRectF& box) {
-    if (image.isNull()) {
-        return;
-    }
-    const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-                        size.width(), size.height());
-    p.drawImage(target, image);
-}
 
 // A text as an outline, scaled to fit a box and centred in it.
 QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box) {
