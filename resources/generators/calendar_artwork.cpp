@@ -17,6 +17,7 @@ namespace {
 
 using art::DrawFitted;
 using art::EmojiInk;
+using art::FittedText;
 
 // Everything is drawn this many times larger, then scaled down smoothly.
 constexpr int kOversample = 4;
@@ -47,19 +48,6 @@ struct Canvas {
         return Downscaled(image, width, height);
     }
 };
-
-// A text as an outline, scaled to fit a box and centred in it.
-QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box) {
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-bounds.center().x(), -bounds.center().y());
-    return t.map(path);
-}
 
 // A horizontal gradient lit in the middle, for round things seen from the front (rings, poles,
 // domes, beams).

@@ -6,11 +6,13 @@
 // Usage: falbrin-deck-sheet PROGRAM_FOLDER OUTPUT_FOLDER
 #include "common/library_files.h"
 #include "common/resource_library.h"
+#include "resources/generators/artlib/back_catalogue.h"
 #include "resources/generators/artlib/card_names.h"
 #include "resources/generators/artlib/deck_catalogue.h"
 #include "resources/generators/artlib/style_faces.h"
 #include "resources/review/framed_card.h"
 #include "table/deck_styles.h"
+#include "table/panel_rules.h"
 #include "table/picture_libraries.h"
 #include "table/surface_fill.h"
 
@@ -34,6 +36,8 @@ constexpr int kLabelWidth = 230;
 constexpr int kLabelHeight = 16;
 const QColor kGround(52, 56, 60);
 const QColor kFelt(30, 110, 58);
+// The pale plate of the empty stock, where the table shows the trump's suit symbol.
+const QColor kPlate(246, 238, 214);
 const QColor kLabel(235, 235, 235);
 const QColor kMissing(255, 0, 255);
 
@@ -96,8 +100,9 @@ QImage Sheet(const QString& title, const std::vector<Row>& rows) {
     return sheet;
 }
 
-// Pictures shown on a swatch of the table's felt.
-QImage OnFelt(const std::vector<QImage>& pictures) {
+// Pictures shown on a swatch of the table's felt, or of the pale plate that suit symbols are
+// drawn on.
+QImage OnSwatch(const std::vector<QImage>& pictures, const QColor& swatchColour) {
     int w = kGap;
     int h = 0;
     for (const QImage& p : pictures) {
@@ -105,7 +110,7 @@ QImage OnFelt(const std::vector<QImage>& pictures) {
         h = std::max(h, p.height());
     }
     QImage swatch(w, h + 2 * kGap, QImage::Format_RGB32);
-    swatch.fill(kFelt);
+    swatch.fill(swatchColour);
     QPainter painter(&swatch);
     int x = kGap;
     for (const QImage& p : pictures) {
@@ -113,6 +118,10 @@ QImage OnFelt(const std::vector<QImage>& pictures) {
         x += p.width() + kGap;
     }
     return swatch;
+}
+
+QImage OnFelt(const std::vector<QImage>& pictures) {
+    return OnSwatch(pictures, kFelt);
 }
 
 // A small suit symbol as the table shows it: style 26's diamonds are first filled with silver
@@ -171,48 +180,43 @@ Row StyleRow(const ResourceLibrary& library, int style) {
         }
     }
     small.insert(small.end(), large.begin(), large.end());
-    row.pictures = {OnFelt(small), OnFelt(symbols)};
+    row.pictures = {OnFelt(small), OnSwatch(symbols, kPlate)};
     return row;
 }
 
 std::vector<Row> BackRows(const ResourceLibrary& library) {
     using table::CardSizeClass;
     std::vector<Row> rows;
-    for (int style = 0; style <= table::kBackStyleCount; ++style) {
-        const int count = style == 0 ? 7 : table::BackCountOf(style);
+    const auto back = [&](int number, bool rotated, int style, CardSizeClass size, bool wide) {
+        return Picture(library, Q(table::BackName(number, rotated, style, size, wide)),
+                       kTypeRawData);
+    };
+    // 1. The narrow twins of the built-in backs.
+    std::vector<QImage> narrow;
+    for (int number = 1; number <= table::BackCount(0); ++number) {
+        narrow.push_back(back(number, false, 0, CardSizeClass::Largest, false));
+    }
+    narrow.push_back(back(1, true, 0, CardSizeClass::Largest, false));
+    rows.push_back({QStringLiteral("built-in back style, narrow (U)"), {OnFelt(narrow)}});
+    // 2. Every back style: all its backs small, then large and wide; the first one turned, and
+    //    large and narrow.
+    for (int style = 1; style <= table::kBackStyleCount; ++style) {
         std::vector<QImage> small;
         std::vector<QImage> large;
-        for (int back = 1; back <= count; ++back) {
-            const auto name = [&](bool rotated, CardSizeClass size, bool wide) {
-                return Q(table::BackName(back, rotated, style, size, wide));
-            };
-            if (style != 0) {
-                small.push_back(FramedSmallCard(
-                    Picture(library, name(false, CardSizeClass::Small, true), kTypeRawData)));
-                large.push_back(
-                    Picture(library, name(false, CardSizeClass::Largest, true), kTypeRawData));
-            }
-            large.push_back(
-                Picture(library, name(false, CardSizeClass::Largest, false), kTypeRawData));
+        for (int number = 1; number <= table::BackCount(style); ++number) {
+            small.push_back(
+                FramedSmallCard(back(number, false, style, CardSizeClass::Small, true)));
+            large.push_back(back(number, false, style, CardSizeClass::Largest, true));
         }
-        if (style != 0) {
-            small.push_back(FramedSmallCard(
-                Picture(library, Q(table::BackName(1, true, style, CardSizeClass::Small, true)),
-                        kTypeRawData)));
-        }
-        large.push_back(Picture(library,
-                                Q(table::BackName(1, true, style, CardSizeClass::Largest, false)),
-                                kTypeRawData));
-        Row row;
-        row.label =
-            style == 0
-                ? QStringLiteral("built-in backs, narrow (U)")
-                : QStringLiteral("back style %1 %2").arg(style).arg(Q(table::BackStylePart(style)));
-        if (!small.empty()) {
-            row.pictures.push_back(OnFelt(small));
-        }
-        row.pictures.push_back(OnFelt(large));
-        rows.push_back(row);
+        small.push_back(FramedSmallCard(back(1, true, style, CardSizeClass::Small, true)));
+        large.push_back(back(1, false, style, CardSizeClass::Largest, false));
+        large.push_back(back(1, true, style, CardSizeClass::Largest, false));
+        rows.push_back({QStringLiteral("back style %1 %2\n%3")
+                            .arg(style)
+                            .arg(Q(table::BackStylePart(style)))
+                            .arg(QString::fromUtf8(art::BackStyleArtOf(style).title)),
+                        {OnFelt(small)}});
+        rows.push_back({QString(), {OnFelt(large)}});
     }
     return rows;
 }

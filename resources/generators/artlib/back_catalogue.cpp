@@ -53,12 +53,12 @@ std::vector<BackStyleArt> MakeCatalogue() {
     };
     return {
         {1,
-         "Classic blue: the backs of the Anglo, Bellot, Guyenne, Paris, Standard, Neoclassical "
-         "and Lattmann decks",
+         "Classic blue: the backs of the Anglo, Bellot, Guyenne, Oxygen white, Standard, "
+         "Neoclassical and Lattmann decks",
          {FromDeck({DeckFolder::Aisleriot, "anglo.svgz"}),
           FromDeck({DeckFolder::Aisleriot, "bellot.svgz"}),
           FromDeck({DeckFolder::Aisleriot, "guyenne-classic.svgz"}),
-          FromDeck({DeckFolder::Aisleriot, "paris.svgz"}),
+          FromDeck({DeckFolder::Kde, "svg-oxygen-white/oxygen-white.svgz"}),
           FromDeck({DeckFolder::Kde, "svg-standard/standard.svgz"}),
           FromDeck({DeckFolder::Aisleriot, "neoclassical.svgz"}),
           FromDeck({DeckFolder::Aisleriot, "lattmann.svgz"})}},

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -27,44 +28,66 @@ constexpr double kPi = std::numbers::pi;
 
 using BackDesignRef = const BackDesign&;
 
-void DrawLattice(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
-    const double step = 6.0 * u;
-    p.setPen(QPen(d.light, 0.7 * u));
+// A rhombus of the given width and height round a centre.
+QPainterPath Rhombus(QPointF c, double w, double h) {
+    QPainterPath rhombus;
+    rhombus.moveTo(c.x(), c.y() - h / 2);
+    rhombus.lineTo(c.x() + w / 2, c.y());
+    rhombus.lineTo(c.x(), c.y() + h / 2);
+    rhombus.lineTo(c.x() - w / 2, c.y());
+    rhombus.closeSubpath();
+    return rhombus;
+}
+
+// Rhombi w x h in staggered rows over the rectangle, each in the shade its row and column give,
+// with the painter's pen.
+void DrawRhombusGrid(QPainter& p, const QRectF& r, double w, double h,
+                     const std::function<QColor(int row, int col)>& shade) {
+    for (int row = -1; row * h / 2 < r.height() + h; ++row) {
+        for (int col = -1; col * w < r.width() + w; ++col) {
+            const QPointF c(r.left() + col * w + (row % 2 != 0 ? w / 2 : 0), r.top() + row * h / 2);
+            p.setBrush(shade(row, col));
+            p.drawPath(Rhombus(c, w, h));
+        }
+    }
+}
+
+// Two families of diagonal lines, step apart, with the painter's pen.
+void DrawCrossedDiagonals(QPainter& p, const QRectF& r, double step) {
     const double span = r.width() + r.height();
     for (double s = -span; s <= span; s += step) {
         p.drawLine(QPointF(r.left() + s, r.top()), QPointF(r.left() + s + r.height(), r.bottom()));
         p.drawLine(QPointF(r.right() - s, r.top()),
                    QPointF(r.right() - s - r.height(), r.bottom()));
     }
-    // Dots in the middle of every lattice cell.
+}
+
+// Dots in staggered rows half a step apart, shifted down by `drop`, with the painter's brush.
+void DrawStaggeredDots(QPainter& p, const QRectF& r, double step, double drop, double radius) {
     p.setPen(Qt::NoPen);
-    p.setBrush(d.accent);
-    for (double y = r.top(); y <= r.bottom() + step; y += step / 2) {
-        const bool odd = std::lround((y - r.top()) / (step / 2)) % 2 == 1;
-        for (double x = r.left() + (odd ? step / 2 : 0); x <= r.right() + step; x += step) {
-            p.drawEllipse(QPointF(x, y + step / 2), 0.75 * u, 0.75 * u);
+    for (double y = r.top() - step; y < r.bottom() + step; y += step / 2) {
+        const bool odd = std::lround((y - r.top()) / (step / 2)) % 2 != 0;
+        for (double x = r.left() - step + (odd ? step / 2 : 0); x < r.right() + step; x += step) {
+            p.drawEllipse(QPointF(x, y + drop), radius, radius);
         }
     }
+}
+
+void DrawLattice(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
+    const double step = 6.0 * u;
+    p.setPen(QPen(d.light, 0.7 * u));
+    DrawCrossedDiagonals(p, r, step);
+    // Dots in the middle of every lattice cell.
+    p.setBrush(d.accent);
+    DrawStaggeredDots(p, r, step, step / 2, 0.75 * u);
 }
 
 void DrawArgyle(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
     const double w = 10.0 * u;
     const double h = 13.0 * u;
     p.setPen(Qt::NoPen);
-    for (int row = -1; row * h / 2 < r.height() + h; ++row) {
-        for (int col = -1; col * w < r.width() + w; ++col) {
-            const double cx = r.left() + col * w + (row % 2 != 0 ? w / 2 : 0);
-            const double cy = r.top() + row * h / 2;
-            QPainterPath rhombus;
-            rhombus.moveTo(cx, cy - h / 2);
-            rhombus.lineTo(cx + w / 2, cy);
-            rhombus.lineTo(cx, cy + h / 2);
-            rhombus.lineTo(cx - w / 2, cy);
-            rhombus.closeSubpath();
-            p.setBrush((row + col) % 2 == 0 ? d.dark : d.base);
-            p.drawPath(rhombus);
-        }
-    }
+    DrawRhombusGrid(p, r, w, h,
+                    [&](int row, int col) { return (row + col) % 2 == 0 ? d.dark : d.base; });
     // Fine crossing lines through the rhombi's middles.
     QColor line = d.light;
     line.setAlpha(150);
@@ -95,15 +118,14 @@ void DrawScales(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
     }
 }
 
-void DrawRosette(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
-    constexpr int kRays = 36;
-    const QPointF c = r.center();
-    const double reach = std::hypot(r.width(), r.height());
+// Rays from a centre in every other wedge, and rings round it.
+void DrawRaysAndRings(QPainter& p, QPointF c, double reach, int rays, const QColor& ray,
+                      const QPen& ring, double firstRing, double ringStep) {
     p.setPen(Qt::NoPen);
-    p.setBrush(d.dark);
-    for (int i = 0; i < kRays; i += 2) {
-        const double a0 = 2 * std::numbers::pi * i / kRays;
-        const double a1 = 2 * std::numbers::pi * (i + 1) / kRays;
+    p.setBrush(ray);
+    for (int i = 0; i < rays; i += 2) {
+        const double a0 = 2 * kPi * i / rays;
+        const double a1 = 2 * kPi * (i + 1) / rays;
         QPainterPath wedge;
         wedge.moveTo(c);
         wedge.lineTo(c + QPointF(std::cos(a0), std::sin(a0)) * reach);
@@ -112,10 +134,16 @@ void DrawRosette(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
         p.drawPath(wedge);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(d.accent, 0.6 * u));
-    for (double ring = 8 * u; ring < reach; ring += 5.5 * u) {
-        p.drawEllipse(c, ring, ring);
+    p.setPen(ring);
+    for (double radius = firstRing; radius < reach; radius += ringStep) {
+        p.drawEllipse(c, radius, radius);
     }
+}
+
+void DrawRosette(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
+    constexpr int kRays = 36;
+    DrawRaysAndRings(p, r.center(), std::hypot(r.width(), r.height()), kRays, d.dark,
+                     QPen(d.accent, 0.6 * u), 8 * u, 5.5 * u);
 }
 
 void DrawChevrons(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
@@ -292,20 +320,9 @@ void DrawHarlequin(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
     const double h = 14.0 * u;
     const std::array<QColor, 3> shades{d.dark, d.base, d.light};
     p.setPen(QPen(d.accent, 0.5 * u));
-    for (int row = -1; row * h / 2 < r.height() + h; ++row) {
-        for (int col = -1; col * w < r.width() + w; ++col) {
-            const double cx = r.left() + col * w + (row % 2 != 0 ? w / 2 : 0);
-            const double cy = r.top() + row * h / 2;
-            QPainterPath rhombus;
-            rhombus.moveTo(cx, cy - h / 2);
-            rhombus.lineTo(cx + w / 2, cy);
-            rhombus.lineTo(cx, cy + h / 2);
-            rhombus.lineTo(cx - w / 2, cy);
-            rhombus.closeSubpath();
-            p.setBrush(shades[static_cast<std::size_t>(((row % 3) + 3 + col) % 3)]);
-            p.drawPath(rhombus);
-        }
-    }
+    DrawRhombusGrid(p, r, w, h, [&](int row, int col) {
+        return shades[static_cast<std::size_t>(((row % 3) + 3 + col) % 3)];
+    });
 }
 
 void DrawCubes(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
@@ -348,33 +365,15 @@ void DrawQuilt(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
                 QColor lit = d.base.lighter(118);
                 pad.setColorAt(0, lit);
                 pad.setColorAt(1, d.base);
-                QPainterPath rhombus;
-                rhombus.moveTo(c.x(), c.y() - step / 2);
-                rhombus.lineTo(c.x() + step / 2, c.y());
-                rhombus.lineTo(c.x(), c.y() + step / 2);
-                rhombus.lineTo(c.x() - step / 2, c.y());
-                rhombus.closeSubpath();
-                p.fillPath(rhombus, pad);
+                p.fillPath(Rhombus(c, step, step), pad);
             }
         }
     }
     // Dashed stitches along the seams, and buttons where they cross.
-    QPen stitch(d.light, 0.45 * u, Qt::DashLine);
-    p.setPen(stitch);
-    const double span = r.width() + r.height();
-    for (double s = -span; s <= span; s += step) {
-        p.drawLine(QPointF(r.left() + s, r.top()), QPointF(r.left() + s + r.height(), r.bottom()));
-        p.drawLine(QPointF(r.right() - s, r.top()),
-                   QPointF(r.right() - s - r.height(), r.bottom()));
-    }
-    p.setPen(Qt::NoPen);
+    p.setPen(QPen(d.light, 0.45 * u, Qt::DashLine));
+    DrawCrossedDiagonals(p, r, step);
     p.setBrush(d.accent);
-    for (double y = r.top() - step; y < r.bottom() + step; y += step / 2) {
-        const bool odd = std::lround((y - r.top()) / (step / 2)) % 2 != 0;
-        for (double x = r.left() - step + (odd ? step / 2 : 0); x < r.right() + step; x += step) {
-            p.drawEllipse(QPointF(x, y), 0.6 * u, 0.6 * u);
-        }
-    }
+    DrawStaggeredDots(p, r, step, 0, 0.6 * u);
 }
 
 void DrawStars(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
@@ -452,13 +451,7 @@ void DrawCarpet(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
     const QPointF c = r.center();
     for (const auto& [size, colour] :
          {std::pair{20.0, d.dark}, std::pair{17.0, d.accent}, std::pair{14.5, d.light}}) {
-        QPainterPath lozenge;
-        lozenge.moveTo(c.x(), c.y() - size * u * 1.25);
-        lozenge.lineTo(c.x() + size * u * 0.75, c.y());
-        lozenge.lineTo(c.x(), c.y() + size * u * 1.25);
-        lozenge.lineTo(c.x() - size * u * 0.75, c.y());
-        lozenge.closeSubpath();
-        p.fillPath(lozenge, colour);
+        p.fillPath(Rhombus(c, size * u * 1.5, size * u * 2.5), colour);
     }
 }
 
@@ -517,25 +510,9 @@ void DrawSunburst(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
     glow.setColorAt(0, d.light);
     glow.setColorAt(1, d.base);
     p.fillRect(r, glow);
-    p.setPen(Qt::NoPen);
     QColor ray = d.dark;
     ray.setAlpha(120);
-    p.setBrush(ray);
-    for (int i = 0; i < kRays; i += 2) {
-        const double a0 = 2 * kPi * i / kRays;
-        const double a1 = 2 * kPi * (i + 1) / kRays;
-        QPainterPath wedge;
-        wedge.moveTo(c);
-        wedge.lineTo(c + QPointF(std::cos(a0), std::sin(a0)) * reach);
-        wedge.lineTo(c + QPointF(std::cos(a1), std::sin(a1)) * reach);
-        wedge.closeSubpath();
-        p.drawPath(wedge);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(d.accent, 0.5 * u));
-    for (double ring = 6 * u; ring < reach; ring += 9 * u) {
-        p.drawEllipse(c, ring, ring);
-    }
+    DrawRaysAndRings(p, c, reach, kRays, ray, QPen(d.accent, 0.5 * u), 6 * u, 9 * u);
 }
 
 void DrawDamask(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
@@ -553,13 +530,7 @@ void DrawDamask(QPainter& p, const QRectF& r, BackDesignRef d, double u) {
             p.fillPath(SuitPath(suit, QRectF(-s / 2, -s / 2, s, s)), d.light);
             p.restore();
             // A small diamond between the signs.
-            QPainterPath dot;
-            dot.moveTo(x + cell / 2, y - 0.9 * u);
-            dot.lineTo(x + cell / 2 + 0.7 * u, y);
-            dot.lineTo(x + cell / 2, y + 0.9 * u);
-            dot.lineTo(x + cell / 2 - 0.7 * u, y);
-            dot.closeSubpath();
-            p.fillPath(dot, d.accent);
+            p.fillPath(Rhombus(QPointF(x + cell / 2, y), 1.4 * u, 1.8 * u), d.accent);
         }
     }
 }
@@ -625,17 +596,10 @@ void DrawEmblem(QPainter& p, const QRectF& box, BackDesignRef d) {
             DrawFitted(p, EmojiInk(d.symbol), box);
             return;
         case BackEmblem::Glyph: {
+            constexpr int kGlyphPixels = 100;
             QFont font(QStringLiteral("DejaVu Sans"));
-            font.setPixelSize(100);
-            QPainterPath glyph;
-            glyph.addText(0, 0, font, d.symbol);
-            const QRectF bounds = glyph.boundingRect();
-            const double k = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-            QTransform t;
-            t.translate(box.center().x(), box.center().y());
-            t.scale(k, k);
-            t.translate(-bounds.center().x(), -bounds.center().y());
-            p.fillPath(t.map(glyph), d.dark);
+            font.setPixelSize(kGlyphPixels);
+            p.fillPath(FittedText(d.symbol, font, box), d.dark);
             return;
         }
     }

@@ -18,7 +18,7 @@ constexpr DeckFile Kde(const char* path) {
 // Inks of the looks.
 constexpr Tone kNavy{28, 40, 92};
 constexpr Tone kCrimson{190, 22, 40};
-constexpr Tone kTeal{20, 80, 86};
+constexpr Tone kTeal{12, 58, 66};
 constexpr Tone kSepia{84, 52, 30};
 constexpr Tone kVermilion{214, 64, 28};
 constexpr Tone kFourBlue{24, 84, 196};

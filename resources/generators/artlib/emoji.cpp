@@ -1,6 +1,7 @@
 #include "resources/generators/artlib/emoji.h"
 
 #include <QFont>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -52,6 +53,18 @@ void DrawFitted(QPainter& p, const QImage& image, const QRectF& box) {
     const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
                         size.width(), size.height());
     p.drawImage(target, image);
+}
+
+QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform t;
+    t.translate(box.center().x(), box.center().y());
+    t.scale(scale, scale);
+    t.translate(-bounds.center().x(), -bounds.center().y());
+    return t.map(path);
 }
 
 }  // namespace falbrin::art

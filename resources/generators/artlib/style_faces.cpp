@@ -63,6 +63,25 @@ QImage SmallSymbol(const QImage& sign, const QColor& surround) {
     return symbol;
 }
 
+// A large symbol with a soft shadow below and right, as the built-in ones have, so that it stands
+// off the pale plate of the empty stock.
+QImage WithShadow(const QImage& symbol) {
+    constexpr int kShadowAlpha = 70;
+    QImage shadow(symbol.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    QPainter s(&shadow);
+    s.drawImage(0, 0, symbol);
+    s.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    s.fillRect(shadow.rect(), QColor(0, 0, 0, kShadowAlpha));
+    s.end();
+    QImage result(symbol.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter p(&result);
+    p.drawImage(1, 1, shadow);
+    p.drawImage(0, 0, symbol);
+    return result;
+}
+
 }  // namespace
 
 StyleFaces::StyleFaces(int faceStyle, const QString& aisleriotFolder, const QString& kdeFolder)
@@ -132,7 +151,8 @@ QImage StyleFaces::suitSymbol(game::Suit suit, bool large) const {
         p.fillPath(SuitPath(suit, QRectF(sign.rect())), SuitColour(suit));
     }
     if (large) {
-        return FittedSquare(sign, table::LargeSuitSymbolPicture().width, kLargeSymbolMargin);
+        return WithShadow(
+            FittedSquare(sign, table::LargeSuitSymbolPicture().width, kLargeSymbolMargin));
     }
     return SmallSymbol(sign, SurroundOf(style_, suit));
 }
