@@ -12,6 +12,10 @@ constexpr double kLargestScale = 2.0;
 constexpr int kCellOutline = 2;  // the table outlines the small cell, one pixel each side
 constexpr PictureSize kSmallSymbol{20, 20};
 constexpr PictureSize kLargeSymbol{40, 40};
+constexpr int kFirstRandomBackStyle = 8;
+constexpr int kLastRandomBackStyle = 11;
+constexpr int kWeekdayBacks = 7;
+constexpr int kRandomBacks = 10;
 
 }  // namespace
 
@@ -39,6 +43,14 @@ PictureSize SmallSuitSymbolPicture() {
 
 PictureSize LargeSuitSymbolPicture() {
     return kLargeSymbol;
+}
+
+bool IsRandomBackStyle(int backStyle) {
+    return backStyle >= kFirstRandomBackStyle && backStyle <= kLastRandomBackStyle;
+}
+
+int BackCountOf(int backStyle) {
+    return IsRandomBackStyle(backStyle) ? kRandomBacks : kWeekdayBacks;
 }
 
 }  // namespace falbrin::table

@@ -1,7 +1,6 @@
-// Facts of the deck styles that the card pictures depend on: whether a deck has wide or narrow
-// faces, and the pixel sizes of the pictures in the libraries (how many backs a back style has
-// is in table/panel_rules.h). Pure; shared by the table's picture loading and the library
-// generators.
+// Facts of the deck styles and back styles that the card pictures depend on: whether a deck has
+// wide or narrow faces, the pixel sizes of the pictures in the libraries, and how many backs a
+// back style has. Pure; shared by the table's picture loading and the library generators.
 #pragma once
 
 #include "table/scaling.h"
@@ -29,5 +28,10 @@ PictureSize Turned(PictureSize upright);
 /// The small suit symbol picture, 20 x 20, and the large one, 40 x 40.
 PictureSize SmallSuitSymbolPicture();
 PictureSize LargeSuitSymbolPicture();
+
+/// True for the back styles whose back is drawn at random for every deal (8..11).
+bool IsRandomBackStyle(int backStyle);
+/// Number of backs of a back style: 10 for the random styles, else 7 (one per weekday).
+int BackCountOf(int backStyle);
 
 }  // namespace falbrin::table

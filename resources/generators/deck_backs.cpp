@@ -10,7 +10,6 @@
 #include "resources/generators/artlib/svg_deck.h"
 #include "resources/generators/artlib/weekday_backs.h"
 #include "table/deck_styles.h"
-#include "table/panel_rules.h"
 
 #include <QElapsedTimer>
 
@@ -69,7 +68,7 @@ void MakeBacks(ResourceFolder& out, const QStringList& inputs) {
     // 2. The back styles.
     for (int style = 1; style <= table::kBackStyleCount; ++style) {
         const BackStyleArt& art = BackStyleArtOf(style);
-        if (static_cast<int>(art.backs.size()) != table::BackCount(style)) {
+        if (static_cast<int>(art.backs.size()) != table::BackCountOf(style)) {
             std::fprintf(stderr, "back style %d has %zu backs\n", style, art.backs.size());
             out.savePng(kTypeRaw, QStringLiteral("style%1").arg(style), QImage());
         }

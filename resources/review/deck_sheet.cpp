@@ -12,7 +12,6 @@
 #include "resources/generators/artlib/style_faces.h"
 #include "resources/review/framed_card.h"
 #include "table/deck_styles.h"
-#include "table/panel_rules.h"
 #include "table/picture_libraries.h"
 #include "table/surface_fill.h"
 
@@ -193,7 +192,7 @@ std::vector<Row> BackRows(const ResourceLibrary& library) {
     };
     // 1. The narrow twins of the built-in backs.
     std::vector<QImage> narrow;
-    for (int number = 1; number <= table::BackCount(0); ++number) {
+    for (int number = 1; number <= table::BackCountOf(0); ++number) {
         narrow.push_back(back(number, false, 0, CardSizeClass::Largest, false));
     }
     narrow.push_back(back(1, true, 0, CardSizeClass::Largest, false));
@@ -203,7 +202,7 @@ std::vector<Row> BackRows(const ResourceLibrary& library) {
     for (int style = 1; style <= table::kBackStyleCount; ++style) {
         std::vector<QImage> small;
         std::vector<QImage> large;
-        for (int number = 1; number <= table::BackCount(style); ++number) {
+        for (int number = 1; number <= table::BackCountOf(style); ++number) {
             small.push_back(
                 FramedSmallCard(back(number, false, style, CardSizeClass::Small, true)));
             large.push_back(back(number, false, style, CardSizeClass::Largest, true));

@@ -24,7 +24,6 @@
 #include "resources/generators/artlib/style_faces.h"
 #include "table/deck_styles.h"
 #include "table/face_inversion.h"
-#include "table/panel_rules.h"
 #include "table/picture_libraries.h"
 #include "table/picture_names.h"
 #include "table/surface_fill.h"
@@ -83,7 +82,7 @@ std::map<QString, std::map<QString, Expected>> ExpectedPictures() {
     }
     // 2. Every back of every back style, and the narrow built-in backs, upright and turned.
     for (int style = 0; style <= table::kBackStyleCount; ++style) {
-        const int backs = table::BackCount(style);
+        const int backs = table::BackCountOf(style);
         for (int back = 1; back <= backs; ++back) {
             for (const bool rotated : {false, true}) {
                 const auto size = [&](table::PictureSize upright) {

@@ -10,7 +10,6 @@
 #include "table/deck_styles.h"
 #include "table/face_inversion.h"
 #include "table/face_slots.h"
-#include "table/panel_rules.h"
 #include "table/picture_libraries.h"
 #include "table/picture_names.h"
 #include "table/surface_fill.h"
@@ -149,7 +148,7 @@ TEST(PictureNames, Backs) {
     }
     std::string parts;
     for (int style = 1; style <= kBackStyleCount; ++style) {
-        parts += std::string(BackStylePart(style)) + std::to_string(BackCount(style)) + " ";
+        parts += std::string(BackStylePart(style)) + std::to_string(BackCountOf(style)) + " ";
     }
     EXPECT_EQ(parts, "Cl17 Cl27 Car7 Cro7 Che7 Dia7 Kni7 Ani10 Flo10 Pla10 Oth10 Rus7 ");
 }
