@@ -41,7 +41,7 @@ int FloodFillSurface(std::uint32_t* pixels, int width, int height, int pixelsPer
         const auto [px, py] = pending.back();
         pending.pop_back();
         for (const auto& [nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
-                                    std::pair{px, py - 1}, std::pair{px, py + 1}}) {
+                                     std::pair{px, py - 1}, std::pair{px, py + 1}}) {
             if (isSurface(nx, ny)) {
                 at(nx, ny) = to;
                 ++filled;
