@@ -3,6 +3,8 @@
 // under it, small cards framed as the table frames them, and a mock of the table at the design
 // size built from the pictures at their places.
 // Usage: falbrin-contact-sheet CONTAINER.rcc OUTPUT_FOLDER
+#include "resources/review/framed_card.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFont>
@@ -19,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using falbrin::review::FramedSmallCard;
 
 constexpr int kSheetWidth = 1200;
 constexpr int kGap = 10;
@@ -58,22 +62,6 @@ const Entry* Find(const std::vector<Entry>& all, const QString& type, const QStr
         }
     }
     return nullptr;
-}
-
-// The small card as the table draws it: a black outline with cut corners round the bitmap.
-QImage FramedSmallCard(const QImage& bitmap) {
-    const int w = bitmap.width() + 2;
-    const int h = bitmap.height() + 2;
-    QImage cell(w, h, QImage::Format_ARGB32_Premultiplied);
-    cell.fill(Qt::transparent);
-    QPainter p(&cell);
-    p.setPen(Qt::black);
-    p.drawLine(2, 0, w - 3, 0);
-    p.drawLine(2, h - 1, w - 3, h - 1);
-    p.drawLine(0, 2, 0, h - 3);
-    p.drawLine(w - 1, 2, w - 1, h - 3);
-    p.drawImage(1, 1, bitmap);
-    return cell;
 }
 
 // Lays pictures out in rows on a sheet, each with its name below.

@@ -18,8 +18,11 @@ bool SvgDeck::isValid() const {
 }
 
 QString SvgDeck::faceId(PictureRank rank, game::Suit suit) const {
+    return cardId(QString::fromLatin1(kSvgRanks[static_cast<int>(rank)]), suit);
+}
+
+QString SvgDeck::cardId(const QString& r, game::Suit suit) const {
     const QString s = QString::fromLatin1(kSvgSuits[static_cast<int>(suit)]);
-    const QString r = QString::fromLatin1(kSvgRanks[static_cast<int>(rank)]);
     for (const QString& id : {s + QLatin1Char('_') + r, r + QLatin1Char('_') + s}) {
         if (renderer_->elementExists(id)) {
             return id;
@@ -35,8 +38,22 @@ QSizeF SvgDeck::faceSize() const {
 
 bool SvgDeck::drawFace(QPainter& painter, PictureRank rank, game::Suit suit,
                        const QRectF& to) const {
-    const QString id = faceId(rank, suit);
+    return drawCard(painter, QString::fromLatin1(kSvgRanks[static_cast<int>(rank)]), suit, to);
+}
+
+bool SvgDeck::drawCard(QPainter& painter, const QString& rankName, game::Suit suit,
+                       const QRectF& to) const {
+    const QString id = cardId(rankName, suit);
     if (id.isEmpty()) {
+        return false;
+    }
+    renderer_->render(&painter, id, to);
+    return true;
+}
+
+bool SvgDeck::drawBack(QPainter& painter, const QRectF& to) const {
+    const QString id = QStringLiteral("back");
+    if (!renderer_->elementExists(id)) {
         return false;
     }
     renderer_->render(&painter, id, to);

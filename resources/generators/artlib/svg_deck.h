@@ -23,10 +23,18 @@ class SvgDeck {
     bool isValid() const;
     /// The element id of a face in this deck, or an empty string when the deck lacks it.
     QString faceId(PictureRank rank, game::Suit suit) const;
+    /// The element id of any card by the decks' own rank name ("1" ace, "2".."10", "jack",
+    /// "queen", "king"), or an empty string.
+    QString cardId(const QString& rankName, game::Suit suit) const;
     /// The natural size of a face (the queen of hearts) in the deck's own units.
     QSizeF faceSize() const;
     /// Draws a face stretched onto the rectangle; false when the deck lacks the card.
     bool drawFace(QPainter& painter, PictureRank rank, game::Suit suit, const QRectF& to) const;
+    /// Draws any card by its rank name stretched onto the rectangle; false when it is missing.
+    bool drawCard(QPainter& painter, const QString& rankName, game::Suit suit,
+                  const QRectF& to) const;
+    /// Draws the deck's back stretched onto the rectangle; false when the deck has none.
+    bool drawBack(QPainter& painter, const QRectF& to) const;
 
   private:
     std::unique_ptr<QSvgRenderer> renderer_;
