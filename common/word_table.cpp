@@ -137,4 +137,16 @@ std::string_view LanguageOwnName(int language) {
     return kOwnNames[ClampLanguage(language)];
 }
 
+std::string LanguageFlagName(int language) {
+    const std::string prefix = "FlagO";
+    switch (ClampLanguage(language)) {
+        case kJapanese:
+            return prefix + "Jap";
+        case kKorean:
+            return prefix + "Kor";
+        default:
+            return prefix + std::string(LanguageSuffix(language));
+    }
+}
+
 }  // namespace falbrin

@@ -78,4 +78,8 @@ std::string_view LanguageSuffix(int language);
 /// The name of a language as the options list shows it, in that language.
 std::string_view LanguageOwnName(int language);
 
+/// The built-in flag picture of a language: "FlagO" + its picture suffix, "FlagOJap" for
+/// Japanese and "FlagOKor" for Korean (whose picture suffix is the English one).
+std::string LanguageFlagName(int language);
+
 }  // namespace falbrin

@@ -13,7 +13,7 @@ packages=(
     # tests, benchmarks and looking at the program
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick gifsicle python3-pil
     # artwork, voices and fonts the build turns into resources
-    espeak-ng libespeak-ng-dev sox kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png
+    espeak-ng libespeak-ng-dev sox kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png iso-flags-svg
     sound-theme-freedesktop fonts-noto-color-emoji
     fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
 )

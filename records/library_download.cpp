@@ -1,0 +1,67 @@
+#include "records/library_download.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+namespace falbrin::records {
+
+namespace {
+
+constexpr int kHttpOk = 200;
+
+QString Latin(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QUrl LibraryDownloadUrl(const QString& fileName) {
+    return QUrl(Latin(kDownloadServer) + Latin(kDownloadPath) + fileName);
+}
+
+QByteArray FetchBlocking(const QUrl& url, int timeoutMs) {
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QByteArray body;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool schemeWithoutStatus = !status.isValid();  // file: and data: addresses
+    if (reply->error() == QNetworkReply::NoError &&
+        (schemeWithoutStatus || status.toInt() == kHttpOk)) {
+        body = reply->readAll();
+    }
+    reply->deleteLater();
+    return body;
+}
+
+bool DownloadLibrary(const QString& fileName, const QString& programFolder, const QUrl& url) {
+    // 1. Fetch the whole file; 2. write it beside the program folder in one step, so that a
+    //    failed write leaves an older copy as it was.
+    const QByteArray body = FetchBlocking(url);
+    if (body.isEmpty()) {
+        return false;
+    }
+    QDir parent(programFolder);
+    if (!parent.cdUp()) {
+        return false;
+    }
+    QSaveFile file(parent.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(body);
+    return file.commit();
+}
+
+}  // namespace falbrin::records
