@@ -24,9 +24,8 @@ constexpr QSize kFaceIcon(26, 35);
 constexpr int kPreviewStep = 30;
 constexpr int kSmallCardWidth = 69;
 constexpr int kSmallCardHeight = 94;
-/// Widths of the lists on the two pages.
+/// Width of the face list.
 constexpr int kFaceListWidth = 180;
-constexpr int kBackListWidth = 150;
 /// The download buttons of the "Cards" page name the libraries by their last letters.
 constexpr std::array<std::string_view, 3> kFaceLibraryCaptions{"06A", "06B", "06C"};
 /// The entries of the download table behind the buttons of the two pages.
@@ -96,7 +95,7 @@ void TFormOptions::BuildCardsPage(QWidget* page) {
 
 void TFormOptions::BuildDecksPage(QWidget* page) {
     ListBacks = new QListWidget(page);
-    ListBacks->setFixedWidth(kBackListWidth);
+    ListBacks->setFixedWidth(kBackListMinWidth);
     for (int style = 0; style < table::kBackStyleChoices; ++style) {
         new QListWidgetItem(ListBacks);
     }
@@ -114,10 +113,10 @@ void TFormOptions::BuildDecksPage(QWidget* page) {
     ButtonBacksDownload = NewDownloadButton(page, kLibraryDownloads[kBackDownload]);
     ButtonBacksDownload->setText(Latin(kLibraryDownloads[kBackDownload].caption));
     auto* right = new QGridLayout;
-    right->addWidget(ImBack, 0, 0, Qt::AlignCenter);
-    right->addWidget(GroupModification, 1, 0);
-    right->addWidget(ButtonBacksDownload, 2, 0);
-    right->setRowStretch(3, 1);
+    right->addWidget(ImBack, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    right->addWidget(GroupModification, 0, 1, Qt::AlignTop);
+    right->addWidget(ButtonBacksDownload, 1, 0, 1, 2);
+    right->setRowStretch(2, 1);
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(ListBacks);
     layout->addLayout(right, 1);

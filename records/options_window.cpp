@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
+#include <QStyle>
 
 #include "common/picture_loading.h"
 #include "common/qt_text.h"
@@ -24,6 +26,12 @@ constexpr int kAnimationSide = 64;
 constexpr int kOkWidth = 90;
 constexpr int kOkHeight = 30;
 
+/// Room inside the pages and between their controls.
+constexpr int kPageMargin = 6;
+constexpr int kPageSpacing = 4;
+/// Room beside a button's caption, for the caps of the bar.
+constexpr int kButtonTextRoom = 28;
+
 /// The animated picture of the window (a GIF of the program's own).
 constexpr char kAnimationName[] = "GifOpt";
 
@@ -31,6 +39,14 @@ constexpr char kAnimationName[] = "GifOpt";
 int g_rememberedPage = 0;
 /// The first opening after start-up does not ask the music to play.
 bool g_openedBefore = false;
+
+/// Tightens the layouts of a page, so that its controls keep their heights in a small window.
+void CompactLayouts(QWidget* page) {
+    for (QLayout* layout : page->findChildren<QLayout*>()) {
+        layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+        layout->setSpacing(kPageSpacing);
+    }
+}
 
 }  // namespace
 
@@ -55,6 +71,7 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent)
     for (const auto build : builders) {
         auto* page = new QWidget;
         (this->*build)(page);
+        CompactLayouts(page);
         PageControl1->AddPage(page, {});
     }
     ApplyLanguage();
@@ -168,6 +185,7 @@ void TFormOptions::ArrangeContent(table::Look) {
                              kAnimationSide, kAnimationSide);
     ButtonOk->setGeometry(columnCentre - kOkWidth / 2, area.height() - kMargin - kOkHeight,
                           kOkWidth, kOkHeight);
+    FitButtons();
     // The page control's tabs take the window's text colour; its pages stay transparent.
     QPalette pages = PageControl1->palette();
     pages.setColor(QPalette::WindowText, TextColour());
@@ -194,6 +212,19 @@ void TFormOptions::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TDesignedForm::keyPressEvent(event);
+}
+
+void TFormOptions::FitButtons() {
+    // The bars keep their standard height and are at least as wide as their captions.
+    for (table::TZibCardsButton* button : PageControl1->findChildren<table::TZibCardsButton*>()) {
+        const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        button->setMinimumSize(textWidth + kButtonTextRoom, kOkHeight);
+    }
+    // The back list is as wide as its longest name in the current language and font.
+    const int scrollBar = ListBacks->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ListBacks->setFixedWidth(
+        std::max(kBackListMinWidth,
+                 ListBacks->sizeHintForColumn(0) + 2 * ListBacks->frameWidth() + scrollBar));
 }
 
 void TFormOptions::ApplyLook() {

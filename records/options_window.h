@@ -24,6 +24,9 @@
 
 namespace falbrin::records {
 
+/// The narrowest the back list gets (it widens to its longest name).
+inline constexpr int kBackListMinWidth = 130;
+
 /// The pages, in their order.
 enum class OptionsPage : int { General, Cards, Decks, Game, Fonts, BG, SaveGames, DLL, Design };
 inline constexpr int kOptionsPages = 9;
@@ -197,6 +200,7 @@ class TFormOptions : public table::TDesignedForm {
     void ShowDesigns();
     void LoadAnimation();
     void ApplyLook();
+    void FitButtons();
     /// The graphics library check: true when "GIcon48Opt" can be read from "ZibCGraph1.dll";
     /// otherwise every design choice returns to its first entry and the missing file is shown.
     bool CheckGraphicsLibrary();

@@ -76,21 +76,44 @@ void PageControl::LayOutTabs() {
     const QFontMetrics metrics(TitleFont(font()));
     const int tabHeight = metrics.height() + 2 * kTabPaddingY;
     const int available = std::max(1, width());
-    // 1. Each tab is as wide as its title and padding; tabs fill a row until the next would pass
-    //    the control's right edge, then a new row starts.
-    std::vector<std::vector<std::size_t>> rows(1);
-    int used = 0;
+    // 1. Each tab is as wide as its title and padding.
+    std::vector<int> natural(tabs_.size());
+    int total = 0;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const int natural = metrics.horizontalAdvance(tabs_[i].title) + 2 * kTabPaddingX;
-        if (!rows.back().empty() && used + natural > available) {
-            rows.emplace_back();
-            used = 0;
-        }
-        rows.back().push_back(i);
-        tabs_[i].rect.setWidth(natural);
-        used += natural;
+        natural[i] = metrics.horizontalAdvance(tabs_[i].title) + 2 * kTabPaddingX;
+        total += natural[i];
     }
-    // 2. Every row but a lone one is stretched to the full width, its spare pixels shared out
+    // 2. Tabs fill a row until the next would pass the row's width, then a new row starts. The
+    //    row width starts at an even share of the tabs' total for the fewest rows that can hold
+    //    them, and grows to the control's width until the tabs fit in that many rows, so that
+    //    the rows come out about equally full.
+    const auto fill = [&](int rowWidth) {
+        std::vector<std::vector<std::size_t>> rows(1);
+        int used = 0;
+        for (std::size_t i = 0; i < tabs_.size(); ++i) {
+            if (!rows.back().empty() && used + natural[i] > rowWidth) {
+                rows.emplace_back();
+                used = 0;
+            }
+            rows.back().push_back(i);
+            used += natural[i];
+        }
+        return rows;
+    };
+    std::vector<std::vector<std::size_t>> rows = fill(available);
+    const std::size_t fewest = rows.size();
+    for (int rowWidth = (total + static_cast<int>(fewest) - 1) / static_cast<int>(fewest);
+         rowWidth < available; ++rowWidth) {
+        auto balanced = fill(rowWidth);
+        if (balanced.size() <= fewest) {
+            rows = std::move(balanced);
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        tabs_[i].rect.setWidth(natural[i]);
+    }
+    // 3. Every row but a lone one is stretched to the full width, its spare pixels shared out
     //    among its tabs from the left.
     rows_ = static_cast<int>(rows.size());
     for (int r = 0; r < rows_; ++r) {
@@ -109,7 +132,7 @@ void PageControl::LayOutTabs() {
             x += tab.rect.width();
         }
     }
-    // 3. The pages take the rest of the control below the tab rows.
+    // 4. The pages take the rest of the control below the tab rows.
     const int pagesTop = rows_ * tabHeight;
     stack_->setGeometry(1, pagesTop + 1, std::max(0, width() - 2),
                         std::max(0, height() - pagesTop - 2));
