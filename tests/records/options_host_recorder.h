@@ -24,6 +24,10 @@ class OptionsHostRecorder : public OptionsHost {
     }
     void playSound(const QString& name) override { sounds << name; }
     QString programFolder() override { return folder_; }
+    bool openUrl(const QUrl& url) override {
+        calls << QStringLiteral("openUrl ") + url.toString();
+        return true;
+    }
 
     void ApplyWindowSize() override {
         calls << "ApplyWindowSize";
