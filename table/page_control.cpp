@@ -17,6 +17,9 @@ constexpr int kTabCorner = 4;
 /// Opacity of the tabs and the page frame over a picture background.
 constexpr int kFaceAlpha = 200;
 constexpr int kSelectedAlpha = 235;
+/// How much of the text colour tints the tabs, and the current tab.
+constexpr double kFaceTint = 0.12;
+constexpr double kSelectedTint = 0.04;
 
 /// Titles are measured in bold, the weight of the current tab's title.
 QFont TitleFont(QFont font) {
@@ -143,8 +146,17 @@ void PageControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPalette& colours = palette();
-    QColor face = colours.color(QPalette::Button);
-    QColor selected = colours.color(QPalette::Window).lighter(115);
+    // The tabs are the window's colour tinted with its text colour, so that the titles read
+    // well on light and on dark windows alike.
+    const QColor window = colours.color(QPalette::Window);
+    const QColor text = colours.color(QPalette::WindowText);
+    const auto tint = [&](double share) {
+        return QColor::fromRgbF(window.redF() + (text.redF() - window.redF()) * share,
+                                window.greenF() + (text.greenF() - window.greenF()) * share,
+                                window.blueF() + (text.blueF() - window.blueF()) * share);
+    };
+    QColor face = tint(kFaceTint);
+    QColor selected = tint(kSelectedTint);
     face.setAlpha(kFaceAlpha);
     selected.setAlpha(kSelectedAlpha);
     const QColor line = colours.color(QPalette::Dark);
