@@ -19,13 +19,24 @@ namespace falbrin {
 
 namespace {
 
-// How long past a sound's own length the player waits before it gives the sound up (an output
-// that stalls must not hold the program), and how often it looks whether a sound has ended.
-constexpr int kGraceMs = 1500;
+// How long past a sound's own length (silence included) the channel waits for the output before
+// it gives the sound up: an output that stalls must not hold the program. A sound server may
+// take a second or more to start a stream on a busy device.
+constexpr int kGraceMs = 3000;
+// How often the channel writes to the output and looks whether the sound has ended.
 constexpr int kTickMs = 10;
+// For outputs that never report that they have played everything: how long the output's buffer
+// must stay empty before the sound counts as ended (it covers the device's own latency).
+constexpr int kDrainWaitMs = 400;
 constexpr qint64 kMicrosecondsPerMs = 1000;
 // The longest a waiting caller is held past the sound's own length, whatever the output does.
 constexpr int kWaitLimitMs = 4000;
+// Silence written after every sound, at most: an output that is stopped drops what its device
+// still holds, so the last of the sound must be followed by silence of about the output's
+// buffer for that loss to be silence only.
+constexpr int kTailMs = 200;
+// Unsigned 8-bit samples are silent at the middle of their range; the other formats at zero.
+constexpr char kSilenceUInt8 = static_cast<char>(0x80);
 
 QAudioFormat::SampleFormat ToQt(WaveFormat::Sample s) {
     switch (s) {
@@ -41,6 +52,16 @@ QAudioFormat::SampleFormat ToQt(WaveFormat::Sample s) {
     return QAudioFormat::Unknown;
 }
 
+// Appends at least this many bytes of silence (whole frames) to the samples.
+void AppendSilence(QByteArray& samples, const QAudioFormat& format, qsizetype bytes) {
+    const qsizetype frame = format.bytesPerFrame();
+    if (frame <= 0 || bytes <= 0) {
+        return;
+    }
+    const char silence = format.sampleFormat() == QAudioFormat::UInt8 ? kSilenceUInt8 : '\0';
+    samples.append(QByteArray((bytes + frame - 1) / frame * frame, silence));
+}
+
 struct Playback {
     QAudioDevice device;
     QAudioFormat format;
@@ -54,7 +75,8 @@ struct Playback {
 std::atomic<std::uint64_t> g_latest{0};
 std::atomic<std::uint64_t> g_finished{0};
 
-// Lives on the sound thread; every member is used there only.
+// Lives on the sound thread; every member is used there only. The output runs in push mode:
+// the channel writes the samples itself as the output makes room, on a timer of its own thread.
 class Channel : public QObject {
   public:
     void play(std::shared_ptr<Playback> playback) {
@@ -62,23 +84,31 @@ class Channel : public QObject {
         finish();
         current_ = std::move(playback);
         written_ = 0;
-        // 2. Open the output; the samples are pushed to it as it takes them.
+        emptySince_.invalidate();
+        // 2. Open the output. Its state changes may come from the output's own thread; they
+        //    are queued to this one and only count for the sound they were raised for.
         sink_ = new QAudioSink(current_->device, current_->format, this);
-        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::StoppedState) {
-                finish();  // the output gave up
-            }
-        });
+        const std::uint64_t generation = current_->generation;
+        connect(sink_, &QAudioSink::stateChanged, this,
+                [this, generation](QAudio::State state) { stateChanged(generation, state); });
         output_ = sink_->start();
         if (output_ == nullptr || sink_->error() != QAudio::NoError) {
             finish();
             return;
         }
-        bufferedMs_ = current_->format.durationForBytes(static_cast<qint32>(sink_->bufferSize())) /
-                      kMicrosecondsPerMs;
-        // 3. On every tick, push what the output has room for. The sound has ended once every
-        //    sample is taken and its length has passed; an output that stalls is given up a
-        //    little later.
+        // 3. Silence after the sound: stopping the output drops what its device still holds,
+        //    and an output may wait for a full buffer before it starts (a sound server's
+        //    prebuffering), so that a sound shorter than the buffer would never be heard.
+        const qsizetype buffer = sink_->bufferSize();
+        const qsizetype tail = std::min<qsizetype>(
+            buffer, current_->format.bytesForDuration(kTailMs * kMicrosecondsPerMs));
+        AppendSilence(current_->samples, current_->format,
+                      std::max(tail, buffer - current_->samples.size()));
+        limitMs_ =
+            current_->format.durationForBytes(static_cast<qint32>(current_->samples.size())) /
+                kMicrosecondsPerMs +
+            kGraceMs;
+        // 4. Write on every tick what the output has room for, until the sound has ended.
         tick_ = new QTimer(this);
         connect(tick_, &QTimer::timeout, this, &Channel::feed);
         tick_->start(kTickMs);
@@ -107,28 +137,51 @@ class Channel : public QObject {
     }
 
   private:
+    bool allWritten() const { return written_ == current_->samples.size(); }
+
+    void stateChanged(std::uint64_t generation, QAudio::State state) {
+        if (!current_ || current_->generation != generation) {
+            return;  // raised for a sound that has already ended
+        }
+        // The output gave up; or, with every sample written, it has played them all (it goes
+        // idle once its buffer has run empty; an earlier idle spell was only a late write).
+        if (state == QAudio::StoppedState || (state == QAudio::IdleState && allWritten())) {
+            finish();
+        }
+    }
+
     void feed() {
+        // 1. Push what the output has room for.
         const QByteArray& samples = current_->samples;
         const qsizetype room = std::min<qsizetype>(sink_->bytesFree(), samples.size() - written_);
         if (room > 0) {
             const qint64 taken = output_->write(samples.constData() + written_, room);
             written_ += std::max<qint64>(taken, 0);
         }
-        // The last samples leave the output one buffer's length after they went in.
-        const qint64 end = current_->durationMs + bufferedMs_;
-        const qint64 elapsed = started_.elapsed();
-        if ((written_ == samples.size() && elapsed >= end) || elapsed >= end + kGraceMs) {
+        // 2. Once every sample is in, an output that does not say when it has played them is
+        //    done when its buffer has stayed empty a while.
+        if (allWritten() && sink_->bytesFree() >= sink_->bufferSize()) {
+            if (!emptySince_.isValid()) {
+                emptySince_.start();
+            } else if (emptySince_.elapsed() >= kDrainWaitMs) {
+                finish();
+                return;
+            }
+        }
+        // 3. An output that stalls is given up.
+        if (started_.elapsed() >= limitMs_) {
             finish();
         }
     }
 
     std::shared_ptr<Playback> current_;
     QElapsedTimer started_;
+    QElapsedTimer emptySince_;
     QAudioSink* sink_ = nullptr;
     QIODevice* output_ = nullptr;  // owned by sink_
     QTimer* tick_ = nullptr;
     qsizetype written_ = 0;
-    qint64 bufferedMs_ = 0;
+    qint64 limitMs_ = 0;
 };
 
 class SoundThread {
