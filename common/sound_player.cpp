@@ -31,10 +31,10 @@ constexpr int kDrainWaitMs = 400;
 constexpr qint64 kMicrosecondsPerMs = 1000;
 // The longest a waiting caller is held past the sound's own length, whatever the output does.
 constexpr int kWaitLimitMs = 4000;
-// Silence written after every sound, at most: an output that is stopped drops what its device
-// still holds, so the last of the sound must be followed by silence of about the output's
-// buffer for that loss to be silence only.
-constexpr int kTailMs = 200;
+// Silence written after every sound (at most one buffer of the output): an output that is stopped
+// drops what its device still holds, a sound server's device some tens of milliseconds, so the
+// sound is followed by enough silence for that loss to be silence only.
+constexpr int kTailMs = 120;
 // Unsigned 8-bit samples are silent at the middle of their range; the other formats at zero.
 constexpr char kSilenceUInt8 = static_cast<char>(0x80);
 

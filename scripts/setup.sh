@@ -12,6 +12,7 @@ packages=(
     libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
     # tests, benchmarks and looking at the program
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick gifsicle python3-pil
+    libpulse-dev
     # artwork, voices and fonts the build turns into resources
     espeak-ng libespeak-ng-dev sox kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png iso-flags-svg
     sound-theme-freedesktop fonts-noto-color-emoji
