@@ -142,17 +142,24 @@ HistoryScan ScanHistory(std::string_view bytes) {
     return scan;
 }
 
-HistoryRecord SplitRecordLine(std::string_view line) {
-    const auto trimmed = [&](const Field& field) {
-        return std::string(TrimBlanks(FieldOf(line, field)));
-    };
-    return HistoryRecord{trimmed(kTime),
-                         trimmed(kDate),
-                         std::string(TrimRight(FieldOf(line, kPlayers))),
-                         trimmed(kGames),
-                         trimmed(kResult),
-                         trimmed(kRating),
+HistoryRecord RecordLineColumns(std::string_view line) {
+    const auto field = [&](const Field& f) { return std::string(FieldOf(line, f)); };
+    return HistoryRecord{field(kTime),
+                         field(kDate),
+                         field(kPlayers),
+                         field(kGames),
+                         field(kResult),
+                         field(kRating),
                          std::string(FieldOf(line, kKind).substr(0, 1))};
+}
+
+HistoryRecord SplitRecordLine(std::string_view line) {
+    HistoryRecord r = RecordLineColumns(line);
+    for (std::string* text : {&r.time, &r.date, &r.games, &r.result, &r.rating}) {
+        *text = std::string(TrimBlanks(*text));
+    }
+    r.players = std::string(TrimRight(r.players));
+    return r;
 }
 
 }  // namespace falbrin::records

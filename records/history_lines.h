@@ -86,6 +86,8 @@ struct HistoryRecord {
     std::string kind;  ///< the kind letter L, A, T or N
 };
 
+/// The fields of a record line as they stand in its columns, padding kept (Windows-1251).
+HistoryRecord RecordLineColumns(std::string_view line);
 /// Splits a record line into its fields (Windows-1251, padding removed).
 HistoryRecord SplitRecordLine(std::string_view line);
 

@@ -14,11 +14,6 @@ namespace falbrin::records {
 namespace {
 
 constexpr int kWordBits = 32;
-constexpr std::size_t kGamesLine = 27;
-constexpr std::size_t kComputerDeclarationPointsLine = 28;
-constexpr std::size_t kHumanDeclarationPointsLine = 29;
-constexpr std::size_t kComputerTrickPointsLine = 30;
-constexpr std::size_t kHumanTrickPointsLine = 31;
 constexpr int kPointsCounter = game::kCounterCount;
 constexpr int kComputer = 1;
 constexpr int kHuman = 2;

@@ -20,6 +20,13 @@ inline constexpr std::string_view kStatisticsFileName = "Falbrin.sta";
 inline constexpr int kDeclarationKinds = 13;
 inline constexpr int kStatisticsValues = 31;
 inline constexpr int kStatisticsLines = kStatisticsValues + 1;
+/// The lines after the declaration counts: finished games, then each side's points from
+/// declarations and from tricks (the computer's first).
+inline constexpr std::size_t kGamesLine = 27;
+inline constexpr std::size_t kComputerDeclarationPointsLine = 28;
+inline constexpr std::size_t kHumanDeclarationPointsLine = 29;
+inline constexpr std::size_t kComputerTrickPointsLine = 30;
+inline constexpr std::size_t kHumanTrickPointsLine = 31;
 
 /// The declaration counters of a game as the deal record keeps them: player 1 (the computer) and
 /// player 2 (the human); counters 1..13 the declarations of each kind, 14 the points scored by

@@ -6,9 +6,7 @@
 // parent.)
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 #include <functional>
 #include <memory>
 
@@ -23,15 +21,12 @@
 #include "records/profile_lines.h"
 #include "records/speed_window.h"
 #include "records/top_ten_window.h"
+#include "resources/review/window_shots.h"
 #include "table/design_cursors.h"
 
 namespace {
 
 using falbrin::table::Look;
-
-constexpr int kGap = 16;
-constexpr int kLabelHeight = 24;
-const QColor kSheetColour(90, 96, 104);
 
 /// A host with settings of its own that writes notices to the console.
 class SheetHost : public falbrin::table::DesignHost {
@@ -54,56 +49,13 @@ class SheetHost : public falbrin::table::DesignHost {
 };
 
 using Opener = std::function<std::unique_ptr<falbrin::table::TDesignedForm>(SheetHost&)>;
+using falbrin::review::LookName;
+using falbrin::review::Sheet;
 
-/// The window shown, given time to play its first frames, and grabbed.
+/// The window in a look, grabbed once it has played its first frames.
 QImage Shot(SheetHost& host, const Opener& open, Look look) {
-    auto& settings = host.settings();
-    settings.auxDesignPurple = look == Look::Purple;
-    settings.auxDesign = look == Look::Purple ? 2 : static_cast<int>(look);
-    auto window = open(host);
-    window->show();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(40);
-    }
-    QImage shot = window->grab().toImage();
-    window->close();
-    return shot;
-}
-
-QString LookName(Look look) {
-    switch (look) {
-        case Look::Purple:
-            return QStringLiteral("purple");
-        case Look::Concise:
-            return QStringLiteral("1 concise");
-        case Look::Aristocratic:
-            return QStringLiteral("2 aristocratic");
-        case Look::RedRibbons:
-            return QStringLiteral("3 red ribbons");
-    }
-    return {};
-}
-
-/// Pictures side by side with a caption above each.
-QImage Sheet(const std::vector<std::pair<QString, QImage>>& shots) {
-    int width = kGap;
-    int height = 0;
-    for (const auto& [caption, shot] : shots) {
-        width += shot.width() + kGap;
-        height = std::max(height, shot.height());
-    }
-    QImage sheet(width, height + kLabelHeight + 2 * kGap, QImage::Format_RGB32);
-    sheet.fill(kSheetColour);
-    QPainter p(&sheet);
-    p.setPen(Qt::white);
-    int x = kGap;
-    for (const auto& [caption, shot] : shots) {
-        p.drawText(QRect(x, kGap / 2, shot.width(), kLabelHeight), Qt::AlignCenter, caption);
-        p.drawImage(x, kGap / 2 + kLabelHeight, shot);
-        x += shot.width() + kGap;
-    }
-    return sheet;
+    return falbrin::review::ShotInLook(
+        host.settings(), [&] { return open(host); }, look);
 }
 
 /// A profile file whose top ten holds a few players, for the top-ten window.

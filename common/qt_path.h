@@ -1,0 +1,21 @@
+// File paths between Qt and the standard library: Qt hands folders and files over as QString,
+// the records read and write through std::filesystem::path. Converting through UTF-16 keeps
+// every character on every platform.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+
+namespace falbrin {
+
+/// A Qt path as a standard path.
+inline std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+/// A standard path as a Qt path.
+inline QString ToQString(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+}  // namespace falbrin

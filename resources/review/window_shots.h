@@ -1,0 +1,30 @@
+// Pictures of the secondary windows for the review sheets: a window opened in one of the four
+// looks, given time to play its first frames and grabbed, and sheets of such pictures side by
+// side under their captions. Not part of the program.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "records/settings.h"
+#include "table/designed_form.h"
+
+namespace falbrin::review {
+
+/// Opens a window (with the look already chosen in the settings).
+using WindowOpener = std::function<std::unique_ptr<table::TDesignedForm>()>;
+
+/// The window opened in a look, shown for a moment and grabbed.
+QImage ShotInLook(records::Settings& settings, const WindowOpener& open, table::Look look);
+
+/// The caption of a look: "purple", "1 concise", "2 aristocratic", "3 red ribbons".
+QString LookName(table::Look look);
+
+/// Pictures side by side with a caption above each.
+QImage Sheet(const std::vector<std::pair<QString, QImage>>& shots);
+
+}  // namespace falbrin::review

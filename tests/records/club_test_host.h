@@ -1,0 +1,74 @@
+// A ClubHost for the window tests: the settings record, a program folder, and a record of every
+// notice, sound, message, opened address and network start the windows asked for. The network
+// connection and the web answers are set by the test; left unset, the stand-ins of ClubHost
+// answer.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "records/club_host.h"
+
+namespace falbrin::records {
+
+class TestClubHost : public ClubHost {
+  public:
+    explicit TestClubHost(QString folder) : ClubHost(settings_), folder_(std::move(folder)) {}
+
+    Settings& settings() override { return settings_; }
+    QCursor cursor(table::CursorRole) override { return QCursor(Qt::ArrowCursor); }
+    void showNotice(const QString& first, const QString&, const QString&) override {
+        notices.push_back(first);
+    }
+    void playSound(const QString& name) override { sounds.push_back(name); }
+    QString programFolder() override { return folder_; }
+    bool mayRewriteProfiles() override { return rewriteProfiles; }
+    RunningGame runningGame() override { return game; }
+    NetworkOutcome connectNetworkGame(const NetworkStart& start) override {
+        starts.push_back(start);
+        return outcome ? *outcome : ClubHost::connectNetworkGame(start);
+    }
+    QString externalAddress() override { return external; }
+    bool openUrl(const QUrl& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::optional<StatisticsValues> readDealCounters() override { return worldFigures; }
+    std::optional<UsageCounters> readUsageCounters() override { return usage; }
+    bool countLike(const QString& nick) override {
+        likes.push_back(nick);
+        return likeAccepted;
+    }
+    void saveSettings() override { ++settingsSaved; }
+    void showMessage(const QString& text, bool error) override {
+        messages.push_back({text, error});
+    }
+
+    struct Message {
+        QString text;
+        bool error;
+    };
+
+    Settings settings_;
+    bool rewriteProfiles = true;
+    RunningGame game;
+    std::optional<NetworkOutcome> outcome;  ///< unset: the stand-in answers
+    QString external;
+    std::optional<StatisticsValues> worldFigures;
+    std::optional<UsageCounters> usage;
+    bool likeAccepted = false;
+
+    std::vector<QString> notices;
+    std::vector<QString> sounds;
+    std::vector<Message> messages;
+    std::vector<QUrl> opened;
+    std::vector<NetworkStart> starts;
+    std::vector<QString> likes;
+    int settingsSaved = 0;
+
+  private:
+    QString folder_;
+};
+
+}  // namespace falbrin::records
