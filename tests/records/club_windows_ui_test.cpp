@@ -25,6 +25,7 @@
 #include "records/world_stats_window.h"
 #include "tests/records/club_fixture.h"
 #include "tests/records/club_test_host.h"
+#include "tests/table/design_test_host.h"
 
 namespace falbrin::records {
 namespace {
@@ -39,13 +40,7 @@ void Type(QWidget* field, const QString& text) {
 class ClubWindows : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_records_ui";
-        static char* argv[] = {name, nullptr};
-        // Left alive to the end: Qt's own globals must not outlive a destroyed application.
-        if (QApplication::instance() == nullptr) {
-            new QApplication(argc, argv);
-        }
+        table::StartTestApplication("test_records_ui");
         RegisterBuiltinResources();
     }
 
