@@ -7,6 +7,7 @@
 
 #include "common/cp1251.h"
 #include "common/network_interfaces.h"
+#include "common/qt_colour.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
@@ -136,10 +137,9 @@ TFormPassword::TFormPassword(ClubHost& host, WelcomeMode mode, int slot,
     Label4 = new QLabel(content);
     Label4->setAlignment(Qt::AlignCenter);
     QPalette messagePalette = Label4->palette();
-    messagePalette.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
+    messagePalette.setColor(QPalette::WindowText, ToQColor(kMessageColour));
     Label4->setPalette(messagePalette);
     Label4->hide();
-    static_assert(kMessageColour == 255, "the message line is pure red");
     Button1 = new TZibCardsButton(qText("Ok"), content);
     Button2 = new TZibCardsButton(qText("Cancel"), content);
     // Enter in any field presses OK; Escape closes the window.

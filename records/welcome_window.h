@@ -49,19 +49,19 @@ class TFormPassword : public table::TDesignedForm {
     QLineEdit* Edit3;
     table::TZibCardsButton* Button1;
     table::TZibCardsButton* Button2;
-    // The network part, shown only in a network game.
-    QGroupBox* RadioGroup1;
-    QRadioButton* RadioServer;
-    QRadioButton* RadioClient;
-    QLabel* Label5;
-    QLineEdit* Edit4;
-    QLabel* Label6;
-    QLineEdit* Edit5;
-    QLabel* Label7;
-    QSpinBox* SpinEdit1;
-    table::TZibCardsButton* Button3;
-    table::TZibCardsButton* Button4;
-    std::array<QLineEdit*, kInterfaceAddressSlots> EditIP;
+    // The network part, made only in a network game (null otherwise).
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioServer = nullptr;
+    QRadioButton* RadioClient = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    table::TZibCardsButton* Button3 = nullptr;
+    table::TZibCardsButton* Button4 = nullptr;
+    std::array<QLineEdit*, kInterfaceAddressSlots> EditIP{};
 
     /// The player who signed in, once OK succeeded.
     const std::optional<CurrentPlayer>& SignedIn() const { return signedIn_; }
