@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "game/random_source.h"
+#include "table/deck_styles.h"
+#include "table/scaling.h"
+
 namespace falbrin::table {
 
 namespace {
@@ -64,6 +68,18 @@ int DayBack(int weekday, bool oneBack) {
         return kOneBack;
     }
     return kBackByWeekday[weekday];
+}
+
+int WeekdayOfIsoDay(int isoDay) {
+    return isoDay % kDayBackCount + 1;
+}
+
+int ChooseBack(int weekday, bool oneBack, int backStyle, std::uint64_t clockSeed) {
+    if (IsRandomBackStyle(backStyle)) {
+        std::mt19937_64 engine(clockSeed);
+        return game::UniformBelow(engine, BackCountOf(backStyle)) + 1;
+    }
+    return DayBack(weekday, oneBack);
 }
 
 }  // namespace falbrin::table

@@ -1,15 +1,13 @@
 // Small rules of the table's panels that do not need a picture to be tested: the pile of backs
-// on the stock, how the score board writes its numbers, which digits the menu clock shows, how
-// the counter display shortens large numbers, and which card back a deal uses.
+// on the stock, how the score board writes its numbers, which
+// digits the menu clock shows, how the counter display shortens large numbers, and which card back
+// a deal uses.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace falbrin::table {
-
-/// Score-board field markers: clear the field, or leave it as it is.
-inline constexpr int kFieldCleared = -1'000'000;
-inline constexpr int kFieldUnchanged = -2'000'000;
 
 /// Number of turned backs drawn on the stock for the cards not yet dealt (trump included):
 /// none for 0 or 1, then one per eight cards, six at most.
@@ -41,5 +39,10 @@ int CounterModeForMinute(int minute);
 
 /// The day's card back 1..7 by weekday (Sunday = 1 .. Saturday = 7), or back 7 every day.
 int DayBack(int weekday, bool oneBack);
+/// The weekday Sunday = 1 .. Saturday = 7 of an ISO weekday Monday = 1 .. Sunday = 7.
+int WeekdayOfIsoDay(int isoDay);
+/// The back of a deal: the day's back (back 7 with oneBack); for the random back styles one of
+/// 1..10 drawn by a generator seeded with clockSeed.
+int ChooseBack(int weekday, bool oneBack, int backStyle, std::uint64_t clockSeed);
 
 }  // namespace falbrin::table

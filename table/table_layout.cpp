@@ -83,6 +83,25 @@ std::array<int, kHandLayoutSlots> ComputeHandPositions(int left, int right, int 
     return positions;
 }
 
+int HandPositionAt(const std::array<int, kHandLayoutSlots>& positions, int n, int cardWidth,
+                   int x) {
+    for (int i = n < kHandLayoutSlots ? n : kHandLayoutSlots; i >= 1; --i) {
+        const int left = positions[static_cast<std::size_t>(i - 1)];
+        if (x >= left && x < left + cardWidth) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+int MovingCardX(int handWidth, int shownCount, int position, int cardWidth) {
+    if (position < 1 || position > kHandLayoutSlots) {
+        return 0;
+    }
+    const int n = shownCount + 1 > position ? shownCount + 1 : position;
+    return ComputeHandPositions(0, handWidth, n, cardWidth)[static_cast<std::size_t>(position - 1)];
+}
+
 Point TableSlotPosition(const Scaling& s, int slot) {
     return {s.ScaledLength(kTableSlotX[slot - 1]), s.ScaledLength(kTableSlotY)};
 }

@@ -68,6 +68,15 @@ inline constexpr int kHandCardGap = 3;
 /// else overlapping evenly from left. Positions past n are 0; n = 0 gives all zeros.
 std::array<int, kHandLayoutSlots> ComputeHandPositions(int left, int right, int n, int cardWidth);
 
+/// The hand position 1..n under x (relative to the hand's area): the topmost card there, the
+/// later cards lying over the earlier ones; 0 when no card is under x.
+int HandPositionAt(const std::array<int, kHandLayoutSlots>& positions, int n, int cardWidth, int x);
+
+/// The x (relative to the hand's area) of a card that is leaving or joining a hand shown with
+/// shownCount cards: its position in the row of one card more, where the card was or is about to
+/// be drawn.
+int MovingCardX(int handWidth, int shownCount, int position, int cardWidth);
+
 /// Top-left corner, inside the trick area, of table slot 1..5 (where combinations are laid).
 Point TableSlotPosition(const Scaling& s, int slot);
 /// Top-left corner, inside the trick area, of trick position 1 (led card) or 2 (answer).
