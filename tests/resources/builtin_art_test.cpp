@@ -105,7 +105,18 @@ const Picture kPictures[] = {
     {"10", "ImageList1_1", 64, 64},
     {"10", "ImageList1_2", 64, 64},
     {"10", "ImageList1_3", 64, 64},
+    // The menu screen's clock and counter display.
+    {"10", "GClockBG", 115, 64},
+    {"10", "GBClockP", 6, 18},
+    {"10", "Windows", 32, 32},
+    {"10", "Android", 32, 32},
+    {"10", "Account48", 48, 48},
+    {"10", "GZibs128", 128, 128},
 };
+
+// Digits of the clock, and of the counter display's sets with their minus.
+const char* const kCounterDigitSets[] = {"GRClock", "GAClock", "GGClock", "GYClock",
+                                         "GVClock", "GLClock", "GNClock"};
 
 // Card faces of style 0: every suit part with every rank part, small and large.
 const char* const kSuitParts[] = {"Ch", "Bu", "Kr", "Pi"};
@@ -153,6 +164,22 @@ TEST_F(BuiltinArt, EveryTablePictureExistsAtItsSize) {
     for (const Picture& p : kPictures) {
         ExpectPicture(Load(QString::fromLatin1(p.type), QString::fromLatin1(p.name)),
                       QStringLiteral("%1/%2").arg(p.type, p.name), p.width, p.height);
+    }
+}
+
+TEST_F(BuiltinArt, EveryClockDigitExists) {
+    for (int d = 0; d <= 9; ++d) {
+        const QString digit = QString::number(d);
+        ExpectPicture(Load(QStringLiteral("10"), QStringLiteral("GBClock") + digit),
+                      QStringLiteral("GBClock") + digit, 20, 36);
+        for (const char* set : kCounterDigitSets) {
+            const QString name = QString::fromLatin1(set) + digit;
+            ExpectPicture(Load(QStringLiteral("10"), name), name, 20, 40);
+        }
+    }
+    for (const char* set : kCounterDigitSets) {
+        const QString name = QString::fromLatin1(set) + QStringLiteral("M");
+        ExpectPicture(Load(QStringLiteral("10"), name), name, 20, 40);
     }
 }
 
