@@ -1,0 +1,173 @@
+#include "table/card_animation.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QThread>
+
+#include "common/qt_colour.h"
+#include "table/scaled_picture.h"
+
+namespace falbrin::table {
+
+namespace {
+
+// Corner ellipse of the small sprite's mask.
+constexpr int kMaskCorner = 3;
+// The rectangle shown around a moved sprite reaches this far beyond it.
+constexpr int kShownMargin = 2;
+
+bool IsBack(game::CardCode c) {
+    return c == kBackCode;
+}
+
+}  // namespace
+
+TSprite::TSprite(int x_, int y_, int z_, int t_, game::CardCode CW, const CardImages& cards) {
+    const int w = z_ - x_;
+    const int h = t_ - y_;
+    SmallClass = cards.Size().sizeClass == CardSizeClass::Small;
+    HasPicture = IsBack(CW) || game::IsCard(CW);
+    const game::CardCode shown = IsBack(CW) ? game::kNoCard : CW;
+    if (SmallClass) {
+        // 1. The AND mask: black where the card is opaque, a rounded rectangle on white.
+        FAndImage = QImage(w, h, QImage::Format_RGB32);
+        FAndImage.fill(Qt::white);
+        {
+            QPainter p(&FAndImage);
+            p.setPen(Qt::black);
+            p.setBrush(Qt::black);
+            p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), kMaskCorner / 2.0, kMaskCorner / 2.0);
+        }
+        // The OR picture: the card on black, with black corner pixels.
+        FOrImage = QImage(w, h, QImage::Format_RGB32);
+        FOrImage.fill(Qt::black);
+        if (HasPicture) {
+            QPainter p(&FOrImage);
+            p.drawImage(1, 1, cards.SmallPicture(shown));
+        }
+        const QPoint corners[] = {{0, 0},  {1, 0},  {0, 1},  {w - 2, 0},  {w - 1, 0},  {w - 1, 1},
+                                  {0, 95}, {1, 95}, {0, 94}, {w - 2, 95}, {w - 1, 95}, {w - 1, 94}};
+        for (const QPoint& c : corners) {
+            if (FOrImage.rect().contains(c)) {
+                FOrImage.setPixel(c, qRgb(0, 0, 0));
+            }
+        }
+        if (!HasPicture) {
+            FAndImage.fill(Qt::white);  // nothing is drawn
+        }
+    } else {
+        // 2. The work tile and the transparent card picture.
+        const CardSize size = cards.Size();
+        ImBMP1 = QImage(size.width, size.height, QImage::Format_RGB32);
+        ImBMP1.fill(ToQColor(kCornerColourValue));
+        ImBMP2 = QImage(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+        ImBMP2.fill(Qt::transparent);
+        if (HasPicture) {
+            QPainter p(&ImBMP2);
+            p.drawImage(0, 0, cards.ScaledCard(shown));
+        }
+    }
+    // 3. Place and size.
+    FLeft = x_;
+    FTop = y_;
+    FWidth = w;
+    FHeight = h;
+}
+
+CardAnimation::CardAnimation(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::CardCode cardCode,
+                                bool removeAtEnd, const CardImages& cards, int speed) {
+    QWidget* window = parentWidget();
+    // 1. The snapshot of the whole client area, and the work picture made from it.
+    snapshot_ = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    work_ = snapshot_;
+    setGeometry(window->rect());
+    showWork_ = false;
+    raise();
+    show();
+    // 2. The sprite at its start.
+    const CardSize size = cards.Size();
+    sprite_ = std::make_unique<TSprite>(fromX, fromY, fromX + size.width, fromY + size.height,
+                                        cardCode, cards);
+    MoveSprite(fromX, fromY);
+    // 3. Pixel by pixel along the path, sleeping as the speed asks.
+    for (const Point& p : FlightPath({fromX, fromY}, {toX, toY}, speed)) {
+        MoveSprite(p.x, p.y);
+        if (const int ms = pace_.SleepAfterPass(speed); ms > 0) {
+            QThread::msleep(static_cast<unsigned long>(ms));
+        }
+    }
+    // 4. Arrived: wiped off when asked, and the snapshot goes.
+    if (removeAtEnd) {
+        RemoveSprite();
+    }
+    sprite_.reset();
+    hide();
+    snapshot_ = QImage();
+    work_ = QImage();
+}
+
+void CardAnimation::MoveSprite(int x, int y) {
+    TSprite& s = *sprite_;
+    const QRect old(s.FLeft, s.FTop, s.FWidth, s.FHeight);
+    // 1. The old place is restored from the snapshot.
+    {
+        QPainter p(&work_);
+        p.drawImage(old.topLeft(), snapshot_, old);
+    }
+    // 2. The new place.
+    s.FLeft = x;
+    s.FTop = y;
+    const QRect now(x, y, s.FWidth, s.FHeight);
+    // 3. The card over the work picture: through its masks at the small size, else the work
+    //    tile under the transparent card picture.
+    if (s.HasPicture) {
+        QPainter p(&work_);
+        if (s.SmallClass) {
+            p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            p.drawImage(now.topLeft(), s.FAndImage);
+            p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            p.drawImage(now.topLeft(), s.FOrImage);
+        } else {
+            {
+                QPainter tile(&s.ImBMP1);
+                tile.drawImage(QPoint(0, 0), work_, now);
+                tile.drawImage(0, 0, s.ImBMP2);
+            }
+            p.drawImage(now.topLeft(), s.ImBMP1);
+        }
+    }
+    // 4. The rectangle round the old and the new place is shown at once.
+    Show(old.united(now).adjusted(-kShownMargin, -kShownMargin, kShownMargin, kShownMargin));
+}
+
+void CardAnimation::RemoveSprite() {
+    const TSprite& s = *sprite_;
+    const QRect place(s.FLeft, s.FTop, s.FWidth, s.FHeight);
+    {
+        QPainter p(&work_);
+        p.drawImage(place.topLeft(), snapshot_, place);
+    }
+    Show(place.adjusted(-kShownMargin, -kShownMargin, kShownMargin, kShownMargin));
+}
+
+void CardAnimation::Show(const QRect& rect) {
+    showWork_ = true;
+    repaint(rect.intersected(this->rect()));
+    showWork_ = false;
+}
+
+void CardAnimation::paintEvent(QPaintEvent* event) {
+    // A repaint of the window during a flight shows the clean snapshot; the passes show the work
+    // picture with the card.
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.drawImage(r.topLeft(), showWork_ ? work_ : snapshot_, r);
+}
+
+}  // namespace falbrin::table

@@ -1,0 +1,16 @@
+// DrawDealCounter and DrawTurnTimer: the framed number of the deal beside the score boards, and
+// the move clock of a player at the online table.
+#pragma once
+
+#include "table/table_paint.h"
+
+namespace falbrin::table {
+
+/// The deal number in red in its frame.
+void DrawDealCounter(TImage& image, const TablePaint& paint, int dealNumber);
+
+/// The seconds left on a square move clock: yellow on the red face below 8, red on the yellow
+/// face from 8; -1 only clears the control.
+void DrawTurnTimer(TImage& image, const TablePaint& paint, int seconds);
+
+}  // namespace falbrin::table
