@@ -98,6 +98,9 @@ void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::Ca
     // 3. Pixel by pixel along the path, sleeping as the speed asks.
     for (const Point& p : FlightPath({fromX, fromY}, {toX, toY}, speed)) {
         MoveSprite(p.x, p.y);
+        if (observer_) {
+            observer_(QRect(p.x, p.y, size.width, size.height));
+        }
         if (const int ms = pace_.SleepAfterPass(speed); ms > 0) {
             QThread::msleep(static_cast<unsigned long>(ms));
         }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "game/card.h"
@@ -49,6 +50,10 @@ class CardAnimation : public QWidget {
                      bool removeAtEnd, const CardImages& cards, int speed);
     /// True while a flight holds its snapshot.
     bool SnapshotHeld() const { return sprite_ != nullptr; }
+    /// Called after every pass with the sprite's rectangle (for tools that look at flights).
+    void SetPassObserver(std::function<void(const QRect&)> observer) {
+        observer_ = std::move(observer);
+    }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +68,7 @@ class CardAnimation : public QWidget {
     std::unique_ptr<TSprite> sprite_;
     FlightPace pace_;
     bool showWork_ = false;
+    std::function<void(const QRect&)> observer_;
 };
 
 }  // namespace falbrin::table

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "table/counter_display_rules.h"
+#include "table/menu_clock_places.h"
 #include "table/panel_layout.h"
 #include "table/panel_rules.h"
 #include "table/stock_layout.h"
@@ -181,6 +182,23 @@ TEST(HandHits, TopmostCardUnderTheMouseAndMovingCards) {
     EXPECT_EQ(MovingCardX(420, 7, 3, 71), ComputeHandPositions(0, 420, 8, 71)[2]);
     EXPECT_EQ(MovingCardX(420, 8, 9, 71), ComputeHandPositions(0, 420, 9, 71)[8]);
     EXPECT_EQ(MovingCardX(420, 0, 0, 71), 0);
+}
+
+TEST(MenuClocks, ShownAtTheLargeSizesBelowTheOrnaments) {
+    EXPECT_FALSE(MenuClocksShown(ScalingFor(1)));
+    EXPECT_FALSE(MenuClocksShown(ScalingFor(3)));
+    EXPECT_TRUE(MenuClocksShown(ScalingFor(4)));
+    EXPECT_TRUE(MenuClocksShown(ScalingFor(5)));
+    EXPECT_TRUE(MenuClocksShown(ScalingFor(2, 1600, 860)));
+    EXPECT_FALSE(MenuClocksShown(ScalingFor(2, 1290, 900)));
+    // Size 5: ornaments at top 60 + 100 = 160, left 120 + 50 = 170 and 1200 + 50; the buttons
+    // at 450; the clocks 7 left of the ornaments, at 160 + 200 + 45 - 36.
+    const MenuClockPlaces p = PlaceMenuClocks(ScalingFor(5), 0);
+    EXPECT_EQ(p.clock, (Point{163, 369}));
+    EXPECT_EQ(p.counter, (Point{1243, 369}));
+    // The calendar pushes the ornaments 20 design pixels outwards.
+    EXPECT_EQ(PlaceMenuClocks(ScalingFor(5), 20).clock.x, 163 - 40);
+    EXPECT_EQ(PlaceMenuClocks(ScalingFor(5), 20).counter.x, 1243 + 40);
 }
 
 }  // namespace

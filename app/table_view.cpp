@@ -1,0 +1,504 @@
+#include "app/table_view.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QThread>
+
+#include "app/speak_card.h"
+#include "common/drawing.h"
+#include "common/qt_colour.h"
+#include "common/qt_text.h"
+#include "common/sound.h"
+#include "table/click_salute.h"
+#include "table/deal_counter.h"
+#include "table/font_roles.h"
+#include "table/name_plate.h"
+#include "table/panel_pictures.h"
+#include "table/panel_rules.h"
+#include "table/score_board.h"
+#include "table/stock_drawing.h"
+#include "table/text_font.h"
+
+namespace falbrin::app {
+
+using table::TableArea;
+
+namespace {
+
+// How often a pause shows what the window has to paint.
+constexpr int kPauseSliceMs = 10;
+// The buttons' text: the large font at this nominal height.
+constexpr int kButtonTextHeight = 18;
+constexpr ColourValue kButtonText = kColourWhite;
+constexpr ColourValue kButtonMouseOver = 65535;  // yellow
+// Trick positions as places of the trick area's hit test.
+constexpr int kFirstTrickPlace = game::kTableSlotCount + 1;
+// The waiting text across player 1's hand.
+constexpr ColourValue kWaitingColour = 65535;
+constexpr int kWaitingTextHeight = 20;
+
+QRect ToQRect(const table::Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+}  // namespace
+
+TableView::TableView(QWidget* window, const records::Settings& settings,
+                     const table::TablePaint& paint, table::ProgramCursors& cursors,
+                     TableHooks hooks)
+    : window_(window),
+      settings_(settings),
+      paint_(paint),
+      cursors_(cursors),
+      hooks_(std::move(hooks)) {
+    for (auto& area : areas_) {
+        area = new table::TImage(window);
+        area->hide();
+    }
+    for (auto& timer : timers_) {
+        timer = new table::TImage(window);
+        timer->hide();
+    }
+    // The four areas where a right click speaks a card keep the window's menu away.
+    for (TableArea a : {TableArea::Cards1, TableArea::Cards2, TableArea::Stol, TableArea::Koloda}) {
+        AreaOf(a)->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+    button7_ = new table::TZibCardsButton(window);
+    button8_ = new table::TZibCardsButton(window);
+    button7_->hide();
+    button8_->hide();
+    flight_ = new table::CardAnimation(window);
+}
+
+table::TImage* TableView::AreaOf(TableArea area) const {
+    return areas_[static_cast<std::size_t>(area)];
+}
+
+table::TImage* TableView::Area(TableArea area) const {
+    return AreaOf(area);
+}
+
+table::Rect TableView::AreaRect(TableArea area) const {
+    const QRect g = AreaOf(area)->geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void TableView::FlushPaints() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void TableView::LayoutTable() {
+    const table::Scaling& s = *paint_.scaling;
+    const int cardHeight = paint_.cards->Size().height;
+    // The table buttons in the table design: red with white text, yellow under the mouse.
+    for (table::TZibCardsButton* b : {button7_, button8_}) {
+        b->SetColorSB(table::TColorSB::DRed);
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::ButtonText, ToQColor(kButtonText));
+        b->setPalette(palette);
+        b->SetColorMouse(ToQColor(kButtonMouseOver));
+        b->SetLightFont(true);
+        b->SetGrayDis(true);
+        b->setFont(table::FontOfHeight(
+            QString::fromStdString(settings_.fontLarge),
+            table::FontHeight(s.ScaledLength(kButtonTextHeight), settings_.scaleLarge), true));
+    }
+    // 1.-4. Every area in its order, its picture the size of the control.
+    for (int a = 0; a < table::kTableAreaCount; ++a) {
+        const auto area = static_cast<TableArea>(a);
+        areas_[static_cast<std::size_t>(a)]->Place(ToQRect(table::PlaceArea(s, area, cardHeight)));
+    }
+    // The buttons of the deal.
+    button7_->setGeometry(ToQRect(table::MainButtonRect(s)));
+    button8_->setGeometry(ToQRect(table::SecondButtonRect(s)));
+}
+
+void TableView::HideTable() {
+    button7_->hide();
+    button8_->hide();
+    for (auto* timer : timers_) {
+        timer->hide();
+    }
+    for (auto* area : areas_) {
+        area->hide();
+    }
+}
+
+void TableView::PrepareTable() {
+    // 2. The back of this deal; the window's game items.
+    if (hooks_.tableShown) {
+        hooks_.tableShown();
+    }
+    // 3. The layout; the move clocks are hidden.
+    LayoutTable();
+    for (auto* timer : timers_) {
+        timer->hide();
+    }
+    // 4. The areas of players 1 and 2 are shown, those of 3 and 4 hidden.
+    for (TableArea a :
+         {TableArea::Cards1, TableArea::Cards2, TableArea::Tab1, TableArea::Tab2, TableArea::Say1,
+          TableArea::Say2, TableArea::Koloda, TableArea::Stol, TableArea::Kon, TableArea::Help}) {
+        AreaOf(a)->show();
+    }
+    for (TableArea a : {TableArea::Cards3, TableArea::Cards4, TableArea::Tab3, TableArea::Tab4,
+                        TableArea::Say3, TableArea::Say4, TableArea::Memo}) {
+        AreaOf(a)->hide();
+    }
+    cursors_.Apply(AreaOf(TableArea::Cards2), table::CursorKind::Arrow);
+    // The trick area, the name plates and the stock are cleared; the background behind both
+    // hands.
+    EraseTrickArea(0);
+    for (TableArea a : {TableArea::Say1, TableArea::Say2}) {
+        table::DrawNamePlate(*AreaOf(a), paint_, QString(), 'y');
+    }
+    DrawStock(game::kNoCard, game::Suit::Hearts, table::kStockCleared);
+    for (int p = 1; p <= 2; ++p) {
+        table::TImage& hand = *AreaOf(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
+        paint_.Background(hand);
+        hand.Refresh();
+        handShown_[static_cast<std::size_t>(p)] = 0;
+    }
+    button7_->show();
+    button8_->show();
+    FlushPaints();
+}
+
+void TableView::ShowNetworkChat() {
+    // The chat strip's empty frame; its lines, input field and send button come with the chat.
+    table::TImage& memo = *AreaOf(TableArea::Memo);
+    memo.show();
+    paint_.Background(memo);
+    QPainter painter(&memo.Picture());
+    if (paint_.scaling->windowSize == 1) {
+        painter.drawImage(0, 0, table::BuiltinPicture(QStringLiteral("RamkaERSm")));
+    } else {
+        painter.drawImage(0, 0, table::StretchedPicture(QStringLiteral("RamkaERBg"), memo.size()));
+    }
+    painter.end();
+    memo.Refresh();
+}
+
+void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
+    if (player < 1 || player > 2) {
+        return;
+    }
+    table::TImage& image = *AreaOf(player == 1 ? TableArea::Cards1 : TableArea::Cards2);
+    const table::CardImages& cards = *paint_.cards;
+    // 1. The background behind the hand.
+    paint_.Background(image);
+    // 2.-3. The hand is in display order; its cards are spaced across the area.
+    int n = 0;
+    while (n < game::kHandSlots && game::IsCard(hand[n + 1])) {
+        ++n;
+    }
+    const auto p = static_cast<std::size_t>(player);
+    handX_[p] = table::ComputeHandPositions(0, image.width(), n, cards.Size().width);
+    handShown_[p] = n;
+    handFaceUp_[p] = player == game::kHuman || faceUp;
+    // 4. Player 2 face up; player 1 face down unless asked.
+    QPainter painter(&image.Picture());
+    for (int i = 1; i <= n; ++i) {
+        const int x = handX_[p][static_cast<std::size_t>(i - 1)];
+        if (handFaceUp_[p]) {
+            cards.DrawCard(painter, x, 0, hand[i]);
+        } else {
+            cards.DrawCardBack(painter, x, 0);
+        }
+    }
+    painter.end();
+    image.Refresh();
+}
+
+void TableView::DrawStock(game::CardCode trumpCard, game::Suit trumpSuit, int stockNext) {
+    stockNext_ = stockNext;
+    stockTrumpShown_ = !trumpCard.empty();
+    table::DrawStock(*AreaOf(TableArea::Koloda), paint_, trumpCard, trumpSuit, stockNext);
+}
+
+void TableView::RedrawTrickArea() {
+    table::TImage& stol = *AreaOf(TableArea::Stol);
+    const table::Scaling& s = *paint_.scaling;
+    paint_.Background(stol);
+    QPainter painter(&stol.Picture());
+    for (int slot = 1; slot <= game::kTableSlotCount; ++slot) {
+        const table::Point at = table::TableSlotPosition(s, slot);
+        paint_.cards->DrawCard(painter, at.x, at.y, tableCards_[static_cast<std::size_t>(slot)]);
+    }
+    for (int t = 1; t <= 2; ++t) {
+        const table::Point at = table::TrickPosition(s, t, paint_.cards->StockShift());
+        paint_.cards->DrawCard(painter, at.x, at.y, trickCards_[static_cast<std::size_t>(t)]);
+    }
+    painter.end();
+    stol.Refresh();
+}
+
+void TableView::DrawTableCard(game::Place where, game::CardCode card) {
+    if (where.kind == game::Place::Kind::Trick && where.player >= 1 && where.player <= 2) {
+        trickCards_[static_cast<std::size_t>(where.player)] = card;
+    } else if (where.kind == game::Place::Kind::Table && where.index >= 1 &&
+               where.index <= game::kTableSlotCount) {
+        tableCards_[static_cast<std::size_t>(where.index)] = card;
+    } else {
+        return;
+    }
+    RedrawTrickArea();
+}
+
+void TableView::EraseTrickArea(int position) {
+    if (position == 0) {
+        tableCards_.fill(game::kNoCard);
+        trickCards_.fill(game::kNoCard);
+    } else if (position >= 1 && position <= 2) {
+        trickCards_[static_cast<std::size_t>(position)] = game::kNoCard;
+    }
+    RedrawTrickArea();
+}
+
+QPoint TableView::PlacePoint(game::Place place, QPoint from) const {
+    const table::Scaling& s = *paint_.scaling;
+    const table::CardImages& cards = *paint_.cards;
+    const table::CardSize size = cards.Size();
+    switch (place.kind) {
+        case game::Place::Kind::Hand: {
+            const int p = place.player;
+            const table::Rect r = AreaRect(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
+            return {r.left + table::MovingCardX(r.width(), handShown_[static_cast<std::size_t>(p)],
+                                                place.index, size.width),
+                    r.top};
+        }
+        case game::Place::Kind::Stock: {
+            const table::Rect r = AreaRect(TableArea::Koloda);
+            const table::StockPlan plan = table::PlanStock(s, stockNext_, cards.StockShift());
+            // The trump card's place for the trump itself (the last card drawn, or the card
+            // taken in the exchange of the seven), else the top of the pile.
+            const bool trump = stockNext_ >= table::kStockPastLast || !stockTrumpShown_;
+            const table::Point at =
+                table::StockCardPoint(plan, s, cards.StockShift(), size.width, size.height, trump);
+            return {r.left + at.x, r.top + at.y};
+        }
+        case game::Place::Kind::Trick: {
+            const table::Rect r = AreaRect(TableArea::Stol);
+            const table::Point at = table::TrickPosition(s, place.player, cards.StockShift());
+            return {r.left + at.x, r.top + at.y};
+        }
+        case game::Place::Kind::Table: {
+            const table::Rect r = AreaRect(TableArea::Stol);
+            const table::Point at = table::TableSlotPosition(s, place.index);
+            return {r.left + at.x, r.top + at.y};
+        }
+        case game::Place::Kind::OffTop:
+            return {from.x(), -size.height};
+        case game::Place::Kind::OffBottom:
+            return {from.x(), s.clientHeight};
+    }
+    return from;
+}
+
+void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to) {
+    const QPoint start = PlacePoint(from, {});
+    // A card going to the stock lands on the trump card's place.
+    const bool toStock = to.kind == game::Place::Kind::Stock;
+    if (toStock) {
+        stockTrumpShown_ = false;
+    }
+    const QPoint end = PlacePoint(to, start);
+    if (start == end) {
+        return;
+    }
+    // A card joining a hand shown face down flies face down.
+    const bool hidden =
+        to.kind == game::Place::Kind::Hand && !handFaceUp_[static_cast<std::size_t>(to.player)];
+    FlushPaints();
+    flight_->AnimateCard(start.x(), start.y(), end.x(), end.y(), hidden ? table::kBackCode : card,
+                         true, *paint_.cards, settings_.speed);
+    // A card that joined a hand is drawn where it landed until the hand is drawn again.
+    if (to.kind == game::Place::Kind::Hand) {
+        table::TImage& image = *AreaOf(to.player == 1 ? TableArea::Cards1 : TableArea::Cards2);
+        QPainter painter(&image.Picture());
+        const QPoint at = end - image.pos();
+        if (hidden) {
+            paint_.cards->DrawCardBack(painter, at.x(), at.y());
+        } else {
+            paint_.cards->DrawCard(painter, at.x(), at.y(), card);
+        }
+        painter.end();
+        image.Refresh();
+    }
+}
+
+void TableView::DrawScoreBoard(int player, const game::ScoreBoard& board) {
+    if (player < 1 || player > 2) {
+        return;
+    }
+    table::DrawScoreBoard(*AreaOf(player == 1 ? TableArea::Tab1 : TableArea::Tab2), paint_, player,
+                          board, deal_ != nullptr && deal_->FinalResultHighlight);
+}
+
+void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour) {
+    if (player < 1 || player > 2) {
+        return;
+    }
+    QString shown = word.english.empty() ? QString() : qText(word.english);
+    shown += QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    table::DrawNamePlate(*AreaOf(player == 1 ? TableArea::Say1 : TableArea::Say2), paint_, shown,
+                         colour);
+}
+
+void TableView::DrawDealCounter(int dealNumber) {
+    table::DrawDealCounter(*AreaOf(TableArea::Kon), paint_, dealNumber);
+}
+
+void TableView::SetDealCounterHint(int gameNumber, int gamesInSeries) {
+    AreaOf(TableArea::Kon)
+        ->setToolTip(qText("Game") +
+                     QStringLiteral(": %1 / %2").arg(gameNumber).arg(gamesInSeries));
+}
+
+void TableView::ShowWaitingForServer() {
+    table::TImage& hand = *AreaOf(TableArea::Cards1);
+    paint_.Background(hand);
+    QPainter painter(&hand.Picture());
+    painter.setFont(table::FontOfHeight(QString::fromStdString(settings_.fontLarge),
+                                        paint_.scaling->ScaledLength(kWaitingTextHeight), true));
+    painter.setPen(ToQColor(kWaitingColour));
+    DrawCentredText(painter, qText("Expectation of the server..."), 0, hand.width(),
+                    (hand.height() - table::TextHeight(painter.font())) / 2);
+    painter.end();
+    hand.Refresh();
+}
+
+void TableView::ShowButton(game::TableButton button, const game::ButtonState& state) {
+    table::TZibCardsButton* b = button == game::TableButton::Main ? button7_ : button8_;
+    b->setText(qText(state.caption.english));
+    b->setEnabled(state.enabled);
+    if (b->isVisible()) {
+        b->repaint();
+    }
+}
+
+void TableView::ShowCaption(const game::Caption& caption) {
+    QString text = qText("Falbrin");
+    switch (caption.kind) {
+        case game::Caption::Kind::ProductName:
+            break;
+        case game::Caption::Kind::ForecastOn:
+            text += QLatin1Char(' ') + qText("Forecast") + QStringLiteral("...");
+            break;
+        case game::Caption::Kind::ForecastScore:
+            text += QLatin1Char(' ') + qText("Forecast") +
+                    QStringLiteral(" %1:%2").arg(caption.player1Points).arg(caption.player2Points);
+            break;
+    }
+    if (hooks_.setCaption) {
+        hooks_.setCaption(text);
+    }
+}
+
+void TableView::PlaySound(std::string_view name, bool waitForEnd) {
+    FlushPaints();
+    PlayNamedSound(QString::fromLatin1(name.data(), static_cast<int>(name.size())), waitForEnd,
+                   settings_.soundOn);
+}
+
+void TableView::PlayClickSalute() {
+    table::PlayClickSalute();
+}
+
+void TableView::SpeakCard(game::CardCode card) {
+    app::SpeakCard(card, false);
+}
+
+void TableView::Pause(int milliseconds) {
+    // The game waits; what the window has to paint is shown meanwhile, nothing else runs.
+    QElapsedTimer clock;
+    clock.start();
+    FlushPaints();
+    while (clock.elapsed() < milliseconds) {
+        const qint64 left = milliseconds - clock.elapsed();
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kPauseSliceMs)));
+        FlushPaints();
+    }
+}
+
+void TableView::SetComputerTimer(bool running) {
+    if (hooks_.setComputerTimer) {
+        hooks_.setComputerTimer(running);
+    }
+}
+
+void TableView::SendGameMessage(std::string_view) {}
+
+void TableView::SendDeal(const game::Pile<game::kCardsInPack>&, bool, bool) {}
+
+void TableView::RestartMoveClock(int) {}
+
+void TableView::StopMoveClocks() {
+    for (int p = 1; p <= 2; ++p) {
+        DrawTurnTimer(p, -1);
+    }
+}
+
+void TableView::DrawTurnTimer(int player, int seconds) {
+    const int i = player >= 1 && player <= 4 ? player : 4;
+    table::DrawTurnTimer(*timers_[static_cast<std::size_t>(i - 1)], paint_, seconds);
+}
+
+void TableView::RecordHandDump(std::string_view player1, std::string_view player2) {
+    if (hooks_.recordHandDump) {
+        hooks_.recordHandDump(std::string(player1), std::string(player2));
+    }
+}
+
+void TableView::StartGameRecording() {}
+
+void TableView::FinishGameRecording() {}
+
+int TableView::HandPositionAt(int player, int x) const {
+    if (player < 1 || player > 2) {
+        return 0;
+    }
+    const auto p = static_cast<std::size_t>(player);
+    return table::HandPositionAt(handX_[p], handShown_[p], paint_.cards->Size().width, x);
+}
+
+int TableView::TableCardAt(QPoint at) const {
+    const table::Scaling& s = *paint_.scaling;
+    const table::CardSize size = paint_.cards->Size();
+    for (int t = 2; t >= 1; --t) {
+        const table::Point p = table::TrickPosition(s, t, paint_.cards->StockShift());
+        if (!trickCards_[static_cast<std::size_t>(t)].empty() &&
+            QRect(p.x, p.y, size.width, size.height).contains(at)) {
+            return kFirstTrickPlace + t - 1;
+        }
+    }
+    for (int slot = game::kTableSlotCount; slot >= 1; --slot) {
+        const table::Point p = table::TableSlotPosition(s, slot);
+        if (!tableCards_[static_cast<std::size_t>(slot)].empty() &&
+            QRect(p.x, p.y, size.width, size.height).contains(at)) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+game::CardCode TableView::TableCard(int place) const {
+    if (place >= kFirstTrickPlace && place <= kFirstTrickPlace + 1) {
+        return trickCards_[static_cast<std::size_t>(place - kFirstTrickPlace + 1)];
+    }
+    if (place >= 1 && place <= game::kTableSlotCount) {
+        return tableCards_[static_cast<std::size_t>(place)];
+    }
+    return game::kNoCard;
+}
+
+bool TableView::OnTrumpCard(QPoint at) const {
+    const table::Scaling& s = *paint_.scaling;
+    const table::CardSize size = paint_.cards->Size();
+    const table::StockPlan plan = table::PlanStock(s, stockNext_, paint_.cards->StockShift());
+    return stockTrumpShown_ && plan.trumpCard &&
+           QRect(plan.trumpCard->x, plan.trumpCard->y, size.width, size.height).contains(at);
+}
+
+}  // namespace falbrin::app

@@ -1,0 +1,124 @@
+// The card table in the main window: one image control per table area, the two table buttons,
+// the move clocks and the layer that cards fly on. It shows what the deal flow asks through the
+// Presentation seam: it lays the table out, draws hands, stock, trick area, score boards, name
+// plates and the deal counter into their areas, flies cards, sets the buttons, plays sounds and
+// holds the game for pauses while the window keeps painting.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/deal_state.h"
+#include "game/presentation.h"
+#include "records/settings.h"
+#include "table/card_animation.h"
+#include "table/image_control.h"
+#include "table/program_cursors.h"
+#include "table/stock_layout.h"
+#include "table/table_layout.h"
+#include "table/table_paint.h"
+#include "table/zib_cards_button.h"
+
+namespace falbrin::app {
+
+/// What the table asks of the main window.
+struct TableHooks {
+    std::function<void()> tableShown;            ///< a deal is being laid out
+    std::function<void(bool)> setComputerTimer;  ///< Timer1 on or off
+    std::function<void(const QString&)> setCaption;
+    std::function<void(std::string, std::string)> recordHandDump;
+};
+
+class TableView : public game::Presentation {
+  public:
+    /// Creates the table's controls (hidden) in the window.
+    TableView(QWidget* window, const records::Settings& settings, const table::TablePaint& paint,
+              table::ProgramCursors& cursors, TableHooks hooks);
+
+    /// The deal whose highlight the score boards follow.
+    void SetDeal(const game::DealState* deal) { deal_ = deal; }
+
+    // The table's layout and controls.
+    /// Places every table area and the buttons for the current scaling.
+    void LayoutTable();
+    /// Hides every control of the table (leaving for the menu).
+    void HideTable();
+    /// The hand position under x of a player's hand area (0: none).
+    int HandPositionAt(int player, int x) const;
+    /// The table slot (1..5) or trick position (6, 7 for trick positions 1, 2) holding a card
+    /// under a point of the trick area; 0 when none.
+    int TableCardAt(QPoint at) const;
+    /// The card lying there (see TableCardAt).
+    game::CardCode TableCard(int place) const;
+    /// True when the point of the stock area is on the turned-up trump card.
+    bool OnTrumpCard(QPoint at) const;
+    table::TImage* Area(table::TableArea area) const;
+    table::TZibCardsButton* Button7() const { return button7_; }
+    table::TZibCardsButton* Button8() const { return button8_; }
+    table::CardAnimation& Flight() const { return *flight_; }
+    /// Shows pending repaints of the window now.
+    void FlushPaints() const;
+    /// Paints the turn timer of a player (online table).
+    void DrawTurnTimer(int player, int seconds);
+
+    // Presentation.
+    void PrepareTable() override;
+    void ShowNetworkChat() override;
+    void DrawHand(int player, const game::Hand& hand, bool faceUp) override;
+    void DrawStock(game::CardCode trumpCard, game::Suit trumpSuit, int stockNext) override;
+    void DrawTableCard(game::Place where, game::CardCode card) override;
+    void EraseTrickArea(int position) override;
+    void FlyCard(game::CardCode card, game::Place from, game::Place to) override;
+    void DrawScoreBoard(int player, const game::ScoreBoard& board) override;
+    void DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour) override;
+    void DrawDealCounter(int dealNumber) override;
+    void SetDealCounterHint(int gameNumber, int gamesInSeries) override;
+    void ShowWaitingForServer() override;
+    void ShowButton(game::TableButton button, const game::ButtonState& state) override;
+    void ShowCaption(const game::Caption& caption) override;
+    void PlaySound(std::string_view name, bool waitForEnd) override;
+    void PlayClickSalute() override;
+    void SpeakCard(game::CardCode card) override;
+    void Pause(int milliseconds) override;
+    void SetComputerTimer(bool running) override;
+    void SendGameMessage(std::string_view message) override;
+    void SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenExchangeBonus,
+                  bool shortGame) override;
+    void RestartMoveClock(int player) override;
+    void StopMoveClocks() override;
+    void RecordHandDump(std::string_view player1, std::string_view player2) override;
+    void StartGameRecording() override;
+    void FinishGameRecording() override;
+
+  private:
+    table::TImage* AreaOf(table::TableArea area) const;
+    void RedrawTrickArea();
+    QPoint PlacePoint(game::Place place, QPoint from) const;
+    table::Rect AreaRect(table::TableArea area) const;
+
+    QWidget* window_;
+    const records::Settings& settings_;
+    const table::TablePaint& paint_;
+    table::ProgramCursors& cursors_;
+    TableHooks hooks_;
+    const game::DealState* deal_ = nullptr;
+
+    std::array<table::TImage*, table::kTableAreaCount> areas_{};
+    std::array<table::TImage*, 4> timers_{};
+    table::TZibCardsButton* button7_;
+    table::TZibCardsButton* button8_;
+    table::CardAnimation* flight_;
+
+    // What the areas show, kept to redraw and hit-test them.
+    std::array<std::array<int, table::kHandLayoutSlots>, 3> handX_{};
+    std::array<int, 3> handShown_{};
+    std::array<bool, 3> handFaceUp_{};
+    std::array<game::CardCode, game::kTableSlotCount + 1> tableCards_{};
+    std::array<game::CardCode, 3> trickCards_{};
+    int stockNext_ = table::kStockPastLast;
+    bool stockTrumpShown_ = true;
+};
+
+}  // namespace falbrin::app

@@ -1,0 +1,111 @@
+// Plays the human's side of a game in the real main window with simulated mouse clicks: the
+// intro is ended with a key, "New Player" starts a game, the table buttons are pressed when they
+// are enabled, and a playable card of the hand is clicked when it is the human's turn; the
+// computer answers on the main timer. Shared by the window's test and the screenshot tour.
+#pragma once
+
+#include <QTest>
+
+#include <random>
+#include <vector>
+
+#include "app/form1.h"
+#include "common/qt_text.h"
+
+namespace falbrin::test {
+
+class TableDriver {
+  public:
+    TableDriver(TForm1& form, std::uint64_t seed) : form_(form), random_(seed) {}
+
+    /// Ends the intro with a key, as a player would.
+    void EndIntro() { QTest::keyClick(&form_, Qt::Key_Space); }
+
+    /// Clicks "New Player" on the start point.
+    void StartGame() { Press(form_.Start().NewPlayerButton()); }
+
+    /// Clicks a table button.
+    static void Press(QWidget* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    /// The hand positions the human may click now.
+    std::vector<int> ClickableCards() {
+        std::vector<int> positions;
+        for (int p = 1; p <= game::kHandSlots; ++p) {
+            if (form_.Flow().CardIsClickable(p)) {
+                positions.push_back(p);
+            }
+        }
+        return positions;
+    }
+
+    /// The point of the own hand area over a hand position (its leftmost visible column).
+    QPoint CardPoint(int position) {
+        table::TImage* hand = form_.View().Area(table::TableArea::Cards2);
+        for (int x = 0; x < hand->width(); ++x) {
+            if (form_.View().HandPositionAt(game::kHuman, x) == position) {
+                return {x + 2, hand->height() / 2};
+            }
+        }
+        return {-1, -1};
+    }
+
+    /// Clicks a card of the own hand with a mouse button.
+    void ClickCard(int position, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form_.View().Area(table::TableArea::Cards2), button, {},
+                          CardPoint(position));
+    }
+
+    /// One action of the human, or one turn of the main timer when the computer is to move.
+    /// False once the game has been left for the start point.
+    bool Step() {
+        if (form_.MenuShown()) {
+            return false;
+        }
+        const game::DealState& s = form_.Flow().deal();
+        app::TableView& view = form_.View();
+        // After the final result, the second button leaves the game.
+        if (s.GameIsOver && view.Button8()->isEnabled()) {
+            Press(view.Button8());
+            return !form_.MenuShown();
+        }
+        // A declaration now and then, its cards laid one by one.
+        if (s.TurnState == game::TurnState::Declaring) {
+            const std::vector<int> offered = ClickableCards();
+            if (offered.empty() || view.Button7()->text() == qText("Declare")) {
+                Press(view.Button7());
+            } else {
+                ClickCard(offered.front());
+            }
+            return true;
+        }
+        if (s.PlayStarted == 2 && s.TurnState == game::TurnState::OwnMove) {
+            if (view.Button7()->isEnabled() && Coin()) {
+                Press(view.Button7());  // "Exhibit combinations"
+                return true;
+            }
+            const std::vector<int> cards = ClickableCards();
+            if (!cards.empty()) {
+                ClickCard(cards[std::uniform_int_distribution<std::size_t>(
+                    0, cards.size() - 1)(random_)]);
+                return true;
+            }
+        }
+        if (view.Button7()->isEnabled()) {
+            Press(view.Button7());
+            return true;
+        }
+        // The computer moves on the main timer.
+        QTest::qWait(2 * kTimer1Ms);
+        return true;
+    }
+
+  private:
+    bool Coin() { return std::uniform_int_distribution<int>(0, 1)(random_) == 0; }
+
+    TForm1& form_;
+    std::mt19937_64 random_;
+};
+
+}  // namespace falbrin::test
