@@ -80,6 +80,7 @@ class TForm1 : public QWidget {
     const records::Settings& CurrentSettings() const { return settings_; }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
+    const table::TableBackground& Background() const { return background_; }
     const table::IntroScreen* Intro() const { return intro_.get(); }
     const QString& HandDumpFile() const { return dumpFile_; }
     void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }

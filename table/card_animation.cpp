@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
+#include <array>
 
 #include "common/qt_colour.h"
 #include "table/scaled_picture.h"
@@ -11,8 +12,21 @@ namespace falbrin::table {
 
 namespace {
 
-// Corner ellipse of the small sprite's mask.
-constexpr int kMaskCorner = 3;
+// The pixels a 3 x 3 corner ellipse cuts off a w x h card: three at each corner.
+std::array<QPoint, 12> CutCorners(int w, int h) {
+    return {{{0, 0},
+             {1, 0},
+             {0, 1},
+             {w - 2, 0},
+             {w - 1, 0},
+             {w - 1, 1},
+             {0, h - 1},
+             {1, h - 1},
+             {0, h - 2},
+             {w - 2, h - 1},
+             {w - 1, h - 1},
+             {w - 1, h - 2}}};
+}
 // The rectangle shown around a moved sprite reaches this far beyond it.
 constexpr int kShownMargin = 2;
 
@@ -29,15 +43,10 @@ TSprite::TSprite(int x_, int y_, int z_, int t_, game::CardCode CW, const CardIm
     HasPicture = IsBack(CW) || game::IsCard(CW);
     const game::CardCode shown = IsBack(CW) ? game::kNoCard : CW;
     if (SmallClass) {
-        // 1. The AND mask: black where the card is opaque, a rounded rectangle on white.
+        // 1. The AND mask: black where the card is opaque, a rectangle with 3 x 3 rounded
+        //    corners on white.
         FAndImage = QImage(w, h, QImage::Format_RGB32);
-        FAndImage.fill(Qt::white);
-        {
-            QPainter p(&FAndImage);
-            p.setPen(Qt::black);
-            p.setBrush(Qt::black);
-            p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), kMaskCorner / 2.0, kMaskCorner / 2.0);
-        }
+        FAndImage.fill(HasPicture ? Qt::black : Qt::white);
         // The OR picture: the card on black, with black corner pixels.
         FOrImage = QImage(w, h, QImage::Format_RGB32);
         FOrImage.fill(Qt::black);
@@ -45,15 +54,11 @@ TSprite::TSprite(int x_, int y_, int z_, int t_, game::CardCode CW, const CardIm
             QPainter p(&FOrImage);
             p.drawImage(1, 1, cards.SmallPicture(shown));
         }
-        const QPoint corners[] = {{0, 0},  {1, 0},  {0, 1},  {w - 2, 0},  {w - 1, 0},  {w - 1, 1},
-                                  {0, 95}, {1, 95}, {0, 94}, {w - 2, 95}, {w - 1, 95}, {w - 1, 94}};
-        for (const QPoint& c : corners) {
+        for (const QPoint& c : CutCorners(w, h)) {
             if (FOrImage.rect().contains(c)) {
+                FAndImage.setPixel(c, qRgb(255, 255, 255));
                 FOrImage.setPixel(c, qRgb(0, 0, 0));
             }
-        }
-        if (!HasPicture) {
-            FAndImage.fill(Qt::white);  // nothing is drawn
         }
     } else {
         // 2. The work tile and the transparent card picture.

@@ -81,7 +81,7 @@ class TableDriver {
             return true;
         }
         if (s.PlayStarted == 2 && s.TurnState == game::TurnState::OwnMove) {
-            if (view.Button7()->isEnabled() && Coin()) {
+            if (view.Button7()->isEnabled() && Sometimes()) {
                 Press(view.Button7());  // "Exhibit combinations"
                 return true;
             }
@@ -102,7 +102,8 @@ class TableDriver {
     }
 
   private:
-    bool Coin() { return std::uniform_int_distribution<int>(0, 1)(random_) == 0; }
+    // True one time in four: the human declares now and then, not at every chance.
+    bool Sometimes() { return std::uniform_int_distribution<int>(0, 3)(random_) == 0; }
 
     TForm1& form_;
     std::mt19937_64 random_;
