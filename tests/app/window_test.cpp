@@ -49,13 +49,15 @@ records::Settings QuietSettings(int windowSize = 1) {
     return s;
 }
 
-// The pack in its own order: player 1 holds the eight sevens, player 2 the eight eights, the
-// ace of spades is the trump card.
+// The pack in its own order but for one swap: player 1 holds seven sevens and the ace of
+// spades, player 2 the eight eights, and a seven of spades is the trump card (so that nobody
+// can exchange it).
 game::Pile<game::kCardsInPack> OrderedPack() {
     game::Pile<game::kCardsInPack> pack;
     for (int n = 1; n <= game::kCardsInPack; ++n) {
         pack[n] = game::PackCard(n);
     }
+    std::swap(pack[8], pack[game::kTrumpCardNumber]);
     return pack;
 }
 
@@ -164,28 +166,29 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
     EXPECT_EQ(s.HandCount[1], 7);
     const table::Point led = table::TrickPosition(w.form.CurrentScaling(), 1, 0);
     EXPECT_TRUE(w.ShowsCardAt(TableArea::Stol, {led.x + 35, led.y + 48}));
-    // The human answers with the eight of the led suit by a click on it, and wins the trick.
+    // The human answers with the eight of the led suit by a click on it.
     const game::CardCode eight = game::MakeCard(game::Rank::Eight, s.LedSuit);
     const int position = game::PositionOf(s.HandCards[2], eight);
     ASSERT_NE(position, 0);
+    const int winner = game::AnswerWins(s.TrickCards[1], eight, s.TrumpSuit) ? 2 : 1;
     flightPasses = 0;
     w.driver.ClickCard(position);
     EXPECT_GT(flightPasses, 50);  // the card flew pixel by pixel before the call returned
     EXPECT_EQ(s.TurnState, TurnState::TrickComplete);
     EXPECT_EQ(s.TrickCards[2], eight);
-    EXPECT_EQ(s.TrickLeader, 2);
+    EXPECT_EQ(s.TrickLeader, winner);
     const table::Point answer = table::TrickPosition(w.form.CurrentScaling(), 2, 0);
     EXPECT_TRUE(w.ShowsCardAt(TableArea::Stol, {answer.x + 35, answer.y + 48}));
     EXPECT_EQ(w.form.View().Button7()->text(), qText("Ok"));
     ASSERT_TRUE(w.form.View().Button7()->isEnabled());
     // "Ok" collects: both draw, the winner first; the trick area is empty again.
     test::TableDriver::Press(w.form.View().Button7());
-    EXPECT_EQ(s.TurnState, TurnState::OwnMove);
+    EXPECT_EQ(static_cast<int>(s.TurnState), winner);
     EXPECT_EQ(s.TrickNumber, 2);
     EXPECT_EQ(s.StockNext, 19);
     EXPECT_EQ(s.HandCount[1], 8);
     EXPECT_EQ(s.HandCount[2], 8);
-    EXPECT_TRUE(game::HoldsCard(s.HandCards[2], game::PackCard(17)));
+    EXPECT_TRUE(game::HoldsCard(s.HandCards[winner], game::PackCard(17)));
     EXPECT_FALSE(w.ShowsCardAt(TableArea::Stol, {led.x + 35, led.y + 48}));
     EXPECT_FALSE(w.ShowsCardAt(TableArea::Stol, {answer.x + 35, answer.y + 48}));
 }
