@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "app/form1.h"
+#include "app/memory_tuning.h"
 #include "common/start_up.h"
 
 int main(int argc, char** argv) {
+    falbrin::app::ReturnLargeBuffersToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Falbrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Falbrin"));

@@ -1,0 +1,121 @@
+// Figures of the main window: the time from the start of the process to the intro's first frame
+// on the window, the resident memory while a deal is played, and the processor time the table
+// takes while it waits for the human's card. Prints the figures; not run by the tests.
+// Usage: bench_table_window [WINDOW_SIZE]   (QT_QPA_PLATFORM=xcb under Xvfb, or offscreen)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/memory_tuning.h"
+#include "common/start_up.h"
+#include "tests/app/table_driver.h"
+
+namespace {
+
+constexpr int kTricksBeforeMemory = 12;
+constexpr int kIdleMs = 2000;
+constexpr int kWaitMs = 10000;  // for the intro
+
+// Milliseconds since the process started, from the kernel's record of its start.
+double MsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    for (int i = 1; i <= 22 && stat >> field; ++i) {
+    }
+    const double startTicks = std::stod(field);
+    std::ifstream uptime("/proc/uptime");
+    double upSeconds = 0;
+    uptime >> upSeconds;
+    return (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+// A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
+long StatusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return -1;
+}
+
+double CpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
+    falbrin::app::ReturnLargeBuffersToTheSystem();
+    QApplication app(argc, argv);
+    const int windowSize = argc > 1 ? std::atoi(argv[1]) : 1;
+    falbrin::StartCommonServices();
+    falbrin::TForm1 form([windowSize] {
+        falbrin::records::Settings s;
+        s.windowSize = windowSize;
+        s.soundOn = false;
+        s.saluteButtons = false;
+        s.saluteCards = false;
+        s.speed = 6;
+        return s;
+    });
+    double sinceProcess = 0;
+    double sinceMain = 0;
+    QObject::connect(&form, &falbrin::TForm1::IntroShown, [&] {
+        sinceProcess = MsSinceProcessStart();
+        sinceMain =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart)
+                .count();
+    });
+    QSignalSpy shown(&form, &falbrin::TForm1::IntroShown);
+    form.show();
+    if (!shown.wait(kWaitMs)) {
+        std::fprintf(stderr, "the intro did not show\n");
+        return 1;
+    }
+    std::printf("window size %d\n", windowSize);
+    std::printf(
+        "start-up to the intro's first frame: %.0f ms since the process started "
+        "(%.0f ms since main)\n",
+        sinceProcess, sinceMain);
+    // A deal: the intro ends, a game starts, the human plays until his turn in trick 12 or later.
+    falbrin::test::TableDriver driver(form, 1);
+    driver.EndIntro();
+    driver.StartGame();
+    const falbrin::game::DealState& s = form.Flow().deal();
+    auto waiting = [&] {
+        return s.TrickNumber >= kTricksBeforeMemory && s.PlayStarted == 2 &&
+               s.TurnState == falbrin::game::TurnState::OwnMove;
+    };
+    for (int step = 0; step < 10000 && !waiting() && driver.Step(); ++step) {
+    }
+    std::printf("resident memory during the deal: %.1f MB (peak %.1f MB)\n",
+                StatusKb("VmRSS") / 1024.0, StatusKb("VmHWM") / 1024.0);
+    // Waiting for the human's card: the main timer still ticks every 20 ms.
+    if (!waiting()) {
+        std::fprintf(stderr, "the human's turn did not come\n");
+        return 1;
+    }
+    const double cpu0 = CpuMs();
+    QElapsedTimer idle;
+    idle.start();
+    QTest::qWait(kIdleMs);
+    std::printf("processor time while the table waits for the human: %.1f %%\n",
+                100.0 * (CpuMs() - cpu0) / static_cast<double>(idle.elapsed()));
+    return 0;
+}
