@@ -269,11 +269,7 @@ void TForm1::StartUp() {
     image1_->raise();
     // 4. Cursors, background and colours; the table's rules and fonts.
     cursors_->SetOwnCursor(settings_.ownCursor);
-    table::BackgroundChoice choice = BackgroundOf();
-    background_.LoadBackground(settings_.menuDesign == 1, choice, scaling_,
-                               [this](const QString& line) { ShowNotice(line); });
-    StoreBackground(choice);
-    ApplyWindowColour();
+    LoadDesignBackground(settings_.menuDesign == 1);
     paint_.fonts = {QString::fromStdString(settings_.fontLarge), settings_.scaleLarge,
                     QString::fromStdString(settings_.fontSmall), settings_.scaleSmall};
     flow_->table().settings = RulesOf(settings_);
@@ -337,11 +333,7 @@ void TForm1::ApplyWindowSize() {
     setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
     image1_->Place(rect());
     // The background for the menu's design, drawn on the window.
-    table::BackgroundChoice choice = BackgroundOf();
-    background_.LoadBackground(settings_.menuDesign == 1, choice, scaling_,
-                               [this](const QString& line) { ShowNotice(line); });
-    StoreBackground(choice);
-    ApplyWindowColour();
+    LoadDesignBackground(settings_.menuDesign == 1);
     paint_.fonts = {QString::fromStdString(settings_.fontLarge), settings_.scaleLarge,
                     QString::fromStdString(settings_.fontSmall), settings_.scaleSmall};
     update();
@@ -355,6 +347,14 @@ void TForm1::ApplyWindowSize() {
     if (settings_.windowSize != 1) {
         settings_.saveGamesAsGif = false;
     }
+}
+
+void TForm1::LoadDesignBackground(bool designOne) {
+    table::BackgroundChoice choice = BackgroundOf();
+    background_.LoadBackground(designOne, choice, scaling_,
+                               [this](const QString& line) { ShowNotice(line); });
+    StoreBackground(choice);
+    ApplyWindowColour();
 }
 
 void TForm1::ApplyWindowColour() {
@@ -380,6 +380,10 @@ void TForm1::ShowMenuScreen() {
     quit_->setEnabled(false);
     changeName_->setEnabled(false);
     image1_->hide();
+    // 4. The menu's own design, when the table has another one.
+    if (settings_.menuDesign != settings_.tableDesign) {
+        LoadDesignBackground(settings_.menuDesign == 1);
+    }
     // The start point's controls.
     start_->Show(paint_, QDateTime::currentDateTime());
     menuShown_ = true;
@@ -396,8 +400,12 @@ void TForm1::ReturnToMenu() {
 }
 
 void TForm1::TableShown() {
-    // The back of this deal; the game items of the menu; the start point makes way.
+    // The back of this deal; the table's own design; the game items of the menu; the start
+    // point makes way.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
+    if (settings_.menuDesign != settings_.tableDesign) {
+        LoadDesignBackground(settings_.tableDesign == 1);
+    }
     quit_->setEnabled(true);
     genCount_->setEnabled(true);
     start_->Hide();

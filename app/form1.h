@@ -106,6 +106,7 @@ class TForm1 : public QWidget {
     void StartUp();
     void EndIntro();
     void ApplyWindowSize();
+    void LoadDesignBackground(bool designOne);
     void ApplyWindowColour();
     void ShowMenuScreen();
     void ReturnToMenu();
