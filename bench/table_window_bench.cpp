@@ -65,15 +65,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int windowSize = argc > 1 ? std::atoi(argv[1]) : 1;
     falbrin::StartCommonServices();
-    falbrin::TForm1 form([windowSize] {
-        falbrin::records::Settings s;
-        s.windowSize = windowSize;
-        s.soundOn = false;
-        s.saluteButtons = false;
-        s.saluteCards = false;
-        s.speed = 6;
-        return s;
-    });
+    falbrin::TForm1 form([windowSize] { return falbrin::test::QuietSettings(windowSize); });
     double sinceProcess = 0;
     double sinceMain = 0;
     QObject::connect(&form, &falbrin::TForm1::IntroShown, [&] {

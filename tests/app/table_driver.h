@@ -14,6 +14,17 @@
 
 namespace falbrin::test {
 
+/// Settings for driving the window: no sounds, no salutes, a window size and a flight speed.
+inline records::Settings QuietSettings(int windowSize = 1, int speed = 6) {
+    records::Settings s;
+    s.windowSize = windowSize;
+    s.speed = speed;
+    s.soundOn = false;
+    s.saluteButtons = false;
+    s.saluteCards = false;
+    return s;
+}
+
 class TableDriver {
   public:
     TableDriver(TForm1& form, std::uint64_t seed) : form_(form), random_(seed) {}

@@ -47,15 +47,7 @@ int main(int argc, char** argv) {
     const int seed = args.size() > 4 ? args[4].toInt() : 1;
     const QString suffix = QStringLiteral("-size%1.png").arg(windowSize);
     falbrin::StartCommonServices();
-    falbrin::TForm1 form([&] {
-        falbrin::records::Settings s;
-        s.windowSize = windowSize;
-        s.speed = speed;
-        s.soundOn = false;
-        s.saluteButtons = false;
-        s.saluteCards = false;
-        return s;
-    });
+    falbrin::TForm1 form([&] { return falbrin::test::QuietSettings(windowSize, speed); });
     form.SetNotice([](const QString& text) { std::printf("notice: %s\n", qPrintable(text)); });
     form.show();
     falbrin::test::TableDriver driver(form, static_cast<std::uint64_t>(seed));

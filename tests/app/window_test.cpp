@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 
 #include "common/qt_text.h"
-#include "common/start_up.h"
 #include "table/table_layout.h"
 #include "tests/app/table_driver.h"
 
@@ -19,35 +18,9 @@ namespace {
 
 using game::TurnState;
 using table::TableArea;
+using test::QuietSettings;
 
 constexpr int kWaitMs = 5000;
-
-class Application : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_app_window";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        StartCommonServices();
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] const auto* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new Application);
-
-records::Settings QuietSettings(int windowSize = 1) {
-    records::Settings s;
-    s.windowSize = windowSize;
-    s.soundOn = false;
-    s.saluteButtons = false;
-    s.saluteCards = false;
-    s.speed = 6;
-    return s;
-}
 
 // The pack in its own order but for one swap: player 1 holds seven sevens and the ace of
 // spades, player 2 the eight eights, and a seven of spades is the trump card (so that nobody

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "common/qt_text.h"
-#include "common/start_up.h"
 #include "game/presentation.h"
 #include "table/card_animation.h"
 #include "table/name_plate.h"
@@ -20,23 +19,6 @@
 
 namespace falbrin::table {
 namespace {
-
-class Application : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_table_drawing_ui";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        StartCommonServices();
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] const auto* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new Application);
 
 const game::CardCode kQueenOfSpades = game::MakeCard(game::Rank::Queen, game::Suit::Spades);
 
