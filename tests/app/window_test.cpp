@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include "common/program_folder.h"
 #include "common/qt_text.h"
+#include "records/settings_file.h"
 #include "table/table_layout.h"
 #include "tests/app/table_driver.h"
 
@@ -318,6 +320,25 @@ TEST(MainWindow, LargestWindowPlacesTheTableByTheDesign) {
     }
     EXPECT_EQ(w.form.View().Button7()->geometry(), QRect(1140, 600, 360, 60));
     EXPECT_TRUE(w.ShowsCardAt(TableArea::Cards2, {20, 100}));
+}
+
+TEST(MainWindow, ReadsAndWritesTheSettingsFile) {
+    // The settings file beside the program chooses the window size; closing writes it back.
+    const QString file = ProgramFolder() + QStringLiteral("Falbrin.ini");
+    QFile::remove(file);
+    records::Settings stored = QuietSettings(3);
+    ASSERT_TRUE(records::SaveSettings(file.toStdString(), stored).written);
+    {
+        TForm1 form;
+        form.show();
+        test::TableDriver(form, 1).EndIntro();
+        EXPECT_EQ(form.size(), QSize(990, 650));
+        EXPECT_EQ(form.CurrentSettings().windowSize, 3);
+        EXPECT_FALSE(form.CurrentSettings().soundOn);
+        EXPECT_TRUE(form.close());
+    }
+    EXPECT_EQ(records::LoadSettings(file.toStdString()), stored);
+    QFile::remove(file);
 }
 
 }  // namespace
