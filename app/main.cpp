@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/form1.h"
+#include "app/hint_look.h"
 #include "app/memory_tuning.h"
 #include "common/start_up.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Falbrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Falbrin"));
     falbrin::StartCommonServices();
+    falbrin::app::ApplyHintLook(app);
     falbrin::TForm1 form;
     form.show();
     return QApplication::exec();
