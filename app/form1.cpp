@@ -17,7 +17,9 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
+#include "records/about_window.h"
 #include "records/settings_file.h"
+#include "records/speed_window.h"
 #include "table/scaling.h"
 #include "table/window_colour.h"
 
@@ -124,9 +126,11 @@ void TForm1::FormCreate() {
     paint_.background = &background_;
     paint_.windowColour = ToQColor(table::WindowColourValue(
         settings_.background, settings_.backgroundColour, settings_.menuDesign));
+    // The secondary windows read the settings and show notices through the host.
+    host_ = std::make_unique<records::WindowHost>(settings_, this);
     // 8. The program's cursors.
     cursors_ = std::make_unique<table::ProgramCursors>();
-    cursors_->Apply(this, table::CursorKind::Arrow);
+    cursors_->Apply(this, table::CursorRole::Arrow);
     // 10. The menu ornaments (drawn while the menu screen is shown).
     LoadPngResource(QStringLiteral("PngMenu1"), QString(), pngMenu1_);
     LoadPngResource(QStringLiteral("PngMenu2"), QString(), pngMenu2_);
@@ -195,7 +199,7 @@ void TForm1::CreatePopupMenu() {
     quit_ = item("Exit to menu", [this] { QuitClick(); });
     changeName_ = item("To change a name", placeholder("To change a name", false));
     popupMenu1_->addSeparator();
-    mSpeed_ = item("Speed", placeholder("Speed", false));
+    mSpeed_ = item("Speed", [this] { records::OpenSpeedWindow(*host_, this); });
     book_ = item("Comment", placeholder("Comment", true));
     mRadio_ = item("Radio", placeholder("Radio", false));
     mChat_ = item("Chat", placeholder("Chat", false));
@@ -205,11 +209,11 @@ void TForm1::CreatePopupMenu() {
         if (LanguageIndex() == kEnglish) {
             const QString excuse =
                 qText("Excuse!\n\rThe file of the help is not translated to the English language.");
-            ShowNotice(excuse);
+            MessageBox(QMessageBox::Information, excuse);
         }
         ShowPlaceholder(qText("Help"));
     });
-    about_ = item("About", placeholder("About", false));
+    about_ = item("About", [this] { records::OpenAboutWindow(*host_, this); });
     quit_->setEnabled(false);
     genCount_->setEnabled(false);
     changeName_->setEnabled(false);
@@ -445,8 +449,8 @@ void TForm1::ImageCards2MouseUp(Qt::MouseButton button, QPoint at) {
 
 void TForm1::ImageCards2MouseMove(QPoint at) {
     const int position = view_->HandPositionAt(game::kHuman, at.x());
-    const table::CursorKind kind =
-        flow_->CardIsClickable(position) ? table::CursorKind::HandPoint : table::CursorKind::Arrow;
+    const table::CursorRole kind =
+        flow_->CardIsClickable(position) ? table::CursorRole::Hand : table::CursorRole::Arrow;
     cursors_->Apply(view_->Area(TableArea::Cards2), kind);
 }
 
@@ -510,7 +514,8 @@ void TForm1::WriteHandDump() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size())) {
-        ShowNotice(qText("Can`t write the file") + QLatin1Char(' ') + dumpFile_);
+        MessageBox(QMessageBox::Critical,
+                   qText("Can`t write the file") + QLatin1Char(' ') + dumpFile_);
     }
 }
 
@@ -549,15 +554,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowPlaceholder(const QString& caption) {
-    ShowNotice(caption + QStringLiteral(": ") + qText("This window is not available yet."));
+    ShowNotice(caption, qText("This window is not available yet."));
 }
 
-void TForm1::ShowNotice(const QString& text) {
+void TForm1::ShowNotice(const QString& first, const QString& second) {
+    if (notice_) {
+        notice_(second.isEmpty() ? first : first + QLatin1Char('\n') + second);
+        return;
+    }
+    host_->showNotice(first, second);
+}
+
+void TForm1::MessageBox(QMessageBox::Icon icon, const QString& text) {
     if (notice_) {
         notice_(text);
         return;
     }
-    QMessageBox::information(this, qText("Falbrin"), text);
+    QMessageBox box(icon, qText("Falbrin"), text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 bool TForm1::Confirm(const QString& text) {

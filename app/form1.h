@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QMenu>
+#include <QMessageBox>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include "game/move_policy.h"
 #include "game/random_source.h"
 #include "records/settings.h"
+#include "records/window_host.h"
 #include "table/card_images.h"
 #include "table/image_control.h"
 #include "table/intro_screen.h"
@@ -46,7 +48,7 @@ class TForm1 : public QWidget {
     using SettingsSource = std::function<records::Settings()>;
     /// Asks a Yes/No question; true for Yes.
     using Confirmation = std::function<bool(const QString& text)>;
-    /// Shows a notice (a window that is not there yet, a file that could not be written).
+    /// Shows a notice in place of the notice window (for tests; lines joined by line breaks).
     using Notice = std::function<void(const QString& text)>;
 
     explicit TForm1(SettingsSource settings = {}, QWidget* parent = nullptr);
@@ -113,7 +115,8 @@ class TForm1 : public QWidget {
     void TableShown();
     void WriteHandDump();
     void ShowPlaceholder(const QString& caption);
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& first, const QString& second = {});
+    void MessageBox(QMessageBox::Icon icon, const QString& text);
     bool Confirm(const QString& text);
     void SetCaption(const QString& text);
     table::DeckChoice Deck() const;
@@ -144,6 +147,7 @@ class TForm1 : public QWidget {
     table::TableBackground background_;
     table::TablePaint paint_;
     std::unique_ptr<table::ProgramCursors> cursors_;
+    std::unique_ptr<records::WindowHost> host_;
     QImage pngMenu1_;
     QImage pngMenu2_;
 

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QThread>
 
-#include "app/speak_card.h"
 #include "common/drawing.h"
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
+#include "common/speak_card.h"
 #include "table/click_salute.h"
 #include "table/deal_counter.h"
 #include "table/font_roles.h"
@@ -146,7 +146,7 @@ void TableView::PrepareTable() {
                         TableArea::Say3, TableArea::Say4, TableArea::Memo}) {
         AreaOf(a)->hide();
     }
-    cursors_.Apply(AreaOf(TableArea::Cards2), table::CursorKind::Arrow);
+    cursors_.Apply(AreaOf(TableArea::Cards2), table::CursorRole::Arrow);
     // The trick area, the name plates and the stock are cleared; the background behind both
     // hands.
     EraseTrickArea(0);
@@ -407,7 +407,7 @@ void TableView::PlayClickSalute() {
 }
 
 void TableView::SpeakCard(game::CardCode card) {
-    app::SpeakCard(card, false);
+    falbrin::SpeakCard(card, false);
 }
 
 void TableView::Pause(int milliseconds) {

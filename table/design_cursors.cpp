@@ -17,6 +17,7 @@ constexpr std::array<QLatin1String, 4> kOwnCursorNames{
     QLatin1String("CUREDIT")};
 constexpr QLatin1String kHotSpotKey("hotspot");
 constexpr QLatin1String kFramesKey("frames");
+constexpr QLatin1String kDelayKey("delay");
 
 }  // namespace
 
@@ -35,19 +36,30 @@ QCursor SystemCursor(CursorRole role) {
 }
 
 QCursor OwnStillCursor(CursorRole role) {
-    // 1. The picture and its text chunks; 2. the first frame of a strip; 3. the hot spot.
+    const OwnCursorFrames own = OwnCursorAnimation(role);
+    return own.frames.isEmpty() ? SystemCursor(role) : own.frames.front();
+}
+
+OwnCursorFrames OwnCursorAnimation(CursorRole role) {
+    // 1. The picture and its text chunks; 2. the frames of its strip; 3. the hot spot.
     const auto bytes =
         ReadBuiltinResource(kOwnCursorNames[static_cast<std::size_t>(role)], kTypeCursor);
     QImage picture;
+    OwnCursorFrames own;
     if (!bytes || !picture.loadFromData(*bytes)) {
-        return SystemCursor(role);
+        return own;
     }
     const int frames = std::max(1, picture.text(kFramesKey).toInt());
-    const QImage frame = picture.copy(0, 0, picture.width() / frames, picture.height());
+    const int width = picture.width() / frames;
     const QStringList hot = picture.text(kHotSpotKey).split(QLatin1Char(','));
     const int hotX = hot.size() == 2 ? hot[0].toInt() : 0;
     const int hotY = hot.size() == 2 ? hot[1].toInt() : 0;
-    return QCursor(QPixmap::fromImage(frame), hotX, hotY);
+    for (int f = 0; f < frames; ++f) {
+        const QImage frame = picture.copy(f * width, 0, width, picture.height());
+        own.frames.append(QCursor(QPixmap::fromImage(frame), hotX, hotY));
+    }
+    own.delayMs = picture.text(kDelayKey).toInt();
+    return own;
 }
 
 }  // namespace falbrin::table

@@ -1,9 +1,10 @@
-// The cursors of the cursor table for hosts that have no cursors of their own: the system's
-// cursors, or the program's own still cursors made from its built-in cursor pictures (an
-// animated cursor shows its first frame).
+// The cursors of the cursor table: the system's cursors, and the program's own cursors made
+// from its built-in cursor pictures, with every frame of the animated ones for the main window
+// and the first frame for hosts that have no cursors of their own.
 #pragma once
 
 #include <QCursor>
+#include <QVector>
 
 #include "table/design_host.h"
 
@@ -13,5 +14,13 @@ namespace falbrin::table {
 QCursor SystemCursor(CursorRole role);
 /// The program's own cursor of a role, still; the system's when its picture is missing.
 QCursor OwnStillCursor(CursorRole role);
+
+/// The frames of the program's own cursor of a role (one for a still cursor) and how long each
+/// is shown; no frames when its picture is missing.
+struct OwnCursorFrames {
+    QVector<QCursor> frames;
+    int delayMs = 0;
+};
+OwnCursorFrames OwnCursorAnimation(CursorRole role);
 
 }  // namespace falbrin::table

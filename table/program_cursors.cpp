@@ -1,62 +1,34 @@
 #include "table/program_cursors.h"
 
-#include <QImage>
-#include <QPixmap>
-#include <QStringList>
-
-#include "common/resource_library.h"
-
 namespace falbrin::table {
 
 namespace {
 
-struct Entry {
-    const char* resource;
-    int systemNumber;
-    int ownNumber;
-    Qt::CursorShape system;
+// The screen cursor numbers of the cursor table: the system's column and the program's.
+struct Numbers {
+    int system;
+    int own;
 };
-// The cursor table: resource, system cursor number, own cursor number, the system's shape.
-constexpr std::array<Entry, 4> kTable{{
-    {"CURARROW", 0, 31, Qt::ArrowCursor},
-    {"CURHAND", -21, 32, Qt::PointingHandCursor},
-    {"CURWAIT", -11, 33, Qt::WaitCursor},
-    {"CUREDIT", -4, 34, Qt::IBeamCursor},
-}};
+constexpr std::array<Numbers, 4> kNumbers{{{0, 31}, {-21, 32}, {-11, 33}, {-4, 34}}};
 
 // The frame step of the animation timer, a divisor of every frame delay worth keeping.
 constexpr int kTickMs = 10;
 
-const Entry& EntryOf(CursorKind kind) {
-    return kTable[static_cast<std::size_t>(kind)];
+std::size_t Index(CursorRole role) {
+    return static_cast<std::size_t>(role);
 }
 
 }  // namespace
 
-int CursorNumber(CursorKind kind, bool ownCursor) {
-    const Entry& e = EntryOf(kind);
-    return ownCursor ? e.ownNumber : e.systemNumber;
+int CursorNumber(CursorRole role, bool ownCursor) {
+    const Numbers& n = kNumbers[Index(role)];
+    return ownCursor ? n.own : n.system;
 }
 
 ProgramCursors::ProgramCursors() {
-    for (std::size_t k = 0; k < kTable.size(); ++k) {
-        const auto bytes =
-            ReadBuiltinResource(QString::fromLatin1(kTable[k].resource), kTypeCursor);
-        QImage strip;
-        if (!bytes || !strip.loadFromData(*bytes)) {
-            continue;
-        }
-        const int frames = std::max(1, strip.text(QStringLiteral("frames")).toInt());
-        const QStringList hot = strip.text(QStringLiteral("hotspot")).split(QLatin1Char(','));
-        const int hotX = hot.size() == 2 ? hot[0].toInt() : 0;
-        const int hotY = hot.size() == 2 ? hot[1].toInt() : 0;
-        const int width = strip.width() / frames;
-        for (int f = 0; f < frames; ++f) {
-            const QPixmap frame =
-                QPixmap::fromImage(strip.copy(f * width, 0, width, strip.height()));
-            cursors_[k].frames.append(QCursor(frame, hotX, hotY));
-        }
-        cursors_[k].delayMs = strip.text(QStringLiteral("delay")).toInt();
+    for (CursorRole role :
+         {CursorRole::Arrow, CursorRole::Hand, CursorRole::Wait, CursorRole::Edit}) {
+        cursors_[Index(role)].own = OwnCursorAnimation(role);
     }
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     timer_.start(kTickMs);
@@ -71,21 +43,21 @@ void ProgramCursors::SetOwnCursor(bool own) {
     }
 }
 
-void ProgramCursors::Apply(QWidget* widget, CursorKind kind) {
-    applied_.insert(widget, {QPointer<QWidget>(widget), kind});
-    widget->setCursor(Current(kind));
+void ProgramCursors::Apply(QWidget* widget, CursorRole role) {
+    applied_.insert(widget, {QPointer<QWidget>(widget), role});
+    widget->setCursor(Current(role));
 }
 
-QCursor ProgramCursors::Current(CursorKind kind) const {
-    const Animated& a = cursors_[static_cast<std::size_t>(kind)];
-    if (!own_ || a.frames.isEmpty()) {
-        return QCursor(EntryOf(kind).system);
+QCursor ProgramCursors::Current(CursorRole role) const {
+    const Animated& a = cursors_[Index(role)];
+    if (!own_ || a.own.frames.isEmpty()) {
+        return SystemCursor(role);
     }
-    return a.frames[a.frame];
+    return a.own.frames[a.frame];
 }
 
-int ProgramCursors::FrameCount(CursorKind kind) const {
-    return static_cast<int>(cursors_[static_cast<std::size_t>(kind)].frames.size());
+int ProgramCursors::FrameCount(CursorRole role) const {
+    return static_cast<int>(cursors_[Index(role)].own.frames.size());
 }
 
 void ProgramCursors::Tick() {
@@ -94,22 +66,22 @@ void ProgramCursors::Tick() {
     }
     for (std::size_t k = 0; k < cursors_.size(); ++k) {
         Animated& a = cursors_[k];
-        if (a.frames.size() < 2 || a.delayMs <= 0) {
+        if (a.own.frames.size() < 2 || a.own.delayMs <= 0) {
             continue;
         }
         a.elapsedMs += kTickMs;
-        if (a.elapsedMs < a.delayMs) {
+        if (a.elapsedMs < a.own.delayMs) {
             continue;
         }
         a.elapsedMs = 0;
-        a.frame = (a.frame + 1) % static_cast<int>(a.frames.size());
+        a.frame = (a.frame + 1) % static_cast<int>(a.own.frames.size());
         for (auto it = applied_.begin(); it != applied_.end();) {
             if (!it->first) {
                 it = applied_.erase(it);
                 continue;
             }
-            if (static_cast<std::size_t>(it->second) == k) {
-                it->first->setCursor(a.frames[a.frame]);
+            if (Index(it->second) == k) {
+                it->first->setCursor(a.own.frames[a.frame]);
             }
             ++it;
         }

@@ -1,7 +1,7 @@
-// The program's own mouse cursors and the cursor table every window takes its cursors from: the
-// still arrow "CURARROW" and the animated hand, wait and text cursors "CURHAND", "CURWAIT",
-// "CUREDIT", whose frames a timer switches; with the own-cursor setting off, the system's
-// cursors. A cursor that cannot be read falls back to the system's.
+// The main window's mouse cursors: the cursor table's row for a role in the column the
+// own-cursor setting chooses, the program's own cursors animated ("CURHAND", "CURWAIT",
+// "CUREDIT" switch their frames on a timer) or the system's. A cursor whose picture cannot be
+// read falls back to the system's.
 #pragma once
 
 #include <QCursor>
@@ -9,18 +9,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QVector>
 #include <QWidget>
 #include <array>
 
+#include "table/design_cursors.h"
+
 namespace falbrin::table {
 
-/// The four cursors of the table: arrow, hand point, wait, text entry.
-enum class CursorKind { Arrow = 0, HandPoint = 1, Wait = 2, TextEntry = 3 };
-
-/// The screen cursor number of a kind: the system's (0, -21, -11, -4) or the program's
+/// The screen cursor number of a role: the system's (0, -21, -11, -4) or the program's
 /// (31..34) with the own-cursor setting.
-int CursorNumber(CursorKind kind, bool ownCursor);
+int CursorNumber(CursorRole role, bool ownCursor);
 
 class ProgramCursors : public QObject {
   public:
@@ -31,23 +29,22 @@ class ProgramCursors : public QObject {
     void SetOwnCursor(bool own);
     bool OwnCursor() const { return own_; }
     /// Gives a widget a cursor of the table, animated while it lasts.
-    void Apply(QWidget* widget, CursorKind kind);
-    /// The cursor a kind shows now (its current frame).
-    QCursor Current(CursorKind kind) const;
-    /// Number of frames of a kind's cursor (0 when it could not be read).
-    int FrameCount(CursorKind kind) const;
+    void Apply(QWidget* widget, CursorRole role);
+    /// The cursor a role shows now (its current frame).
+    QCursor Current(CursorRole role) const;
+    /// Number of frames of a role's own cursor (0 when it could not be read).
+    int FrameCount(CursorRole role) const;
 
   private:
     struct Animated {
-        QVector<QCursor> frames;
+        OwnCursorFrames own;
         int frame = 0;
-        int delayMs = 0;
         int elapsedMs = 0;
     };
     void Tick();
 
     std::array<Animated, 4> cursors_;
-    QHash<QWidget*, std::pair<QPointer<QWidget>, CursorKind>> applied_;
+    QHash<QWidget*, std::pair<QPointer<QWidget>, CursorRole>> applied_;
     QTimer timer_;
     bool own_ = true;
 };
