@@ -1,6 +1,7 @@
 // Figures of the main window: the time from the start of the process to the intro's first frame
-// on the window, the resident memory while a deal is played, and the processor time the table
-// takes while it waits for the human's card. Prints the figures; not run by the tests.
+// on the window, the resident memory while a deal is played (in the stock phase and in the final
+// phase, after the computer's searches), and the processor time the table takes while it waits
+// for the human's card. Prints the figures; not run by the tests.
 // Usage: bench_table_window [WINDOW_SIZE]   (QT_QPA_PLATFORM=xcb under Xvfb, or offscreen)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kTricksBeforeMemory = 12;
+constexpr int kFinalPhaseTrick = 29;
 constexpr int kIdleMs = 2000;
 constexpr int kWaitMs = 10000;  // for the intro
 
@@ -109,5 +111,10 @@ int main(int argc, char** argv) {
     QTest::qWait(kIdleMs);
     std::printf("processor time while the table waits for the human: %.1f %%\n",
                 100.0 * (CpuMs() - cpu0) / static_cast<double>(idle.elapsed()));
+    // The final phase, where the computer searches the remaining tricks.
+    for (int step = 0; step < 10000 && s.TrickNumber < kFinalPhaseTrick && driver.Step(); ++step) {
+    }
+    std::printf("resident memory in the final phase: %.1f MB (peak %.1f MB)\n",
+                StatusKb("VmRSS") / 1024.0, StatusKb("VmHWM") / 1024.0);
     return 0;
 }

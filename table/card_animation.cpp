@@ -89,8 +89,9 @@ void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::Ca
                                 bool removeAtEnd, const CardImages& cards, int speed) {
     QWidget* window = parentWidget();
     // 1. The snapshot of the whole client area, and the work picture made from it.
-    snapshot_ = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    work_ = snapshot_;
+    snapshot_ = QImage(window->size(), QImage::Format_RGB32);
+    window->render(&snapshot_);
+    work_ = snapshot_.copy();
     setGeometry(window->rect());
     showWork_ = false;
     raise();
