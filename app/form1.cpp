@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "app/computer_player.h"
+#include "common/cp1251.h"
 #include "common/picture_loading.h"
 #include "common/program_folder.h"
 #include "common/qt_colour.h"
@@ -18,8 +19,10 @@
 #include "common/sound.h"
 #include "common/word_table.h"
 #include "records/about_window.h"
+#include "records/game_info_window.h"
 #include "records/settings_file.h"
 #include "records/speed_window.h"
+#include "records/statistics_window.h"
 #include "table/scaling.h"
 #include "table/window_colour.h"
 
@@ -90,6 +93,23 @@ class TForm1::Records : public game::GameRecords {
     TForm1& form_;
 };
 
+/// What the club's windows ask of the main window: the profile files may be rewritten, and the
+/// running game is a new player's game against the computer.
+class TForm1::Club : public records::ClubHost {
+  public:
+    Club(TForm1& form) : ClubHost(form.settings_, &form), form_(form) {}
+    bool mayRewriteProfiles() override { return true; }
+    records::RunningGame runningGame() override {
+        records::RunningGame game;
+        game.player = records::NewPlayer(ToCp1251(form_.records_->CurrentPlayer().name), "");
+        game.kind = records::GameKind::kComputer;
+        return game;
+    }
+
+  private:
+    TForm1& form_;
+};
+
 TForm1::TForm1(SettingsSource settings, QWidget* parent)
     : QWidget(parent), settingsSource_(std::move(settings)) {
     FormCreate();
@@ -127,7 +147,7 @@ void TForm1::FormCreate() {
     paint_.windowColour = ToQColor(table::WindowColourValue(
         settings_.background, settings_.backgroundColour, settings_.menuDesign));
     // The secondary windows read the settings and show notices through the host.
-    host_ = std::make_unique<records::WindowHost>(settings_, this);
+    host_ = std::make_unique<Club>(*this);
     // 8. The program's cursors.
     cursors_ = std::make_unique<table::ProgramCursors>();
     cursors_->Apply(this, table::CursorRole::Arrow);
@@ -187,22 +207,18 @@ void TForm1::CreatePopupMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    auto placeholder = [this](const char* caption, bool sound) {
-        return [this, caption, sound] {
-            if (sound) {
-                PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
-            }
-            ShowPlaceholder(qText(caption));
-        };
+    auto placeholder = [this](const char* caption) {
+        return [this, caption] { ShowPlaceholder(qText(caption)); };
     };
-    genCount_ = item("General score", placeholder("General score", true));
+    genCount_ =
+        item("General score", [this] { records::ShowGameInfo(*host_, flow_->deal(), this); });
     quit_ = item("Exit to menu", [this] { QuitClick(); });
-    changeName_ = item("To change a name", placeholder("To change a name", false));
+    changeName_ = item("To change a name", placeholder("To change a name"));
     popupMenu1_->addSeparator();
     mSpeed_ = item("Speed", [this] { records::OpenSpeedWindow(*host_, this); });
-    book_ = item("Comment", placeholder("Comment", true));
-    mRadio_ = item("Radio", placeholder("Radio", false));
-    mChat_ = item("Chat", placeholder("Chat", false));
+    book_ = item("Comment", [this] { records::ShowStatistics(*host_, this); });
+    mRadio_ = item("Radio", placeholder("Radio"));
+    mChat_ = item("Chat", placeholder("Chat"));
     popupMenu1_->addSeparator();
     help_ = item("Help", [this] {
         PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);

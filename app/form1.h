@@ -22,7 +22,7 @@
 #include "game/move_policy.h"
 #include "game/random_source.h"
 #include "records/settings.h"
-#include "records/window_host.h"
+#include "records/club_host.h"
 #include "table/card_images.h"
 #include "table/image_control.h"
 #include "table/intro_screen.h"
@@ -101,6 +101,7 @@ class TForm1 : public QWidget {
 
   private:
     class Records;
+    class Club;
 
     void FormCreate();
     void CreatePopupMenu();
@@ -147,7 +148,7 @@ class TForm1 : public QWidget {
     table::TableBackground background_;
     table::TablePaint paint_;
     std::unique_ptr<table::ProgramCursors> cursors_;
-    std::unique_ptr<records::WindowHost> host_;
+    std::unique_ptr<Club> host_;
     QImage pngMenu1_;
     QImage pngMenu2_;
 

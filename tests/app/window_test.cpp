@@ -278,13 +278,13 @@ TEST(MainWindow, ForecastKeyOnTheMainButtonAndPlaceholders) {
     EXPECT_EQ(w.form.windowTitle(), qText("Falbrin"));
     // A window that is not there yet says so.
     for (QAction* a : w.form.PopupMenu1().actions()) {
-        if (a->text() == qText("Comment")) {
+        if (a->text() == qText("Radio")) {
             a->trigger();
         }
     }
     ASSERT_EQ(w.notices.size(), 1);
     EXPECT_EQ(w.notices[0],
-              qText("Comment") + QLatin1Char('\n') + qText("This window is not available yet."));
+              qText("Radio") + QLatin1Char('\n') + qText("This window is not available yet."));
 }
 
 TEST(MainWindow, CursorShowsWhichCardsMayBePlayed) {
