@@ -10,19 +10,22 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/busy.h"
 #include "app/computer_player.h"
+#include "app/form1_club.h"
 #include "common/cp1251.h"
 #include "common/picture_loading.h"
 #include "common/program_folder.h"
 #include "common/qt_colour.h"
+#include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
-#include "records/about_window.h"
-#include "records/game_info_window.h"
+#include "records/club.h"
+#include "records/options_window.h"
+#include "records/profile_check.h"
 #include "records/settings_file.h"
-#include "records/speed_window.h"
-#include "records/statistics_window.h"
+#include "records/sign_in.h"
 #include "table/scaling.h"
 #include "table/window_colour.h"
 
@@ -37,26 +40,8 @@ constexpr char kOpenWindowSound[] = "WOpenFo";
 constexpr char kPlayer1DumpPrefix[] = "Co: ";
 constexpr char kPlayer2DumpPrefix[] = "Me: ";
 constexpr char kLineEnd[] = "\r\n";
+constexpr int kRussianLanguage = 1;
 constexpr int kLastStockCard = game::kTrumpCardNumber;
-// The ornaments of the menu screen, unscaled 160 x 200, and their design places.
-constexpr int kOrnamentWidth = 160;
-constexpr int kOrnamentHeight = 200;
-constexpr int kLeftOrnamentX = 7;
-constexpr int kRightOrnamentX = 592;
-constexpr int kOrnamentY = 290;
-
-// Keeps the main timer's work from running inside a handler that holds the game (a click's
-// salute lets the event loop turn).
-class Busy {
-  public:
-    explicit Busy(int& counter) : counter_(counter) { ++counter_; }
-    ~Busy() { --counter_; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-  private:
-    int& counter_;
-};
 
 game::RulesSettings RulesOf(const records::Settings& s) {
     game::RulesSettings r;
@@ -70,48 +55,23 @@ game::RulesSettings RulesOf(const records::Settings& s) {
     return r;
 }
 
-int OrnamentLeft(const table::Scaling& s, int x) {
-    return table::Nearest(x * s.scaleX) + table::Nearest((s.scaleX - 1) * kOrnamentWidth / 2.0);
+QString WithSeparator(QString folder) {
+    if (folder.isEmpty()) {
+        return ProgramFolder();
+    }
+    folder = QDir::toNativeSeparators(folder);
+    if (!folder.endsWith(QDir::separator())) {
+        folder += QDir::separator();
+    }
+    return folder;
 }
 
 }  // namespace
 
-/// The player's record as the deal flow sees it, until the club and the statistics take over:
-/// a new player with no games, and a finished game brings the window back to its start point.
-class TForm1::Records : public game::GameRecords {
-  public:
-    explicit Records(TForm1& form) : form_(form) {}
-    game::PlayerStanding CurrentPlayer() override {
-        const std::string& last = form_.settings_.lastPlayerName;
-        return {last.empty() ? Text("Player") : last, 0, 0};
-    }
-    void AddGameToStatistics(const game::FinishedGame&) override {}
-    void UpdateAfterGame(int) override { form_.ReturnToMenu(); }
-    void OpenTournament() override {}
-
-  private:
-    TForm1& form_;
-};
-
-/// What the club's windows ask of the main window: the profile files may be rewritten, and the
-/// running game is a new player's game against the computer.
-class TForm1::Club : public records::ClubHost {
-  public:
-    Club(TForm1& form) : ClubHost(form.settings_, &form), form_(form) {}
-    bool mayRewriteProfiles() override { return true; }
-    records::RunningGame runningGame() override {
-        records::RunningGame game;
-        game.player = records::NewPlayer(ToCp1251(form_.records_->CurrentPlayer().name), "");
-        game.kind = records::GameKind::kComputer;
-        return game;
-    }
-
-  private:
-    TForm1& form_;
-};
-
-TForm1::TForm1(SettingsSource settings, QWidget* parent)
-    : QWidget(parent), settingsSource_(std::move(settings)) {
+TForm1::TForm1(SettingsSource settings, QString programFolder, QWidget* parent)
+    : QWidget(parent),
+      settingsSource_(std::move(settings)),
+      programFolder_(WithSeparator(std::move(programFolder))) {
     FormCreate();
 }
 
@@ -119,9 +79,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     // 1. Data files and the program folder.
-    dumpFile_ = ProgramFolder() + QLatin1String(kDumpFileName);
-    settingsFile_ = ProgramFolder() + QString::fromLatin1(records::kSettingsFileName.data(),
-                                                          records::kSettingsFileName.size());
+    dumpFile_ = programFolder_ + QLatin1String(kDumpFileName);
+    settingsFile_ = programFolder_ + QString::fromLatin1(records::kSettingsFileName.data(),
+                                                         records::kSettingsFileName.size());
     // 2. The game's number.
     gameIdByte_ = kGameIdByte;
     gameId_ = kGameId;
@@ -133,13 +93,6 @@ void TForm1::FormCreate() {
     setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
     setWindowTitle(qText("Falbrin"));
     setFocusPolicy(Qt::StrongFocus);
-    image1_ = new table::TImage(this);
-    image1_->Place(rect());
-    connect(image1_, &table::TImage::Clicked, this, &TForm1::Image1Click);
-    // 5.-6. The phases, and the popup menu with its game items off.
-    introRunning_ = true;
-    menuShown_ = false;
-    CreatePopupMenu();
     // 7. The picture caches and the painters' record.
     paint_.scaling = &scaling_;
     paint_.cards = &cards_;
@@ -151,18 +104,28 @@ void TForm1::FormCreate() {
     // 8. The program's cursors.
     cursors_ = std::make_unique<table::ProgramCursors>();
     cursors_->Apply(this, table::CursorRole::Arrow);
-    // 10. The menu ornaments (drawn while the menu screen is shown).
+    // 5. The menu screen's controls, hidden; the phases.
+    CreateMenuScreen();
+    image1_ = new table::TImage(this);
+    image1_->Place(rect());
+    connect(image1_, &table::TImage::Clicked, this, &TForm1::Image1Click);
+    introRunning_ = true;
+    menuShown_ = false;
+    // 6. The popup menu with its game items off.
+    CreatePopupMenu();
+    // 10. The still pictures of the menu (drawn while the menu screen is shown).
     LoadPngResource(QStringLiteral("PngMenu1"), QString(), pngMenu1_);
     LoadPngResource(QStringLiteral("PngMenu2"), QString(), pngMenu2_);
+    // 11. The background music, reported in a message box when it cannot be prepared.
+    music_ = std::make_unique<MusicPlayer>(
+        gameId_, [this](const QString& message) { MessageBox(QMessageBox::Critical, message); },
+        tempFolder_);
     // 12. Radio and chat wait for the end of the intro; the game's tag; no online table.
     mRadio_->setEnabled(false);
     mChat_->setEnabled(false);
     cardGameTag_ = kCardGameTag;
     onlineTable_ = false;
-    // The start point, the table and the deal flow.
-    start_ = std::make_unique<app::StartScreen>(this);
-    connect(start_->NewPlayerButton(), &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(start_->ExitButton(), &QPushButton::clicked, this, &QWidget::close);
+    // The table and the deal flow.
     app::TableHooks hooks;
     hooks.tableShown = [this] { TableShown(); };
     hooks.setComputerTimer = [this](bool on) {
@@ -178,9 +141,8 @@ void TForm1::FormCreate() {
         dumpPlayer2_ = std::move(p2);
     };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
-    records_ = std::make_unique<Records>(*this);
     opponent_ = app::MakeComputerPlayer();
-    flow_ = std::make_unique<game::DealFlow>(*view_, *records_, random_, *opponent_);
+    flow_ = std::make_unique<game::DealFlow>(*view_, *this, random_, *opponent_);
     view_->SetDeal(&flow_->deal());
     connect(view_->Area(TableArea::Cards2), &table::TImage::MouseUp, this,
             &TForm1::ImageCards2MouseUp);
@@ -192,47 +154,11 @@ void TForm1::FormCreate() {
     connect(view_->Button7(), &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(view_->Button8(), &QPushButton::clicked, this, &TForm1::Button8Click);
     view_->Button7()->installEventFilter(this);
-    // The main timer runs from creation.
+    // The main timer runs from creation; the music timer restarts the tune.
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(kTimer1Ms);
-}
-
-void TForm1::CreatePopupMenu() {
-    popupMenu1_ = new QMenu(this);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu1_->popup(mapToGlobal(at)); });
-    auto item = [this](const char* caption, auto handler) {
-        QAction* action = popupMenu1_->addAction(qText(caption));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    auto placeholder = [this](const char* caption) {
-        return [this, caption] { ShowPlaceholder(qText(caption)); };
-    };
-    genCount_ =
-        item("General score", [this] { records::ShowGameInfo(*host_, flow_->deal(), this); });
-    quit_ = item("Exit to menu", [this] { QuitClick(); });
-    changeName_ = item("To change a name", placeholder("To change a name"));
-    popupMenu1_->addSeparator();
-    mSpeed_ = item("Speed", [this] { records::OpenSpeedWindow(*host_, this); });
-    book_ = item("Comment", [this] { records::ShowStatistics(*host_, this); });
-    mRadio_ = item("Radio", placeholder("Radio"));
-    mChat_ = item("Chat", placeholder("Chat"));
-    popupMenu1_->addSeparator();
-    help_ = item("Help", [this] {
-        PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
-        if (LanguageIndex() == kEnglish) {
-            const QString excuse =
-                qText("Excuse!\n\rThe file of the help is not translated to the English language.");
-            MessageBox(QMessageBox::Information, excuse);
-        }
-        ShowPlaceholder(qText("Help"));
-    });
-    about_ = item("About", [this] { records::OpenAboutWindow(*host_, this); });
-    quit_->setEnabled(false);
-    genCount_->setEnabled(false);
-    changeName_->setEnabled(false);
+    connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    timer2_.start(kTimer2Ms);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -261,18 +187,16 @@ void TForm1::FormPaint() {
     if (!introRunning_ && !background_.Picture().isNull()) {
         painter.drawImage(0, 0, background_.Picture());
     }
-    // 4. The menu ornaments while the menu is shown, placed by the scaled design.
+    // 4. The still pictures of the menu at the places of its animations.
     if (menuShown_ && !background_.Picture().isNull()) {
-        const int top = table::Nearest(kOrnamentY * scaling_.scaleY) +
-                        table::Nearest((scaling_.scaleY - 1) * kOrnamentHeight / 2.0);
-        if (!pngMenu1_.isNull()) {
-            painter.drawImage(OrnamentLeft(scaling_, kLeftOrnamentX), top, pngMenu1_);
-        }
-        if (!pngMenu2_.isNull()) {
-            painter.drawImage(OrnamentLeft(scaling_, kRightOrnamentX), top, pngMenu2_);
-        }
+        const table::MenuPlaces places = table::PlaceMenu(scaling_, calendarShown_);
+        painter.drawImage(places.animations[0].left, places.animations[0].top, pngMenu1_);
+        painter.drawImage(places.animations[1].left, places.animations[1].top, pngMenu2_);
     }
-    // The statistics item is there when no network game is selected.
+    painter.end();
+    // The statistics file's check; the statistics item is there when no network game is
+    // selected.
+    VerifyStatistics();
     book_->setEnabled(!settings_.networkGame);
 }
 
@@ -281,25 +205,62 @@ void TForm1::StartUp() {
     settings_ =
         settingsSource_ ? settingsSource_() : records::LoadSettings(settingsFile_.toStdString());
     SetLanguageIndex(settings_.language);
-    setWindowTitle(qText("Falbrin"));
     // 2. The intro, drawn off screen and shown on the full-window picture.
     intro_ = std::make_unique<table::IntroScreen>(size());
     image1_->Picture() = intro_->Picture();
     image1_->show();
     image1_->raise();
-    // 4. Cursors, background and colours; the table's rules and fonts.
+    // 3. The profile files; a missing or damaged one ends the program here.
+    if (!CheckProfiles()) {
+        return;
+    }
+    // 4. Cursors, background and colours, fonts, the table's rules and the language.
     cursors_->SetOwnCursor(settings_.ownCursor);
+    calendar_->SetProgramFolder(programFolder_);
     LoadDesignBackground(settings_.menuDesign == 1);
-    paint_.fonts = {QString::fromStdString(settings_.fontLarge), settings_.scaleLarge,
-                    QString::fromStdString(settings_.fontSmall), settings_.scaleSmall};
+    ApplyPaintFonts();
+    ApplyButtonLook();
     flow_->table().settings = RulesOf(settings_);
+    ApplyLanguage();
+    // 6. The background music.
+    music_->PrepareMusic();
+    if (settings_.musicOn) {
+        music_->PlayMusic();
+    }
+}
+
+bool TForm1::CheckProfiles() {
+    const records::ProfileStartup startup = records::CheckProfilesAtStartup(ToPath(programFolder_));
+    mayRewriteProfiles_ = startup.mayRewriteProfiles;
+    maySaveSettings_ = startup.maySaveSettings;
+    // The club file may ask for the Russian interface, whatever the settings say.
+    if (startup.russian) {
+        settings_.language = kRussianLanguage;
+        SetLanguageIndex(settings_.language);
+    }
+    setWindowTitle(qText("Falbrin"));
+    for (const std::string& message : startup.messages) {
+        MessageBox(startup.endProgram ? QMessageBox::Critical : QMessageBox::Warning,
+                   QString::fromStdString(message));
+    }
+    if (startup.endProgram) {
+        // The window closes as soon as the event loop turns, without writing anything.
+        endingAtStartUp_ = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::ApplyLanguage() {
+    records::ApplyLanguage(*this, nullptr);
 }
 
 void TForm1::Timer1Timer() {
     if (busy_ > 0) {
         return;
     }
-    const Busy busy(busy_);
+    const app::Busy busy(busy_);
     // 1. The intro's next frame.
     if (introRunning_ && intro_) {
         intro_->Tick();
@@ -311,13 +272,20 @@ void TForm1::Timer1Timer() {
     }
     // 2. The menu's tick.
     if (menuShown_) {
-        start_->Tick(paint_, QDateTime::currentDateTime());
+        UpdateMenuScreen();
     }
     // 4.-6. In a deal against the computer, the computer moves when it is to move.
     if (!DealActive() || onlineTable_) {
         return;
     }
     flow_->ComputerTick();
+}
+
+void TForm1::Timer2Timer() {
+    // The tune starts again on the intro and the menu once it has ended.
+    if (settings_.musicOn && (introRunning_ || menuShown_) && music_->MusicStopped()) {
+        music_->PlayMusic();
+    }
 }
 
 void TForm1::Image1Click() {
@@ -330,6 +298,7 @@ void TForm1::EndIntro() {
     intro_.reset();
     timer1_.stop();
     introRunning_ = false;
+    music_->StopMusic();
     ApplyWindowSize();
     mRadio_->setEnabled(true);
     mChat_->setEnabled(true);
@@ -352,16 +321,18 @@ void TForm1::ApplyWindowSize() {
     }
     setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
     image1_->Place(rect());
-    // The background for the menu's design, drawn on the window.
+    // The background for the menu's design, drawn on the window; the buttons' fonts.
     LoadDesignBackground(settings_.menuDesign == 1);
-    paint_.fonts = {QString::fromStdString(settings_.fontLarge), settings_.scaleLarge,
-                    QString::fromStdString(settings_.fontSmall), settings_.scaleSmall};
+    ApplyPaintFonts();
     update();
-    // The menu screen at the new size.
-    ShowMenuScreen();
+    // The menu screen at the new size, unless a game is on.
+    if (!introRunning_ && !DealActive()) {
+        ShowMenuScreen();
+    }
     // The cards at the new card size; a style whose library is missing becomes 0.
     table::DeckChoice deck = Deck();
-    cards_.LoadDeckStyle(deck, scaling_, [this](const QString& line) { ShowNotice(line); });
+    cards_.LoadDeckStyle(
+        deck, scaling_, [this](const QString& line) { ShowNotice(line); }, programFolder_);
     StoreDeck(deck);
     // Deals are recorded as pictures only in the smallest window.
     if (settings_.windowSize != 1) {
@@ -371,8 +342,9 @@ void TForm1::ApplyWindowSize() {
 
 void TForm1::LoadDesignBackground(bool designOne) {
     table::BackgroundChoice choice = BackgroundOf();
-    background_.LoadBackground(designOne, choice, scaling_,
-                               [this](const QString& line) { ShowNotice(line); });
+    background_.LoadBackground(
+        designOne, choice, scaling_, [this](const QString& line) { ShowNotice(line); },
+        programFolder_);
     StoreBackground(choice);
     ApplyWindowColour();
 }
@@ -385,70 +357,36 @@ void TForm1::ApplyWindowColour() {
     setPalette(palette);
 }
 
-void TForm1::ShowMenuScreen() {
-    // 1. The client size, and the window centred on the screen.
-    setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
-    if (QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = shown->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.left() + table::Nearest((area.width() - outer.width()) / 2.0),
-             area.top() + table::Nearest((area.height() - outer.height()) / 2.0));
-    }
-    // 2. The main timer at 20 ms, the game items off, the full-window picture hidden.
-    timer1_.setInterval(kTimer1Ms);
-    genCount_->setEnabled(false);
-    quit_->setEnabled(false);
-    changeName_->setEnabled(false);
-    image1_->hide();
-    // 4. The menu's own design, when the table has another one.
-    if (settings_.menuDesign != settings_.tableDesign) {
-        LoadDesignBackground(settings_.menuDesign == 1);
-    }
-    // The start point's controls.
-    start_->Show(paint_, QDateTime::currentDateTime());
-    menuShown_ = true;
-    update();
-}
-
-void TForm1::ReturnToMenu() {
-    view_->HideTable();
-    menuShown_ = true;
-    flow_->table().deal.DealActive = false;
-    SetCaption(qText("Falbrin"));
-    ShowMenuScreen();
-    timer1_.start(kTimer1Ms);
+void TForm1::ApplyPaintFonts() {
+    paint_.fonts = {QString::fromStdString(settings_.fontLarge), settings_.scaleLarge,
+                    QString::fromStdString(settings_.fontSmall), settings_.scaleSmall};
+    menu_->ApplyFonts();
 }
 
 void TForm1::TableShown() {
-    // The back of this deal; the table's own design; the game items of the menu; the start
-    // point makes way.
+    // The back of this deal; the table's own design; the game items of the menu; the menu
+    // screen makes way; the music stops.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
+    menu_->Hide();
+    calendar_->HideBoxes();
     if (settings_.menuDesign != settings_.tableDesign) {
         LoadDesignBackground(settings_.tableDesign == 1);
     }
     quit_->setEnabled(true);
     genCount_->setEnabled(true);
-    start_->Hide();
+    changeName_->setEnabled(true);
     menuShown_ = false;
+    music_->StopMusic();
     update();
 }
 
-void TForm1::Button6Click() {
-    if (!menuShown_ || busy_ > 0) {
-        return;
-    }
-    const Busy busy(busy_);
-    flow_->table().settings = RulesOf(settings_);
-    flow_->StartDeal(false);
-}
-
 void TForm1::Button7Click() {
-    const Busy busy(busy_);
+    const app::Busy busy(busy_);
     flow_->MainButton();
 }
 
 void TForm1::Button8Click() {
-    const Busy busy(busy_);
+    const app::Busy busy(busy_);
     flow_->SecondButton();
 }
 
@@ -456,7 +394,7 @@ void TForm1::ImageCards2MouseUp(Qt::MouseButton button, QPoint at) {
     if (button != Qt::LeftButton && button != Qt::RightButton) {
         return;
     }
-    const Busy busy(busy_);
+    const app::Busy busy(busy_);
     const int position = view_->HandPositionAt(game::kHuman, at.x());
     flow_->ClickOwnCard(
         position, button == Qt::RightButton ? game::MouseButton::Right : game::MouseButton::Left);
@@ -535,21 +473,17 @@ void TForm1::WriteHandDump() {
     }
 }
 
-void TForm1::QuitClick() {
-    PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
-    if (introRunning_ || menuShown_) {
-        return;
-    }
-    if (!Confirm(qText("You want to leave in the main menu?") + QStringLiteral("\n\r") +
-                 qText("All datas for want of it will be lost!"))) {
-        return;
-    }
-    ReturnToMenu();
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A missing or damaged profile file ends the program at once, writing nothing.
+    if (endingAtStartUp_) {
+        timer1_.stop();
+        timer2_.stop();
+        event->accept();
+        return;
+    }
     // A game on the table is left only on Yes.
-    if (!introRunning_ && !menuShown_) {
+    const bool inGame = !introRunning_ && !menuShown_;
+    if (inGame) {
         PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
         if (!Confirm(qText("You want to leave from game?") + QLatin1Char(' ') +
                      qText("All datas for want of it will be lost!"))) {
@@ -557,16 +491,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    // The settings are written back when the program ends.
-    if (!settingsSource_) {
-        const records::WriteResult written =
-            records::SaveSettings(settingsFile_.toStdString(), settings_);
-        if (written.hasMessage()) {
-            ShowNotice(qText(written.message.english));
-        }
+    // 1. The recording of the deal ends; the music stops and its file goes.
+    view_->FinishGameRecording();
+    music_->CloseMusic();
+    music_->RemoveMusicFile();
+    // 2. The settings are written back, unless the start-up check forbade it.
+    SaveSettings();
+    // 3. A member who abandons a deal leaves the club.
+    if (DealActive()) {
+        RemoveAbandoningMember();
     }
     timer1_.stop();
+    timer2_.stop();
     event->accept();
+}
+
+void TForm1::SaveSettings() {
+    // Settings handed in by a caller (tests, tools) are not the settings file's.
+    if (settingsSource_ || !maySaveSettings_) {
+        return;
+    }
+    const records::WriteResult written =
+        records::SaveSettings(settingsFile_.toStdString(), settings_);
+    if (written.hasMessage()) {
+        MessageBox(QMessageBox::Critical, qText(written.message.english));
+    }
 }
 
 void TForm1::ShowPlaceholder(const QString& caption) {
@@ -574,11 +523,7 @@ void TForm1::ShowPlaceholder(const QString& caption) {
 }
 
 void TForm1::ShowNotice(const QString& first, const QString& second) {
-    if (notice_) {
-        notice_(second.isEmpty() ? first : first + QLatin1Char('\n') + second);
-        return;
-    }
-    host_->showNotice(first, second);
+    showNotice(first, second);
 }
 
 void TForm1::MessageBox(QMessageBox::Icon icon, const QString& text) {

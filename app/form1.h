@@ -1,8 +1,12 @@
-// TForm1, the main window: it hosts the intro, the start point between games (standing in for
-// the menu screen) and the card table in turn, owns the program-wide state (phase flags, the
-// main timer, the layout and picture caches, the settings, the deal), and has the popup menu,
-// the hidden keys and the confirmations of leaving. Its handlers are thin: they find what was
-// clicked and forward to the deal flow and the table.
+// TForm1, the main window: it hosts the intro, the main menu screen and the card table in turn,
+// owns the program-wide state (phase flags, the main timer, the layout and picture caches, the
+// settings, the current player, the deal), and has the popup menu, the hidden keys and the
+// confirmations of leaving. It is the options window's host (the options act on it at once) and
+// the deal flow's records (a finished game goes into the statistics, the club and the history).
+// Its handlers are thin: they find what was clicked and forward to the deal flow, the records
+// and the windows. The parts live in files of their own: form1.cpp (creation, start-up, phases,
+// keys, closing), form1_menu.cpp (the menu screen), form1_commands.cpp (the menu's commands and
+// the popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options).
 #pragma once
 
 #include <QDateTime>
@@ -16,14 +20,19 @@
 #include <optional>
 #include <string>
 
-#include "app/start_screen.h"
+#include "app/menu_screen.h"
 #include "app/table_view.h"
+#include "common/music_player.h"
 #include "game/deal_flow.h"
+#include "game/game_records.h"
 #include "game/move_policy.h"
 #include "game/random_source.h"
+#include "records/after_game.h"
 #include "records/club_host.h"
+#include "records/options_host.h"
 #include "records/settings.h"
 #include "table/card_images.h"
+#include "table/holiday_calendar.h"
 #include "table/image_control.h"
 #include "table/intro_screen.h"
 #include "table/program_cursors.h"
@@ -38,20 +47,25 @@ inline constexpr std::uint8_t kGameIdByte = 38;
 inline constexpr int kGameId = 38;
 /// The card-game tag the web service takes as the game's key.
 inline constexpr char kCardGameTag[] = "crdfal";
-/// The main timer's interval.
+/// The main timer's interval, and the music timer's.
 inline constexpr int kTimer1Ms = 20;
+inline constexpr int kTimer2Ms = 1000;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public records::OptionsHost, public game::GameRecords {
     Q_OBJECT
   public:
     /// Where the settings come from at the first paint (the settings file by default).
     using SettingsSource = std::function<records::Settings()>;
     /// Asks a Yes/No question; true for Yes.
     using Confirmation = std::function<bool(const QString& text)>;
-    /// Shows a notice in place of the notice window (for tests; lines joined by line breaks).
+    /// Shows a notice or a message in place of their windows (for tests; lines joined by line
+    /// breaks).
     using Notice = std::function<void(const QString& text)>;
 
-    explicit TForm1(SettingsSource settings = {}, QWidget* parent = nullptr);
+    /// The window of the program in `programFolder` (the executable's folder by default), where
+    /// its data files are read and written.
+    explicit TForm1(SettingsSource settings = {}, QString programFolder = {},
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The three phases.
@@ -59,24 +73,53 @@ class TForm1 : public QWidget {
     bool MenuShown() const { return menuShown_; }
     bool DealActive() const { return flow_->deal().DealActive; }
 
-    // Handlers.
+    // Handlers of the window and the table.
     void Timer1Timer();
+    void Timer2Timer();
     void Image1Click();
     void FormKeyUp(int key);
     void Button7KeyDown(int key);
     void Button7Click();
     void Button8Click();
-    void Button6Click();
     void ImageCards2MouseUp(Qt::MouseButton button, QPoint at);
     void ImageCards2MouseMove(QPoint at);
     void ImageStolMouseUp(Qt::MouseButton button, QPoint at);
     void ImageKolodaMouseUp(Qt::MouseButton button, QPoint at);
+
+    // The menu screen's commands.
+    /// A member button (slot 1..5) or "New Player" (slot 6): sign-in, then a game.
+    void ClubButtonClick(int slot);
+    void Button9Click();
+    void Button10Click();
+    void BHistoryClick();
+    void BModeClick();
+    void ImCaptionClick();
+    void SideIconClick(table::SideIcon icon);
+
+    // The popup menu's commands.
     void QuitClick();
+    void ChangeNameClick();
+
+    // The menu screen.
+    /// Builds the menu screen.
+    void ShowMenuScreen();
+    /// One tick of the menu screen.
+    void UpdateMenuScreen();
+    /// The colours of the menu's buttons for `menuDesign`.
+    void ApplyMenuDesign();
+    /// Both caption pictures.
+    void DrawCaptionPictures();
+    /// The side icons.
+    void PlaceSideIcons();
+    /// The club list of the profile file in use on the menu's buttons.
+    void LoadClubList();
+    /// Restores the menu after a deal recorded as GIF pictures.
+    void RestoreMenuAfterRecording();
 
     // The window's parts, for the table's tools and tests.
     game::DealFlow& Flow() { return *flow_; }
     app::TableView& View() { return *view_; }
-    app::StartScreen& Start() { return *start_; }
+    app::MenuScreen& Menu() { return *menu_; }
     QTimer& Timer1() { return timer1_; }
     QMenu& PopupMenu1() { return *popupMenu1_; }
     const records::Settings& CurrentSettings() const { return settings_; }
@@ -84,9 +127,44 @@ class TForm1 : public QWidget {
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
     const table::IntroScreen* Intro() const { return intro_.get(); }
+    const table::HolidayCalendar& Calendar() const { return *calendar_; }
     const QString& HandDumpFile() const { return dumpFile_; }
+    /// The player of the running (or last) game and his slot.
+    const records::CurrentPlayer& Player() const { return player_; }
     void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
     void SetNotice(Notice notice) { notice_ = std::move(notice); }
+
+    // OptionsHost (and the DesignHost part every secondary window uses).
+    records::Settings& settings() override { return settings_; }
+    QCursor cursor(table::CursorRole role) override;
+    void showNotice(const QString& first, const QString& second = {},
+                    const QString& link = {}) override;
+    void playSound(const QString& name) override;
+    QString programFolder() override { return programFolder_; }
+    bool openUrl(const QUrl& url) override;
+    void ApplyWindowSize() override;
+    bool ReloadDeckStyle() override;
+    bool ReloadCardBacks() override;
+    bool ReloadBackground() override;
+    bool ReloadMenuDesign() override;
+    void ApplyTableDesign() override;
+    void ApplyCursors() override;
+    void ApplyButtonLook() override;
+    void ReloadClubList() override;
+    void SetMusicPlaying(bool on) override;
+    bool MenuShowing() override { return menuShown_; }
+    void ApplyMenuAnimations() override;
+    void ApplyMainWindowLanguage() override;
+    void ApplyFonts() override;
+    void ReloadRadioList() override;
+    void OpenSpeedWindow(QWidget* parent) override;
+    void OpenPassportWindow(QWidget* parent) override;
+
+    // GameRecords.
+    game::PlayerStanding CurrentPlayer() override;
+    void AddGameToStatistics(const game::FinishedGame& game) override;
+    void UpdateAfterGame(int result) override;
+    void OpenTournament() override;
 
   signals:
     /// The intro's first frame is on the window.
@@ -100,21 +178,33 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    class Records;
     class Club;
+    class AfterGame;
 
     void FormCreate();
+    void CreateMenuScreen();
     void CreatePopupMenu();
+    void CaptionPopupMenu();
     void FormPaint();
     void StartUp();
+    bool CheckProfiles();
+    void ApplyLanguage();
     void EndIntro();
-    void ApplyWindowSize();
     void LoadDesignBackground(bool designOne);
     void ApplyWindowColour();
-    void ShowMenuScreen();
+    void ApplyPaintFonts();
+    void StartGame(const records::CurrentPlayer& player);
+    void LeaveGame();
     void ReturnToMenu();
     void TableShown();
+    void ShowWaitPlate(bool shown);
+    void VerifyStatistics();
+    void RemoveAbandoningMember();
+    std::filesystem::path ProfilePath() const;
     void WriteHandDump();
+    void SaluteButton();
+    void PlayCommandSounds();
+    void SaveSettings();
     void ShowPlaceholder(const QString& caption);
     void ShowNotice(const QString& first, const QString& second = {});
     void MessageBox(QMessageBox::Icon icon, const QString& text);
@@ -127,6 +217,7 @@ class TForm1 : public QWidget {
 
     SettingsSource settingsSource_;
     records::Settings settings_;
+    QString programFolder_;
     QString dumpFile_;
     QString settingsFile_;
     QString tempFolder_;
@@ -134,13 +225,20 @@ class TForm1 : public QWidget {
     int gameId_ = kGameId;
     std::string cardGameTag_;
 
-    // Phases and the main timer.
+    // Phases and the timers.
     bool firstPaintPending_ = true;
     bool introRunning_ = true;
     bool menuShown_ = false;
     bool onlineTable_ = false;
     int busy_ = 0;
     QTimer timer1_;
+    QTimer timer2_;
+
+    // What the start-up check of the data files allows, and what it reported.
+    bool mayRewriteProfiles_ = true;
+    bool maySaveSettings_ = true;
+    bool endingAtStartUp_ = false;
+    bool statisticsReported_ = false;
 
     // Layout state and picture caches.
     table::Scaling scaling_;
@@ -155,7 +253,9 @@ class TForm1 : public QWidget {
     // Controls.
     table::TImage* image1_ = nullptr;
     std::unique_ptr<table::IntroScreen> intro_;
-    std::unique_ptr<app::StartScreen> start_;
+    std::unique_ptr<app::MenuScreen> menu_;
+    table::HolidayCalendar* calendar_ = nullptr;
+    bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;
@@ -168,8 +268,12 @@ class TForm1 : public QWidget {
     QAction* mRadio_ = nullptr;
     QAction* mChat_ = nullptr;
 
+    // Music.
+    std::unique_ptr<MusicPlayer> music_;
+
     // The game.
-    std::unique_ptr<Records> records_;
+    int currentSlot_ = records::kNewPlayerSlot;
+    records::CurrentPlayer player_;
     game::ClockRandom random_;
     std::unique_ptr<game::MovePolicy> opponent_;
     std::unique_ptr<game::DealFlow> flow_;

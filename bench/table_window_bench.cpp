@@ -18,6 +18,7 @@
 
 #include "app/memory_tuning.h"
 #include "common/start_up.h"
+#include "tests/app/program_folder.h"
 #include "tests/app/table_driver.h"
 
 namespace {
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int windowSize = argc > 1 ? std::atoi(argv[1]) : 1;
     falbrin::StartCommonServices();
-    falbrin::TForm1 form([windowSize] { return falbrin::test::QuietSettings(windowSize); });
+    const falbrin::test::FreshProgramFolder folder;
+    falbrin::TForm1 form([windowSize] { return falbrin::test::QuietSettings(windowSize); },
+                         folder.Path());
     double sinceProcess = 0;
     double sinceMain = 0;
     QObject::connect(&form, &falbrin::TForm1::IntroShown, [&] {

@@ -46,7 +46,7 @@ std::string_view NameOf(std::string_view line) {
 }  // namespace
 
 std::string MemberText(std::string_view line, int club_view) {
-    if (club_view == 2) {
+    if (club_view == kRatingView) {
         return std::string(kNarrowGap) + std::string(Columns(line, kGamesColumn, kGamesWidth)) +
                std::string(kNarrowGap) + ShownRating(line);
     }
@@ -72,11 +72,19 @@ std::string FitName(std::string_view name, std::string_view rest, int limit,
     return utf8();
 }
 
+std::string ClubHeading(int club_view) {
+    return club_view == kRatingView ? Text(" The members of club    Games   Rating ")
+                                    : Text(" The members of club    Games    Score ");
+}
+
+int NextClubView(int club_view) {
+    return club_view == kRatingView ? kSeriesView : kRatingView;
+}
+
 ClubList BuildClubList(const ProfileFile& file, int club_view, const TextWidth& width) {
     ClubList list;
     // 1. The heading of the view.
-    list.heading = club_view == 2 ? Text(" The members of club    Games   Rating ")
-                                  : Text(" The members of club    Games    Score ");
+    list.heading = ClubHeading(club_view);
     // 2, 3. The member buttons.
     for (int slot = 1; slot <= kMemberSlots; ++slot) {
         const std::string& line = file.member(slot);

@@ -14,6 +14,10 @@
 
 namespace falbrin::records {
 
+/// The club views: 1 the games of the current series and its score, 2 all games and the rating.
+inline constexpr int kSeriesView = 1;
+inline constexpr int kRatingView = 2;
+
 /// A member button's text must stay narrower than this many pixels.
 inline constexpr int kMemberTextLimit = 361;
 /// A top-ten panel's text must stay narrower than this many pixels.
@@ -28,6 +32,12 @@ struct ClubList {
     std::array<std::string, kMemberSlots> members;
     std::array<std::string, kTopTenPanels> topThree;
 };
+
+/// The heading above the club list for club view 1 (series games and score) or 2 (all games and
+/// rating); any other view shows the heading of view 1. UTF-8, interface language.
+std::string ClubHeading(int club_view);
+/// The club view after the menu's "Mode": 1 and 2 take turns.
+int NextClubView(int club_view);
 
 /// The club list of a profile file's lines for club view 1 (series games and score) or 2 (all
 /// games and rating). Texts are UTF-8.

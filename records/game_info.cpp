@@ -138,6 +138,18 @@ std::string_view AccountLampPicture(AccountState state) {
     return "LampR24";
 }
 
+game::WordKey AccountLampHint(AccountState state) {
+    switch (state) {
+        case AccountState::kSignedIn:
+            return game::Word("You are logged in to your account!");
+        case AccountState::kPlaying:
+            return game::Word("There is a game on the rating!");
+        case AccountState::kSignedOut:
+            break;
+    }
+    return game::Word("You are not logged in to your account!");
+}
+
 std::string_view GameKindPicture(GameKind kind) {
     switch (kind) {
         case GameKind::kAccount:

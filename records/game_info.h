@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/deal_state.h"
+#include "game/word.h"
 #include "records/after_game.h"
 #include "records/game_kind.h"
 
@@ -81,6 +82,8 @@ std::optional<BalloonText> GameCounterBalloon(const GameInfoFacts& facts, bool n
 
 /// The lamp picture of an account state: red, yellow or green.
 std::string_view AccountLampPicture(AccountState state);
+/// The hint of the menu's account icon for an account state (the word table's key).
+game::WordKey AccountLampHint(AccountState state);
 /// The picture that shows the kind of game.
 std::string_view GameKindPicture(GameKind kind);
 

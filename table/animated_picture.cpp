@@ -22,6 +22,10 @@ bool AnimatedPicture::ShowAnimation(const QString& name, Playing playing, const 
     return true;
 }
 
+void AnimatedPicture::StopAnimation() {
+    movie_.stop();
+}
+
 void AnimatedPicture::FrameChanged(int frame) {
     setPixmap(movie_.currentPixmap());
     // A single pass rests on the last frame.

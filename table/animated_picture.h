@@ -22,6 +22,9 @@ class AnimatedPicture : public QLabel {
     /// nothing shown, when it cannot be loaded.
     bool ShowAnimation(const QString& name, Playing playing, const QString& library = {});
 
+    /// Stops the animation on the frame it shows (a hidden picture costs nothing).
+    void StopAnimation();
+
     /// The animation (for its state and frame).
     const QMovie& Movie() const { return movie_; }
 

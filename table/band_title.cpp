@@ -3,9 +3,17 @@
 #include <QFontMetrics>
 
 #include "common/qt_text.h"
-#include "table/settings_fonts.h"
+#include "table/font_roles.h"
+#include "table/text_font.h"
 
 namespace falbrin::table {
+
+namespace {
+
+// The band's own font.
+constexpr char kBandOwnFamily[] = "Arial";
+
+}  // namespace
 
 BandTitle FitBandTitle(const WindowDesignRow& row, const records::Settings& settings) {
     QString text = qText(row.titleKey);
@@ -14,24 +22,22 @@ BandTitle FitBandTitle(const WindowDesignRow& row, const records::Settings& sett
 
 BandTitle FitBandTitle(const WindowDesignRow& row, const records::Settings& settings,
                        const QString& text) {
-    BandTitle title{text, {}, row.titleTop};
-    if (row.titleHeight == kBandOwnFont) {
-        title.font = QFont(QStringLiteral("Arial"));
-        title.font.setPixelSize(kBandOwnFontPixels);
-        title.font.setBold(true);
-    } else {
-        title.font = FontForRole(settings, FontRole::Small, row.titleHeight, true);
-    }
+    BandTitle title{text, {}, 0, row.titleTop};
+    const bool ownFont = row.titleHeight == kBandOwnFont;
+    const QString family =
+        ownFont ? QString::fromLatin1(kBandOwnFamily) : QString::fromStdString(settings.fontSmall);
+    const int asked =
+        ownFont ? kBandOwnFontHeight : FontHeight(row.titleHeight, settings.scaleSmall);
     // 1. The height the row asks for; 2. while the title is wider than the band, one pixel
-    // smaller; 3. the top moves down by half of what the height lost.
+    // lower; 3. the top moves down by half of what the height lost.
     const int width = BandSize(row.band).width;
-    const int asked = title.font.pixelSize();
-    int pixels = asked;
-    while (pixels > kSmallestTitlePixels &&
+    title.height = asked;
+    title.font = FontOfHeight(family, title.height, true);
+    while (title.height > kSmallestTitleHeight &&
            QFontMetrics(title.font).horizontalAdvance(title.text) > width) {
-        title.font.setPixelSize(--pixels);
+        title.font = FontOfHeight(family, --title.height, true);
     }
-    title.top += (asked - pixels) / 2;
+    title.top += (asked - title.height) / 2;
     return title;
 }
 

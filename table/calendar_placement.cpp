@@ -16,8 +16,8 @@ Rect Box(const Scaling& s, double x, double y) {
     using calendar::kPageHeight;
     using calendar::kPageWidth;
     // The box keeps its size; its corner moves so that its centre follows the scaling.
-    const int left = Nearest(x * s.scaleX) + Nearest((s.scaleX - 1) * kPageWidth / 2);
-    const int top = Nearest(y * s.scaleY) + Nearest((s.scaleY - 1) * kPageHeight / 2);
+    const int left = s.FixedLeft(x, kPageWidth);
+    const int top = s.FixedTop(y, kPageHeight);
     return Rect{left, top, left + kPageWidth, top + kPageHeight};
 }
 

@@ -36,15 +36,6 @@ QString FaceResource(int style, Pick pick) {
     return QString::fromStdString(FaceName(style, pick.rank, pick.suit, CardSizeClass::Small));
 }
 
-/// A small built-in bitmap picture of the program's own resources.
-QImage BuiltinBitmap(const QString& name) {
-    QImage picture;
-    if (const auto bytes = ReadBuiltinResource(name, kTypeBitmap)) {
-        picture.loadFromData(*bytes);
-    }
-    return picture;
-}
-
 /// The face as the table shows it: library faces are inverted inside the small ellipse.
 QImage AsOnTable(QImage face, int style, PictureRank rank) {
     if (face.isNull() || !InvertsFaces(style) || !IsInvertedRank(rank)) {
@@ -63,7 +54,7 @@ std::optional<std::vector<QImage>> Faces(int style, std::span<const Pick> picks,
     const std::string_view library = FaceLibrary(style);
     if (library.empty()) {
         for (const Pick& pick : picks) {
-            faces.push_back(BuiltinBitmap(FaceResource(style, pick)));
+            faces.push_back(ReadBitmapResource(FaceResource(style, pick)));
         }
         return faces;
     }
@@ -99,7 +90,7 @@ std::vector<QImage> DeckListPictures(const QString& programFolder) {
         }
     }
     // 3. The built-in style from the program's own bitmaps, the others as the table shows them.
-    pictures[0] = BuiltinBitmap(FaceResource(0, kListFace));
+    pictures[0] = ReadBitmapResource(FaceResource(0, kListFace));
     for (int style = 1; style < kDeckStyleChoices; ++style) {
         pictures[static_cast<std::size_t>(style)] =
             AsOnTable(found.value(FaceResource(style, kListFace)), style, kListFace.rank);
@@ -115,7 +106,7 @@ std::optional<QImage> BackPreview(int backStyle, const QString& programFolder) {
     const QString name = QString::fromStdString(
         BackName(kPreviewBack, false, backStyle, CardSizeClass::Small, true));
     if (backStyle == 0) {
-        return BuiltinBitmap(name);
+        return ReadBitmapResource(name);
     }
     const auto pictures = ReadPngResources({name}, Latin(BackLibrary()), programFolder);
     if (!pictures) {

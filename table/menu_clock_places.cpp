@@ -1,17 +1,11 @@
 #include "table/menu_clock_places.h"
 
+#include "table/menu_layout.h"
+
 namespace falbrin::table {
 
 namespace {
 
-// Ornaments: 100 x 200 unscaled, their design left edges and top.
-constexpr int kOrnamentWidth = 100;
-constexpr int kOrnamentHeight = 200;
-constexpr int kLeftOrnamentX = 60;
-constexpr int kRightOrnamentX = 600;
-constexpr int kOrnamentY = 30;
-// The buttons below them ("Top Ten" and "Options").
-constexpr int kButtonsY = 225;
 // The clocks: 7 left of the ornament, centred between ornament and button, 36 above that.
 constexpr int kClockInset = 7;
 constexpr int kClockRaise = 36;
@@ -20,8 +14,10 @@ constexpr int kLargeClientWidth = 1290;
 constexpr int kLargeClientHeight = 850;
 constexpr int kLargestWindowSizes = 4;
 
-int OrnamentLeft(const Scaling& s, int x) {
-    return Nearest(x * s.scaleX) + Nearest((s.scaleX - 1) * kOrnamentWidth / 2.0);
+// Below an ornament, half-way down to the button under it.
+Point ClockUnder(const Rect& ornament, const Rect& button) {
+    return {ornament.left - kClockInset,
+            ornament.bottom + Nearest((button.top - ornament.bottom) / 2.0) - kClockRaise};
 }
 
 }  // namespace
@@ -35,13 +31,9 @@ bool MenuClocksShown(const Scaling& s) {
 }
 
 MenuClockPlaces PlaceMenuClocks(const Scaling& s, int calendarShift) {
-    const int ornamentTop =
-        Nearest(kOrnamentY * s.scaleY) + Nearest((s.scaleY - 1) * kOrnamentHeight / 2.0);
-    const int buttonTop = Nearest(kButtonsY * s.scaleY);
-    const int top = ornamentTop + kOrnamentHeight +
-                    Nearest((buttonTop - ornamentTop - kOrnamentHeight) / 2.0) - kClockRaise;
-    return {{OrnamentLeft(s, kLeftOrnamentX - calendarShift) - kClockInset, top},
-            {OrnamentLeft(s, kRightOrnamentX + calendarShift) - kClockInset, top}};
+    const MenuPlaces menu = PlaceMenu(s, calendarShift != 0);
+    return {ClockUnder(menu.ornaments[0], menu.topTen),
+            ClockUnder(menu.ornaments[1], menu.options)};
 }
 
 }  // namespace falbrin::table

@@ -11,6 +11,14 @@ QImage ReadPngResource(const QString& name, const QString& library, const QStrin
     return picture;
 }
 
+QImage ReadBitmapResource(const QString& name) {
+    QImage picture;
+    if (const auto bytes = ReadBuiltinResource(name, kTypeBitmap)) {
+        picture.loadFromData(*bytes);
+    }
+    return picture;
+}
+
 std::optional<QHash<QString, QImage>> ReadPngResources(const QStringList& names,
                                                        const QString& library,
                                                        const QString& programFolder) {

@@ -20,6 +20,10 @@ using falbrin::ProgramFolder;
 QImage ReadPngResource(const QString& name, const QString& library = {},
                        const QString& programFolder = ProgramFolder());
 
+/// The picture `name` of the built-in container's bitmaps (type BITMAP); a null image when it is
+/// missing.
+QImage ReadBitmapResource(const QString& name);
+
 /// The PNG pictures `names` of the library file `library` found in `programFolder` or its
 /// parent, read with one opening of the library; nothing when the library is in neither place.
 /// Names the library lacks are left out.

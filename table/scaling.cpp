@@ -69,6 +69,14 @@ int Scaling::ScaledY(double y) const {
     return Nearest(scaleY * y);
 }
 
+int Scaling::FixedLeft(double x, double w) const {
+    return Nearest(x * scaleX) + Nearest((scaleX - 1) * w / 2);
+}
+
+int Scaling::FixedTop(double y, double h) const {
+    return Nearest(y * scaleY) + Nearest((scaleY - 1) * h / 2);
+}
+
 ClientSize FixedClientSize(int windowSize) {
     if (windowSize < 1 || windowSize > kWindowSizeCount) {
         windowSize = 1;
@@ -100,7 +108,7 @@ Scaling ScalingFor(int windowSize, int workAreaClientWidth, int workAreaClientHe
 
 CardSize CardSizeFor(double scale, bool wideFaces) {
     CardSize size;
-    if (static_cast<long double>(scale) >= kScaledFrom) {
+    if (IsScaledSize(scale)) {
         size.width = Nearest((wideFaces ? kSmallCardWidth : kNarrowCardDesignWidth) * scale);
         size.height = Nearest(kSmallCardHeight * scale);
         size.sizeClass = CardSizeClass::Scaled;
@@ -119,6 +127,10 @@ int StockShiftFor(bool wideFaces, int windowSize) {
 
 bool ShowsMenuClocks(double scale) {
     return scale >= kClocksFrom;
+}
+
+bool IsScaledSize(double scale) {
+    return static_cast<long double>(scale) >= kScaledFrom;
 }
 
 }  // namespace falbrin::table

@@ -32,6 +32,12 @@ struct Scaling {
     /// Nearest(scaleX * x) and Nearest(scaleY * y): a design point without centring.
     int ScaledX(double x) const;
     int ScaledY(double y) const;
+    /// Left edge of a picture of w pixels that keeps its size at every window size, placed at
+    /// design x so that its centre follows the scaling: Nearest(scaleX * x) +
+    /// Nearest((scaleX - 1) * w / 2).
+    int FixedLeft(double x, double w) const;
+    /// The same for the top edge of a picture h pixels high at design y.
+    int FixedTop(double y, double h) const;
 };
 
 /// The factors of window size 1..5; size 2 takes the client size the window was given (its
@@ -66,5 +72,9 @@ int StockShiftFor(bool wideFaces, int windowSize);
 
 /// True at the factors where the menu screen shows its clock and counter (1.6 and above).
 bool ShowsMenuClocks(double scale);
+
+/// True from the factor 1.3 on, window size 3 included: the cards are scaled from their large
+/// pictures, and the menu has room for its store icon.
+bool IsScaledSize(double scale);
 
 }  // namespace falbrin::table

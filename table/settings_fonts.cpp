@@ -1,5 +1,7 @@
 #include "table/settings_fonts.h"
 
+#include "table/text_font.h"
+
 namespace falbrin::table {
 
 QFont FontForRole(const records::Settings& settings, FontRole role, int nominal, bool bold) {
@@ -21,10 +23,8 @@ QFont FontForRole(const records::Settings& settings, FontRole role, int nominal,
         case FontRole::Small:
             break;
     }
-    QFont font(QString::fromStdString(*family));
-    font.setPixelSize(std::max(1, FontHeight(nominal, scale)));
-    font.setBold(bold);
-    return font;
+    // The nominal height is a line height, as the table's panels read it.
+    return FontOfHeight(QString::fromStdString(*family), FontHeight(nominal, scale), bold);
 }
 
 }  // namespace falbrin::table

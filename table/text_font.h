@@ -1,6 +1,7 @@
-// Fonts as the table asks for them: by a Windows font height (the height of a text line in
-// pixels, as the panels and the intro give it) or by a size in points, and a text's width and
-// height in such a font. Windows names are served by the stand-ins of common/fonts.h.
+// Fonts as the program asks for them: by a Windows font height (the height of a text line in
+// pixels, as the panels, the intro and the secondary windows give it; FontOfHeight is the one
+// reading of such a height) or by a size in points, and a text's width and height in such a
+// font. Windows names are served by the stand-ins of common/fonts.h.
 #pragma once
 
 #include <QFont>

@@ -3,7 +3,7 @@
 // (20 x 36) and its blinking colon "GBClockP" (6 x 18), the counter's digit sets "GRClock",
 // "GAClock", "GGClock", "GYClock", "GVClock", "GLClock", "GNClock" + "0".."9" and the minus
 // + "M" (20 x 40, red, aqua, green, yellow, violet, light blue and white), and the counter's
-// icons "Windows" (32 x 32), "Android" (32 x 32), "Account48" (48 x 48) and "GZibs128"
+// icons "Windows" (32 x 32), "Android" (48 x 48), "Account48" (48 x 48) and "GZibs128"
 // (128 x 128). All type 10, transparent round the drawing.
 // Usage: falbrin-gen-clock-pictures OUTPUT_FOLDER
 #include "resources/generators/artlib/plates.h"
@@ -27,6 +27,7 @@ constexpr QSize kClockColon{6, 18};
 constexpr QSize kCounterDigit{20, 40};
 constexpr int kSmallIcon = 32;
 constexpr int kAccountIcon = 48;
+constexpr int kAndroidIcon = 48;  // also the menu's side icon
 constexpr int kCoinIcon = 128;
 
 // Segments a (top), b (top right), c (bottom right), d (bottom), e (bottom left), f (top left),
@@ -184,11 +185,13 @@ QImage WindowsIcon() {
     return picture;
 }
 
-// A hand-held phone with a green screen and a small robot face.
+// A hand-held phone with a green screen and a small robot face, drawn in a 32-pixel square.
 QImage AndroidIcon() {
-    QImage picture = Blank(QSize(kSmallIcon, kSmallIcon));
+    QImage picture = Blank(QSize(kAndroidIcon, kAndroidIcon));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(static_cast<double>(kAndroidIcon) / kSmallIcon,
+                  static_cast<double>(kAndroidIcon) / kSmallIcon);
     painter.setPen(QPen(QColor(30, 30, 34), 1.5));
     painter.setBrush(QColor(60, 60, 66));
     painter.drawRoundedRect(QRectF(7.5, 1.5, 17, 29), 3.5, 3.5);

@@ -1,16 +1,21 @@
 // Plays the human's side of a game in the real main window with simulated mouse clicks: the
-// intro is ended with a key, "New Player" starts a game, the table buttons are pressed when they
-// are enabled, and a playable card of the hand is clicked when it is the human's turn; the
-// computer answers on the main timer. Shared by the window's test and the screenshot tour.
+// intro is ended with a key, "New Player" signs a new player in through the welcome window and
+// starts a game, the table buttons are pressed when they are enabled, and a playable card of the
+// hand is clicked when it is the human's turn; the computer answers on the main timer. Shared by
+// the window's test, the screenshot tour and the benchmark.
 #pragma once
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "app/form1.h"
 #include "common/qt_text.h"
+#include "records/welcome_window.h"
 
 namespace falbrin::test {
 
@@ -20,9 +25,39 @@ inline records::Settings QuietSettings(int windowSize = 1, int speed = 6) {
     s.windowSize = windowSize;
     s.speed = speed;
     s.soundOn = false;
+    s.musicOn = false;
     s.saluteButtons = false;
     s.saluteCards = false;
     return s;
+}
+
+/// Answers the next modal window of type W as soon as it is shown (the answer must close it):
+/// W is looked for among the application's modal windows while the event loop runs.
+template <typename W>
+void WhenModal(std::function<void(W&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*window);
+        }
+    });
+    poll->start();
+}
+
+/// Signs in through the welcome window once it shows: the name (where it may be typed) and the
+/// password in both fields, then OK.
+inline void AnswerWelcome(const QString& name, const QString& password) {
+    WhenModal<records::TFormPassword>([name, password](records::TFormPassword& w) {
+        if (!w.Edit1->isReadOnly()) {
+            w.Edit1->setText(name);
+        }
+        w.Edit2->setText(password);
+        w.Edit3->setText(password);
+        w.Button1Click();
+    });
 }
 
 class TableDriver {
@@ -32,8 +67,17 @@ class TableDriver {
     /// Ends the intro with a key, as a player would.
     void EndIntro() { QTest::keyClick(&form_, Qt::Key_Space); }
 
-    /// Clicks "New Player" on the start point.
-    void StartGame() { Press(form_.Start().NewPlayerButton()); }
+    /// Signs a new player in with "New Player" and the welcome window, which starts a game.
+    void StartGame(const QString& name = QStringLiteral("Tester"),
+                   const QString& password = QStringLiteral("pw")) {
+        AnswerWelcome(name, password);
+        Press(form_.Menu().ClubButtons[table::kClubButtons - 1]);
+    }
+    /// Signs a member of the club in with the member's button, which starts a game.
+    void StartMemberGame(int slot, const QString& password) {
+        AnswerWelcome({}, password);
+        Press(form_.Menu().ClubButtons[static_cast<std::size_t>(slot - 1)]);
+    }
 
     /// Clicks a table button.
     static void Press(QWidget* button) {
@@ -69,7 +113,7 @@ class TableDriver {
     }
 
     /// One action of the human, or one turn of the main timer when the computer is to move.
-    /// False once the game has been left for the start point.
+    /// False once the game has been left for the menu.
     bool Step() {
         if (form_.MenuShown()) {
             return false;

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "common/start_up.h"
+#include "tests/app/program_folder.h"
 #include "tests/app/table_driver.h"
 
 namespace {
@@ -47,11 +48,13 @@ int main(int argc, char** argv) {
     const int seed = args.size() > 4 ? args[4].toInt() : 1;
     const QString suffix = QStringLiteral("-size%1.png").arg(windowSize);
     falbrin::StartCommonServices();
-    falbrin::TForm1 form([&] { return falbrin::test::QuietSettings(windowSize, speed); });
+    const falbrin::test::FreshProgramFolder folder;
+    falbrin::TForm1 form([&] { return falbrin::test::QuietSettings(windowSize, speed); },
+                         folder.Path());
     form.SetNotice([](const QString& text) { std::printf("notice: %s\n", qPrintable(text)); });
     form.show();
     falbrin::test::TableDriver driver(form, static_cast<std::uint64_t>(seed));
-    // The intro, then the start point.
+    // The intro, then the menu.
     QTest::qWait(kIntroWaitMs);
     Shot(form, out.filePath(QStringLiteral("intro") + suffix));
     driver.EndIntro();

@@ -1,7 +1,7 @@
-// The main window with its real table, run offscreen: the intro and the start point, a deal
-// played by simulated clicks with the computer answering on the main timer, a whole game back
-// to the start point, the hidden keys, the popup menu and the confirmations of leaving, and the
-// table at the largest window size.
+// The main window with its real table, run offscreen: the intro and the menu, a deal played by
+// simulated clicks with the computer answering on the main timer, a whole game back to the menu,
+// the hidden keys, the popup menu and the confirmations of leaving, and the table at the largest
+// window size.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include "common/qt_text.h"
 #include "records/settings_file.h"
 #include "table/table_layout.h"
+#include "tests/app/program_folder.h"
 #include "tests/app/table_driver.h"
 
 namespace falbrin {
@@ -36,10 +37,10 @@ game::Pile<game::kCardsInPack> OrderedPack() {
     return pack;
 }
 
-// A window past its intro, at the start point, with notices and confirmations answered here.
+// A window past its intro, on the menu, with notices and confirmations answered here.
 struct Window {
     explicit Window(records::Settings settings = QuietSettings())
-        : form([settings] { return settings; }), driver(form, 7) {
+        : form([settings] { return settings; }, folder.Path()), driver(form, 7) {
         form.SetNotice([this](const QString& text) { notices << text; });
         form.SetConfirmation([this](const QString& text) {
             questions << text;
@@ -64,6 +65,7 @@ struct Window {
         return AreaPixel(area, at) != BackgroundPixel(area, at);
     }
 
+    test::FreshProgramFolder folder;
     TForm1 form;
     test::TableDriver driver;
     QStringList notices;
@@ -72,7 +74,8 @@ struct Window {
 };
 
 TEST(MainWindow, IntroRunsOnTheMainTimerUntilAKey) {
-    TForm1 form([] { return QuietSettings(); });
+    test::FreshProgramFolder folder;
+    TForm1 form([] { return QuietSettings(); }, folder.Path());
     form.show();
     QSignalSpy shown(&form, &TForm1::IntroShown);
     ASSERT_TRUE(shown.wait(kWaitMs));
@@ -104,7 +107,7 @@ TEST(MainWindow, IntroRunsOnTheMainTimerUntilAKey) {
     EXPECT_EQ(form.Intro(), nullptr);
     EXPECT_TRUE(enabled(qText("Radio")));
     EXPECT_TRUE(enabled(qText("Chat")));
-    EXPECT_TRUE(form.Start().NewPlayerButton()->isVisible());
+    EXPECT_TRUE(form.Menu().ClubButtons[5]->isVisible());
     EXPECT_EQ(form.size(), QSize(760, 500));
 }
 
@@ -117,7 +120,7 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
     const game::DealState& s = w.deal();
     ASSERT_TRUE(s.DealActive);
     EXPECT_FALSE(w.form.MenuShown());
-    EXPECT_FALSE(w.form.Start().NewPlayerButton()->isVisible());
+    EXPECT_FALSE(w.form.Menu().ClubButtons[5]->isVisible());
     // The deal is shown: hands, the trump card under the stock, the buttons of a new deal.
     EXPECT_EQ(s.PlayStarted, 1);
     EXPECT_EQ(s.TurnState, TurnState::OpponentToMove);  // game 1, deal 1: player 1 leads
@@ -168,7 +171,7 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
     EXPECT_FALSE(w.ShowsCardAt(TableArea::Stol, {answer.x + 35, answer.y + 48}));
 }
 
-TEST(MainWindow, AWholeGameBackToTheStartPoint) {
+TEST(MainWindow, AWholeGameBackToTheMenu) {
     records::Settings settings = QuietSettings();
     settings.flyingCards = false;
     settings.shortGame = true;
@@ -223,13 +226,13 @@ TEST(MainWindow, AWholeGameBackToTheStartPoint) {
     EXPECT_FALSE(w.form.DealActive());
     EXPECT_FALSE(w.form.View().Area(TableArea::Cards2)->isVisible());
     EXPECT_FALSE(w.form.View().Button7()->isVisible());
-    EXPECT_TRUE(w.form.Start().NewPlayerButton()->isVisible());
+    EXPECT_TRUE(w.form.Menu().ClubButtons[5]->isVisible());
     EXPECT_EQ(w.form.windowTitle(), qText("Falbrin"));
 }
 
 TEST(MainWindow, LeavingAGameAsksFirst) {
     Window w;
-    // The intro and the start point close without a question.
+    // The intro and the menu close without a question.
     {
         Window idle;
         QCloseEvent close;
@@ -253,14 +256,14 @@ TEST(MainWindow, LeavingAGameAsksFirst) {
     ASSERT_EQ(w.questions.size(), 2);
     EXPECT_EQ(w.questions[1], qText("You want to leave from game?") + QLatin1Char(' ') +
                                   qText("All datas for want of it will be lost!"));
-    // Yes: back at the start point, the table hidden.
+    // Yes: back on the menu, the table hidden.
     w.answer = true;
     w.form.QuitClick();
     EXPECT_FALSE(w.form.DealActive());
     EXPECT_TRUE(w.form.MenuShown());
     EXPECT_FALSE(w.form.View().Area(TableArea::Stol)->isVisible());
-    EXPECT_TRUE(w.form.Start().NewPlayerButton()->isVisible());
-    // On the start point "Exit to menu" asks nothing.
+    EXPECT_TRUE(w.form.Menu().ClubButtons[5]->isVisible());
+    // On the menu "Exit to menu" asks nothing.
     w.form.QuitClick();
     EXPECT_EQ(w.questions.size(), 3);
 }
@@ -325,12 +328,12 @@ TEST(MainWindow, LargestWindowPlacesTheTableByTheDesign) {
 
 TEST(MainWindow, ReadsAndWritesTheSettingsFile) {
     // The settings file beside the program chooses the window size; closing writes it back.
-    const QString file = ProgramFolder() + QStringLiteral("Falbrin.ini");
-    QFile::remove(file);
+    test::FreshProgramFolder folder;
+    const QString file = folder.File(QStringLiteral("Falbrin.ini"));
     records::Settings stored = QuietSettings(3);
     ASSERT_TRUE(records::SaveSettings(file.toStdString(), stored).written);
     {
-        TForm1 form;
+        TForm1 form({}, folder.Path());
         form.show();
         test::TableDriver(form, 1).EndIntro();
         EXPECT_EQ(form.size(), QSize(990, 650));
@@ -339,7 +342,6 @@ TEST(MainWindow, ReadsAndWritesTheSettingsFile) {
         EXPECT_TRUE(form.close());
     }
     EXPECT_EQ(records::LoadSettings(file.toStdString()), stored);
-    QFile::remove(file);
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ TEST(ClubList, ViewsAndFreeLines) {
     EXPECT_EQ(two.members[2], "####################  #######  ######");
 }
 
+TEST(ClubList, HeadingFollowsTheViewAndModeSwitchesIt) {
+    SetLanguageIndex(kEnglish);
+    EXPECT_EQ(ClubHeading(1), " The members of club    Games    Score ");
+    EXPECT_EQ(ClubHeading(2), " The members of club    Games   Rating ");
+    EXPECT_EQ(ClubHeading(0), ClubHeading(1));  // a view out of range reads as view 1
+    EXPECT_EQ(NextClubView(1), 2);
+    EXPECT_EQ(NextClubView(2), 1);
+    EXPECT_EQ(NextClubView(7), 2);
+    SetLanguageIndex(1);
+    EXPECT_EQ(ClubHeading(2), " Члены клуба             Игры  Рейтинг ");
+    SetLanguageIndex(kEnglish);
+}
+
 TEST(ClubList, LongNamesAreShortenedWithAnEllipsis) {
     struct Case {
         std::string name;

@@ -125,6 +125,11 @@ TEST(GameInfo, Pictures) {
     EXPECT_EQ(AccountLampPicture(AccountState::kSignedOut), "LampR24");
     EXPECT_EQ(AccountLampPicture(AccountState::kSignedIn), "LampY24");
     EXPECT_EQ(AccountLampPicture(AccountState::kPlaying), "LampG24");
+    EXPECT_EQ(AccountLampHint(AccountState::kSignedOut).english,
+              "You are not logged in to your account!");
+    EXPECT_EQ(AccountLampHint(AccountState::kSignedIn).english,
+              "You are logged in to your account!");
+    EXPECT_EQ(AccountLampHint(AccountState::kPlaying).english, "There is a game on the rating!");
     EXPECT_NE(GameKindPicture(GameKind::kComputer), GameKindPicture(GameKind::kNetwork));
     EXPECT_NE(GameKindPicture(GameKind::kAccount), GameKindPicture(GameKind::kOnlineServer));
 }

@@ -11,6 +11,7 @@
 #include "common/word_table.h"
 #include "records/options_window.h"
 #include "table/font_roles.h"
+#include "table/text_font.h"
 #include "tests/records/options_host_recorder.h"
 
 namespace falbrin::records {
@@ -270,13 +271,14 @@ TEST_F(OptionsWindow, FontScaleReLaysOutTheOpenWindows) {
 
     EXPECT_EQ(host.settings().scaleSmall, 150);
     EXPECT_TRUE(host.calls.contains("ApplyFonts"));
-    EXPECT_EQ(form.font().pixelSize(), table::FontHeight(table::kWindowTextHeight, 150));
+    EXPECT_NEAR(table::TextHeight(form.font()), table::FontHeight(table::kWindowTextHeight, 150),
+                1);
     EXPECT_FALSE(form.PageControl1->TitlesClipped());
 
     form.ButtonDefaultFonts->click();
     EXPECT_EQ(host.settings().scaleSmall, 100);
     EXPECT_EQ(form.SpinScale->value(), 100);
-    EXPECT_EQ(form.font().pixelSize(), table::kWindowTextHeight);
+    EXPECT_NEAR(table::TextHeight(form.font()), table::kWindowTextHeight, 1);
 }
 
 TEST_F(OptionsWindow, EscapeClosesAndTheOpenPageIsRemembered) {

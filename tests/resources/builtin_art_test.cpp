@@ -109,7 +109,7 @@ const Picture kPictures[] = {
     {"10", "GClockBG", 115, 64},
     {"10", "GBClockP", 6, 18},
     {"10", "Windows", 32, 32},
-    {"10", "Android", 32, 32},
+    {"10", "Android", 48, 48},
     {"10", "Account48", 48, 48},
     {"10", "GZibs128", 128, 128},
 };

@@ -14,6 +14,7 @@
 #include "table/designed_form.h"
 #include "table/png_resource.h"
 #include "table/settings_fonts.h"
+#include "table/text_font.h"
 #include "table/zib_cards_button.h"
 #include "tests/table/design_test_host.h"
 
@@ -217,8 +218,9 @@ TEST_F(DesignedFormUi, ButtonsFontsAndCursorsFollowTheSettings) {
     Window w(DesignedWindow::TFormSpeed, host);
     Show(w.form);
     EXPECT_TRUE(w.button->Nata());
-    EXPECT_EQ(w.button->font().pixelSize(), FontHeight(kButtonTextHeight, 150));
-    EXPECT_EQ(w.form.font().pixelSize(), FontHeight(kWindowTextHeight, 150));
+    // Heights are line heights, as the table's panels read them.
+    EXPECT_NEAR(TextHeight(w.button->font()), FontHeight(kButtonTextHeight, 150), 1);
+    EXPECT_NEAR(TextHeight(w.form.font()), FontHeight(kWindowTextHeight, 150), 1);
     EXPECT_EQ(w.form.font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(w.button->cursor().shape(), Qt::OpenHandCursor);  // own cursors (default)
     EXPECT_EQ(w.field->cursor().shape(), Qt::SizeAllCursor);
@@ -284,16 +286,18 @@ TEST_F(DesignedFormUi, BandTitlesFitTheirBands) {
         SetLanguageIndex(kEnglish);
         const BandTitle english = FitBandTitle(row, settings);
         if (row.titleHeight != kBandOwnFont) {
-            EXPECT_EQ(english.font.pixelSize(), row.titleHeight);
+            EXPECT_EQ(english.height, row.titleHeight);
+            EXPECT_NEAR(TextHeight(english.font), row.titleHeight, 1);
             EXPECT_EQ(english.top, row.titleTop);
         }
     }
     const WindowDesignRow& speed = DesignRow(DesignedWindow::TFormSpeed);
     const BandTitle wide = FitBandTitle(speed, settings, QString(30, QLatin1Char('W')));
-    EXPECT_LT(wide.font.pixelSize(), kTitleHeightLarge);
-    EXPECT_EQ(wide.top, speed.titleTop + (kTitleHeightLarge - wide.font.pixelSize()) / 2);
+    EXPECT_LT(wide.height, kTitleHeightLarge);
+    EXPECT_NEAR(TextHeight(wide.font), wide.height, 1);
+    EXPECT_EQ(wide.top, speed.titleTop + (kTitleHeightLarge - wide.height) / 2);
     settings.scaleSmall = 150;
-    EXPECT_EQ(FitBandTitle(speed, settings).font.pixelSize(), FontHeight(kTitleHeightLarge, 150));
+    EXPECT_EQ(FitBandTitle(speed, settings).height, FontHeight(kTitleHeightLarge, 150));
 }
 
 TEST_F(DesignedFormUi, EscapeCloses) {

@@ -1,0 +1,36 @@
+// What the club's windows (welcome, statistics, world statistics, game information, history,
+// top ten, end of game) ask of the main window: the program folder and its profile files,
+// whether they may be rewritten this run, the running game, and the main window's way of
+// showing notices and messages.
+#pragma once
+
+#include "app/form1.h"
+#include "records/club_host.h"
+
+namespace falbrin {
+
+class TForm1::Club : public records::ClubHost {
+  public:
+    explicit Club(TForm1& form) : ClubHost(form.settings_, &form), form_(form) {}
+
+    bool mayRewriteProfiles() override { return form_.mayRewriteProfiles_; }
+    records::RunningGame runningGame() override {
+        records::RunningGame game;
+        game.player = form_.player_;
+        game.kind = records::GameKind::kComputer;
+        return game;
+    }
+    QString programFolder() override { return form_.programFolder_; }
+    void showNotice(const QString& first, const QString& second, const QString& link) override {
+        form_.showNotice(first, second, link);
+    }
+    void saveSettings() override { form_.SaveSettings(); }
+    void showMessage(const QString& text, bool error) override {
+        form_.MessageBox(error ? QMessageBox::Critical : QMessageBox::Information, text);
+    }
+
+  private:
+    TForm1& form_;
+};
+
+}  // namespace falbrin

@@ -1,0 +1,266 @@
+// The main window's commands: the menu screen's buttons and pictures, the popup menu and its
+// items' availability, starting a game after the sign-in, changing the player's name and
+// leaving a game for the menu.
+#include <QPushButton>
+
+#include "app/busy.h"
+#include "app/form1.h"
+#include "app/form1_club.h"
+#include "common/cp1251.h"
+#include "common/qt_path.h"
+#include "common/qt_text.h"
+#include "common/sound.h"
+#include "common/word_table.h"
+#include "records/about_window.h"
+#include "records/club.h"
+#include "records/club_list.h"
+#include "records/file_bytes.h"
+#include "records/game_info_window.h"
+#include "records/history_window.h"
+#include "records/options_window.h"
+#include "records/profile_file.h"
+#include "records/profile_lines.h"
+#include "records/speed_window.h"
+#include "records/statistics_window.h"
+#include "records/top_ten_window.h"
+#include "records/welcome_window.h"
+#include "records/world_stats_window.h"
+#include "table/click_salute.h"
+#include "table/title_colour.h"
+
+namespace falbrin {
+
+namespace {
+
+constexpr char kOpenWindowSound[] = "WOpenFo";
+
+// The name a record holds (Windows-1251, padded) as the table shows it.
+std::string ShownName(const std::string& cp1251) {
+    std::string name = FromCp1251(cp1251);
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    return name;
+}
+
+}  // namespace
+
+void TForm1::CreatePopupMenu() {
+    popupMenu1_ = new QMenu(this);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popupMenu1_->popup(mapToGlobal(at)); });
+    auto item = [this](auto handler) {
+        QAction* action = popupMenu1_->addAction(QString());
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    genCount_ = item([this] { records::ShowGameInfo(*host_, flow_->deal(), this); });
+    quit_ = item([this] { QuitClick(); });
+    changeName_ = item([this] { ChangeNameClick(); });
+    mSpeed_ = item([this] { OpenSpeedWindow(this); });
+    popupMenu1_->addSeparator();
+    help_ = item([this] {
+        PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
+        if (LanguageIndex() == kEnglish) {
+            const QString excuse =
+                qText("Excuse!\n\rThe file of the help is not translated to the English language.");
+            MessageBox(QMessageBox::Information, excuse);
+        }
+        ShowPlaceholder(qText("Help"));
+    });
+    about_ = item([this] { records::OpenAboutWindow(*host_, this); });
+    book_ = item([this] { records::ShowStatistics(*host_, this); });
+    popupMenu1_->addSeparator();
+    mRadio_ = item([this] { ShowPlaceholder(qText("Radio")); });
+    mChat_ = item([this] { ShowPlaceholder(qText("Chat")); });
+    CaptionPopupMenu();
+    quit_->setEnabled(false);
+    genCount_->setEnabled(false);
+    changeName_->setEnabled(false);
+}
+
+void TForm1::CaptionPopupMenu() {
+    genCount_->setText(qText("General score"));
+    quit_->setText(qText("Exit to menu"));
+    changeName_->setText(qText("To change a name"));
+    mSpeed_->setText(qText("Speed"));
+    help_->setText(qText("Help"));
+    about_->setText(qText("About"));
+    book_->setText(qText("Comment"));
+    mRadio_->setText(qText("Radio"));
+    mChat_->setText(qText("Chat"));
+}
+
+void TForm1::SaluteButton() {
+    if (settings_.saluteButtons) {
+        table::PlayClickSalute(programFolder_);
+    }
+}
+
+void TForm1::PlayCommandSounds() {
+    PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
+    SaluteButton();
+}
+
+void TForm1::ClubButtonClick(int slot) {
+    if (!menuShown_ || busy_ > 0) {
+        return;
+    }
+    // A member button without a member does nothing.
+    if (slot <= records::kMemberSlots) {
+        const auto bytes = records::ReadFileBytes(ProfilePath());
+        if (!bytes || !records::CanSignIn(records::ParseProfile(*bytes).member(slot))) {
+            return;
+        }
+    }
+    SaluteButton();
+    // The welcome window plays its sound and signs the player in; then the game starts.
+    currentSlot_ = slot;
+    const std::optional<records::CurrentPlayer> player = records::ShowWelcome(slot, *host_, this);
+    if (player) {
+        StartGame(*player);
+    }
+}
+
+void TForm1::StartGame(const records::CurrentPlayer& player) {
+    const app::Busy busy(busy_);
+    player_ = player;
+    currentSlot_ = player.slot;
+    flow_->table().settings.sounds = settings_.soundOn;
+    flow_->table().settings.flyingCards = settings_.flyingCards;
+    flow_->table().settings.sevenExchangeBonus = settings_.sevenExchangeBonus;
+    flow_->table().settings.shortGame = settings_.shortGame;
+    flow_->table().settings.saluteButtons = settings_.saluteButtons;
+    flow_->table().settings.saluteCards = settings_.saluteCards;
+    flow_->StartDeal(false);
+}
+
+void TForm1::Button9Click() {
+    // With the purple design the world top ten would open; its service is not there yet.
+    if (settings_.auxDesignPurple) {
+        PlayCommandSounds();
+        ShowNotice(qText("World Top Ten Tournament is temporarily unavailable!"));
+        return;
+    }
+    SaluteButton();
+    records::OpenTopTenWindow(*host_, ProfilePath(), this);
+}
+
+void TForm1::Button10Click() {
+    PlayCommandSounds();
+    records::ShowOptions(*this, this);
+    // The statistics are there while no network game is selected.
+    book_->setEnabled(!settings_.networkGame);
+}
+
+void TForm1::BHistoryClick() {
+    SaluteButton();
+    records::ShowHistory(*host_, this);
+}
+
+void TForm1::BModeClick() {
+    PlayCommandSounds();
+    settings_.clubView = records::NextClubView(settings_.clubView);
+    menu_->ApplyLanguage();
+    LoadClubList();
+}
+
+void TForm1::ImCaptionClick() {
+    settings_.titleColour = table::NextTitleColour(settings_.titleColour);
+    DrawCaptionPictures();
+}
+
+void TForm1::SideIconClick(table::SideIcon icon) {
+    using table::SideIcon;
+    switch (icon) {
+        case SideIcon::AdvL1:
+            ShowPlaceholder(qText("Our games"));
+            break;
+        case SideIcon::AdvL2:
+        case SideIcon::AdvL3:
+            ShowNotice(qText("The mobile edition is temporarily unavailable!"));
+            break;
+        case SideIcon::Help:
+            ShowPlaceholder(qText("Help"));
+            break;
+        case SideIcon::Tournament:
+            ShowNotice(qText("Log in to your account!"));
+            break;
+        case SideIcon::AdvR1:
+            ShowPlaceholder(qText("Support us!"));
+            break;
+        case SideIcon::AdvR2:
+            ShowNotice(qText("World Top Ten Tournament is temporarily unavailable!"));
+            break;
+        case SideIcon::AdvR3:
+            records::ShowWorldStats(*host_, this);
+            break;
+        case SideIcon::Account:
+            ShowPlaceholder(qText("You are not logged in to your account!"));
+            break;
+    }
+}
+
+void TForm1::ChangeNameClick() {
+    if (!DealActive() || busy_ > 0) {
+        return;
+    }
+    const app::Busy busy(busy_);
+    if (!records::ChangeName(*host_, player_, this)) {
+        return;
+    }
+    // The player's name plate shows the new name.
+    currentSlot_ = player_.slot;
+    const std::string name = ShownName(player_.name);
+    flow_->table().names[game::kHuman] = name;
+    view_->DrawNamePlate(game::kHuman, {}, name, 'y');
+}
+
+void TForm1::QuitClick() {
+    PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
+    if (introRunning_ || menuShown_) {
+        return;
+    }
+    if (!Confirm(qText("You want to leave in the main menu?") + QStringLiteral("\n\r") +
+                 qText("All datas for want of it will be lost!"))) {
+        return;
+    }
+    LeaveGame();
+}
+
+void TForm1::LeaveGame() {
+    // 1. The recording of the deal ends; the menu's pictures come back.
+    view_->FinishGameRecording();
+    if (settings_.saveGamesAsGif) {
+        RestoreMenuAfterRecording();
+    }
+    // 2. A member who abandons the game leaves the club.
+    if (!onlineTable_) {
+        RemoveAbandoningMember();
+    }
+    // 3. The table goes; the menu comes back with the music.
+    view_->HideTable();
+    flow_->table().deal.DealActive = false;
+    ReturnToMenu();
+}
+
+void TForm1::RemoveAbandoningMember() {
+    const records::WriteResult removed =
+        records::RemoveMember(ProfilePath(), currentSlot_, mayRewriteProfiles_);
+    if (removed.hasMessage()) {
+        MessageBox(QMessageBox::Critical, qText(removed.message.english));
+    }
+}
+
+void TForm1::ReturnToMenu() {
+    menuShown_ = false;
+    SetCaption(qText("Falbrin"));
+    ShowMenuScreen();
+    timer1_.start(kTimer1Ms);
+    if (settings_.musicOn) {
+        music_->PlayMusic();
+    }
+}
+
+}  // namespace falbrin

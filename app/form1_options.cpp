@@ -1,0 +1,146 @@
+// What the options window (and every secondary window) asks of the main window: its settings,
+// cursors, notices, sounds and folder, and each option applied at once to the window, its cards,
+// backgrounds, buttons, club list, music, animations, language and fonts.
+#include <QDesktopServices>
+
+#include "app/form1.h"
+#include "app/form1_club.h"
+#include "common/qt_text.h"
+#include "common/sound.h"
+#include "records/notice_window.h"
+#include "records/speed_window.h"
+#include "table/design_cursors.h"
+
+namespace falbrin {
+
+QCursor TForm1::cursor(table::CursorRole role) {
+    return host_->cursor(role);
+}
+
+void TForm1::showNotice(const QString& first, const QString& second, const QString& link) {
+    if (notice_) {
+        QString text = first;
+        for (const QString& line : {second, link}) {
+            if (!line.isEmpty()) {
+                text += QLatin1Char('\n') + line;
+            }
+        }
+        notice_(text);
+        return;
+    }
+    records::ShowNotice(*host_, first, second, link, this);
+}
+
+void TForm1::playSound(const QString& name) {
+    PlayNamedSound(name, false, settings_.soundOn);
+}
+
+bool TForm1::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool TForm1::ReloadDeckStyle() {
+    table::DeckChoice deck = Deck();
+    const bool loaded = cards_.LoadDeckStyle(
+        deck, scaling_, [this](const QString& line) { ShowNotice(line); }, programFolder_);
+    StoreDeck(deck);
+    return loaded;
+}
+
+bool TForm1::ReloadCardBacks() {
+    table::DeckChoice deck = Deck();
+    const bool loaded = cards_.LoadCardBacks(
+        deck, scaling_, [this](const QString& line) { ShowNotice(line); }, programFolder_);
+    StoreDeck(deck);
+    return loaded;
+}
+
+bool TForm1::ReloadBackground() {
+    table::BackgroundChoice choice = BackgroundOf();
+    const bool loaded = background_.LoadBackground(
+        settings_.menuDesign == 1, choice, scaling_,
+        [this](const QString& line) { ShowNotice(line); }, programFolder_);
+    StoreBackground(choice);
+    ApplyWindowColour();
+    // Every element of the menu screen stands on the background.
+    if (menuShown_) {
+        ShowMenuScreen();
+    }
+    update();
+    return loaded;
+}
+
+bool TForm1::ReloadMenuDesign() {
+    return ReloadBackground();
+}
+
+void TForm1::ApplyTableDesign() {
+    // The table wears its design from the next deal on; the menu keeps its own.
+}
+
+void TForm1::ApplyCursors() {
+    cursors_->SetOwnCursor(settings_.ownCursor);
+}
+
+void TForm1::ApplyButtonLook() {
+    menu_->ApplyButtonLook();
+    view_->Button7()->SetNata(settings_.newButtons);
+    view_->Button8()->SetNata(settings_.newButtons);
+}
+
+void TForm1::ReloadClubList() {
+    // The subtitle names the club of the profile file in use.
+    DrawCaptionPictures();
+    LoadClubList();
+}
+
+void TForm1::SetMusicPlaying(bool on) {
+    if (on) {
+        music_->PlayMusic();
+    } else {
+        music_->StopMusic();
+    }
+}
+
+void TForm1::ApplyMenuAnimations() {
+    if (menuShown_) {
+        menu_->StartAnimations();
+    }
+}
+
+void TForm1::ApplyMainWindowLanguage() {
+    // The title, the buttons and the heading, the caption pictures, the popup menu.
+    SetCaption(qText("Falbrin"));
+    menu_->ApplyLanguage();
+    if (!introRunning_) {
+        DrawCaptionPictures();
+    }
+    CaptionPopupMenu();
+    // On the menu, the hints of its pictures and the calendar speak the new language too.
+    if (menuShown_) {
+        PlaceSideIcons();
+        calendarShown_ =
+            calendar_->ShowHolidayCalendar(scaling_, background_.Picture(), settings_.language);
+    }
+}
+
+void TForm1::ApplyFonts() {
+    ApplyPaintFonts();
+    // The club's texts are fitted to the buttons in the new font.
+    LoadClubList();
+    update();
+}
+
+void TForm1::ReloadRadioList() {
+    // The radio and its station list come with the radio window.
+}
+
+void TForm1::OpenSpeedWindow(QWidget* parent) {
+    records::OpenSpeedWindow(*host_, parent);
+}
+
+void TForm1::OpenPassportWindow(QWidget*) {
+    ShowPlaceholder(qText("Passport"));
+}
+
+}  // namespace falbrin
