@@ -1,0 +1,177 @@
+// The menu screen in the real main window, offscreen: where its controls stand at the smallest
+// window (and the ornaments with the calendar's library beside the program), and what its
+// commands do: "Mode" and the heading, the caption picture's colours, "Top Ten" with the purple
+// design, the world statistics picture, the popup menu's items on the menu and at the table.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "common/qt_text.h"
+#include "common/word_table.h"
+#include "records/club_list.h"
+#include "records/top_ten_window.h"
+#include "records/world_stats_window.h"
+#include "tests/app/program_folder.h"
+#include "tests/app/table_driver.h"
+
+namespace falbrin {
+namespace {
+
+// A window on a fresh program folder, past its intro, its notices collected.
+struct MenuWindow {
+    explicit MenuWindow(records::Settings settings = test::QuietSettings(),
+                        bool calendarLibrary = false)
+        : form([this] { return settings_; }, PrepareFolder(calendarLibrary)),
+          driver(form, 3),
+          settings_(settings) {
+        form.SetNotice([this](const QString& text) { notices << text; });
+        form.SetConfirmation([](const QString&) { return true; });
+        form.show();
+        driver.EndIntro();
+    }
+
+    QString PrepareFolder(bool calendarLibrary) {
+        if (calendarLibrary) {
+            // The build puts the resource libraries two folders above the tests.
+            const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/../.."));
+            const QString name = QStringLiteral("ZibCalendar01.dll");
+            QFile::copy(build.filePath(name), folder.File(name));
+        }
+        return folder.Path();
+    }
+    QRect At(const table::Rect& r) const { return {r.left, r.top, r.width(), r.height()}; }
+    QAction* Item(const char* english) {
+        for (QAction* a : form.PopupMenu1().actions()) {
+            if (a->text() == qText(english)) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+
+    test::FreshProgramFolder folder;
+    TForm1 form;
+    test::TableDriver driver;
+    QStringList notices;
+
+  private:
+    records::Settings settings_;
+};
+
+TEST(MenuScreen, ControlsStandByTheDesignAtTheSmallestWindow) {
+    SetLanguageIndex(kEnglish);
+    MenuWindow w;
+    app::MenuScreen& m = w.form.Menu();
+    ASSERT_TRUE(w.form.MenuShown());
+    EXPECT_EQ(w.form.size(), QSize(760, 500));
+    EXPECT_EQ(m.ClubButtons[0]->geometry(), QRect(180, 265, 400, 30));
+    EXPECT_EQ(m.ClubButtons[4]->geometry(), QRect(180, 385, 400, 30));
+    EXPECT_EQ(m.ClubButtons[5]->geometry(), QRect(280, 425, 200, 30));
+    EXPECT_EQ(m.Panels[3]->geometry(), QRect(180, 225, 400, 30));
+    EXPECT_EQ(m.Button9->geometry(), QRect(40, 225, 100, 30));
+    EXPECT_EQ(m.Button10->geometry(), QRect(620, 225, 100, 30));
+    EXPECT_EQ(m.Button11->geometry(), QRect(330, 465, 100, 30));
+    EXPECT_EQ(m.BMode->geometry(), QRect(620, 255, 100, 30));
+    EXPECT_EQ(m.BHistory->geometry(), QRect(40, 255, 100, 30));
+    EXPECT_EQ(m.ImTitle->geometry(), QRect(230, 85, 300, 90));
+    // No calendar library in the folder: the ornaments stand at 60 and 600; no clocks.
+    EXPECT_EQ(m.ImageSvLeft->geometry(), QRect(60, 30, 100, 200));
+    EXPECT_EQ(m.ImageSvRight->geometry(), QRect(600, 30, 100, 200));
+    EXPECT_FALSE(m.ImClock1->isVisible());
+    EXPECT_FALSE(m.ImClock2->isVisible());
+    // The top-three panels are hidden on this screen; the rest is shown.
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_FALSE(m.Panels[static_cast<std::size_t>(p)]->isVisible()) << p;
+    }
+    for (QWidget* shown : {static_cast<QWidget*>(m.Panels[3]), static_cast<QWidget*>(m.Button9),
+                           static_cast<QWidget*>(m.ImCaption), static_cast<QWidget*>(m.ImElite),
+                           static_cast<QWidget*>(m.RxGIFAn1), static_cast<QWidget*>(m.RxGIFAn2)}) {
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    }
+    EXPECT_EQ(m.Button9->text(), qText("Top Ten"));
+    EXPECT_EQ(m.ClubButtons[5]->text(), qText("New Player"));
+}
+
+TEST(MenuScreen, CalendarLibraryPushesTheOrnamentsOutwards) {
+    MenuWindow w(test::QuietSettings(), true);
+    app::MenuScreen& m = w.form.Menu();
+    EXPECT_EQ(m.ImageSvLeft->geometry(), QRect(40, 30, 100, 200));
+    EXPECT_EQ(m.ImageSvRight->geometry(), QRect(620, 30, 100, 200));
+}
+
+TEST(MenuScreen, ModeCaptionAndTopTenCommands) {
+    SetLanguageIndex(kEnglish);
+    records::Settings settings = test::QuietSettings();
+    settings.clubView = records::kSeriesView;
+    settings.titleColour = 6;
+    settings.auxDesignPurple = true;
+    MenuWindow w(settings);
+    app::MenuScreen& m = w.form.Menu();
+    // "Mode": the other view and its heading, and back.
+    EXPECT_EQ(m.Panels[3]->text().toStdString(), records::ClubHeading(records::kSeriesView));
+    test::TableDriver::Press(m.BMode);
+    EXPECT_EQ(w.form.CurrentSettings().clubView, records::kRatingView);
+    EXPECT_EQ(m.Panels[3]->text().toStdString(), records::ClubHeading(records::kRatingView));
+    test::TableDriver::Press(m.BMode);
+    EXPECT_EQ(w.form.CurrentSettings().clubView, records::kSeriesView);
+    // The caption picture steps the title colour, 7 back to 1, and redraws the caption.
+    const QImage before = m.ImCaption->Picture();
+    m.ImCaption->Clicked();
+    EXPECT_EQ(w.form.CurrentSettings().titleColour, 7);
+    EXPECT_NE(m.ImCaption->Picture(), before);
+    m.ImCaption->Clicked();
+    EXPECT_EQ(w.form.CurrentSettings().titleColour, 1);
+    // "Top Ten" with the purple design: the world top ten is not there yet.
+    ASSERT_TRUE(w.notices.isEmpty());
+    test::TableDriver::Press(m.Button9);
+    ASSERT_EQ(w.notices.size(), 1);
+    EXPECT_EQ(w.notices[0], qText("World Top Ten Tournament is temporarily unavailable!"));
+}
+
+TEST(MenuScreen, TopTenAndWorldStatisticsOpenTheirWindows) {
+    MenuWindow w;
+    bool topTen = false;
+    test::WhenModal<records::TFormTopTen>([&](records::TFormTopTen& window) {
+        topTen = true;
+        window.close();
+    });
+    test::TableDriver::Press(w.form.Menu().Button9);
+    EXPECT_TRUE(topTen);
+    bool stats = false;
+    test::WhenModal<records::TFStat>([&](records::TFStat& window) {
+        stats = true;
+        window.close();
+    });
+    w.form.Menu().SideIconControl(table::SideIcon::AdvR3)->Clicked();
+    EXPECT_TRUE(stats);
+    EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join('|').toStdString();
+}
+
+TEST(MenuScreen, PopupItemsOfTheGameOnlyDuringAGame) {
+    SetLanguageIndex(kEnglish);
+    MenuWindow w;
+    const char* gameItems[] = {"General score", "Exit to menu", "To change a name"};
+    for (const char* item : gameItems) {
+        ASSERT_NE(w.Item(item), nullptr) << item;
+        EXPECT_FALSE(w.Item(item)->isEnabled()) << item;
+    }
+    for (const char* item : {"Speed", "About", "Comment", "Radio", "Chat"}) {
+        EXPECT_TRUE(w.Item(item)->isEnabled()) << item;
+    }
+    w.driver.StartGame();
+    ASSERT_TRUE(w.form.DealActive());
+    for (const char* item : gameItems) {
+        EXPECT_TRUE(w.Item(item)->isEnabled()) << item;
+    }
+    w.form.QuitClick();
+    ASSERT_TRUE(w.form.MenuShown());
+    for (const char* item : gameItems) {
+        EXPECT_FALSE(w.Item(item)->isEnabled()) << item;
+    }
+}
+
+}  // namespace
+}  // namespace falbrin
