@@ -167,7 +167,8 @@ MenuScreen::MenuScreen(QWidget* window, const records::Settings& settings,
 
 void MenuScreen::ApplyMenuDesign(int menuDesign) {
     const bool one = menuDesign == 1;
-    // The member buttons and "New Player"; Button5 keeps the window's navy in design 0.
+    // The member buttons and "New Player". Button5 is given the window's own navy and aqua in
+    // design 0 too, so that it does not keep design 1's colours after a switch back.
     for (int k = 0; k < table::kClubButtons; ++k) {
         Colour(ClubButtons[static_cast<std::size_t>(k)], one ? TColorSB::DCards : TColorSB::DNavy,
                one ? kDesignOneText : kAqua);
