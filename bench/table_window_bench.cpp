@@ -90,9 +90,13 @@ int main(int argc, char** argv) {
         "start-up to the intro's first frame: %.0f ms since the process started "
         "(%.0f ms since main)\n",
         sinceProcess, sinceMain);
-    // A deal: the intro ends, a game starts, the human plays until his turn in trick 12 or later.
+    // The menu, then a deal: the intro ends, a game starts, the human plays until his turn in trick
+    // 12 or later.
     falbrin::test::TableDriver driver(form, 1);
     driver.EndIntro();
+    QTest::qWait(kIdleMs);
+    std::printf("resident memory on the menu: %.1f MB (peak %.1f MB)\n", StatusKb("VmRSS") / 1024.0,
+                StatusKb("VmHWM") / 1024.0);
     driver.StartGame();
     const falbrin::game::DealState& s = form.Flow().deal();
     auto waiting = [&] {
