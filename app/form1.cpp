@@ -40,7 +40,6 @@ constexpr char kOpenWindowSound[] = "WOpenFo";
 constexpr char kPlayer1DumpPrefix[] = "Co: ";
 constexpr char kPlayer2DumpPrefix[] = "Me: ";
 constexpr char kLineEnd[] = "\r\n";
-constexpr int kRussianLanguage = 1;
 constexpr int kLastStockCard = game::kTrumpCardNumber;
 
 game::RulesSettings RulesOf(const records::Settings& s) {
@@ -235,7 +234,7 @@ bool TForm1::CheckProfiles() {
     maySaveSettings_ = startup.maySaveSettings;
     // The club file may ask for the Russian interface, whatever the settings say.
     if (startup.russian) {
-        settings_.language = kRussianLanguage;
+        settings_.language = kRussian;
         SetLanguageIndex(settings_.language);
     }
     setWindowTitle(qText("Falbrin"));

@@ -12,6 +12,7 @@
 #include "common/qt_text.h"
 #include "common/word_table.h"
 #include "records/club_list.h"
+#include "records/options_window.h"
 #include "records/top_ten_window.h"
 #include "records/world_stats_window.h"
 #include "tests/app/program_folder.h"
@@ -148,6 +149,28 @@ TEST(MenuScreen, TopTenAndWorldStatisticsOpenTheirWindows) {
     w.form.Menu().SideIconControl(table::SideIcon::AdvR3)->Clicked();
     EXPECT_TRUE(stats);
     EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join('|').toStdString();
+}
+
+TEST(MenuScreen, OptionsActOnTheMenuAtOnce) {
+    SetLanguageIndex(kEnglish);
+    MenuWindow w;
+    app::MenuScreen& m = w.form.Menu();
+    // A new window size: the window and the menu at the new scale.
+    w.form.settings().windowSize = 5;
+    w.form.ApplyWindowSize();
+    EXPECT_EQ(w.form.size(), QSize(1520, 1000));
+    EXPECT_EQ(m.ClubButtons[0]->geometry(), QRect(360, 530, 800, 60));
+    EXPECT_TRUE(m.ImClock1->isVisible());
+    EXPECT_TRUE(m.ClubButtons[5]->isVisible());
+    // A new language: the window's title, the buttons, the heading and the popup menu.
+    w.form.settings().language = kRussian;
+    records::ApplyLanguage(w.form, nullptr);
+    EXPECT_EQ(w.form.windowTitle(), qText("Falbrin"));
+    EXPECT_EQ(m.Button10->text(), QString::fromStdString(Text("Options")));
+    EXPECT_EQ(m.Panels[3]->text().toStdString(), records::ClubHeading(records::kSeriesView));
+    EXPECT_NE(w.Item("Speed"), nullptr);
+    EXPECT_NE(m.Button10->text(), QStringLiteral("Options"));
+    SetLanguageIndex(kEnglish);
 }
 
 TEST(MenuScreen, PopupItemsOfTheGameOnlyDuringAGame) {
