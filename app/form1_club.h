@@ -4,6 +4,8 @@
 // showing notices and messages.
 #pragma once
 
+#include <utility>
+
 #include "app/form1.h"
 #include "records/club_host.h"
 
@@ -28,9 +30,26 @@ class TForm1::Club : public records::ClubHost {
     void showMessage(const QString& text, bool error) override {
         form_.MessageBox(error ? QMessageBox::Critical : QMessageBox::Information, text);
     }
+    /// The window's opening sound, then the menu button's click salute when one is waiting.
+    void playSound(const QString& name) override {
+        ClubHost::playSound(name);
+        if (std::exchange(saluteWaiting_, false)) {
+            form_.SaluteButton();
+        }
+    }
+
+    /// Opens a window from a menu button: the window plays its opening sound first, and the
+    /// button's click salute follows it, as for every menu button.
+    template <typename Open>
+    void OpenWithSalute(Open open) {
+        saluteWaiting_ = true;
+        open();
+        saluteWaiting_ = false;
+    }
 
   private:
     TForm1& form_;
+    bool saluteWaiting_ = false;
 };
 
 }  // namespace falbrin

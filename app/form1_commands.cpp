@@ -114,10 +114,11 @@ void TForm1::ClubButtonClick(int slot) {
             return;
         }
     }
-    SaluteButton();
-    // The welcome window plays its sound and signs the player in; then the game starts.
+    // The welcome window plays its sound, the button its salute, and the player signs in; then
+    // the game starts.
     currentSlot_ = slot;
-    const std::optional<records::CurrentPlayer> player = records::ShowWelcome(slot, *host_, this);
+    std::optional<records::CurrentPlayer> player;
+    host_->OpenWithSalute([&] { player = records::ShowWelcome(slot, *host_, this); });
     if (player) {
         StartGame(*player);
     }
@@ -143,8 +144,7 @@ void TForm1::Button9Click() {
         ShowNotice(qText("World Top Ten Tournament is temporarily unavailable!"));
         return;
     }
-    SaluteButton();
-    records::OpenTopTenWindow(*host_, ProfilePath(), this);
+    host_->OpenWithSalute([&] { records::OpenTopTenWindow(*host_, ProfilePath(), this); });
 }
 
 void TForm1::Button10Click() {
@@ -155,8 +155,7 @@ void TForm1::Button10Click() {
 }
 
 void TForm1::BHistoryClick() {
-    SaluteButton();
-    records::ShowHistory(*host_, this);
+    host_->OpenWithSalute([&] { records::ShowHistory(*host_, this); });
 }
 
 void TForm1::BModeClick() {
