@@ -177,6 +177,7 @@ void TForm1::FormCreate() {
         dumpPlayer1_ = std::move(p1);
         dumpPlayer2_ = std::move(p2);
     };
+    hooks.showNotice = [this](const QString& line) { ShowNotice(line); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     records_ = std::make_unique<Records>(*this);
     opponent_ = app::MakeComputerPlayer();
@@ -411,6 +412,11 @@ void TForm1::ShowMenuScreen() {
 }
 
 void TForm1::ReturnToMenu() {
+    // A deal left while it is recorded keeps what was recorded.
+    view_->Recording().FinishGameRecording();
+    if (settings_.saveGamesAsGif) {
+        RestoreMenuAfterRecording();
+    }
     view_->HideTable();
     menuShown_ = true;
     flow_->table().deal.DealActive = false;
@@ -420,6 +426,10 @@ void TForm1::ReturnToMenu() {
 }
 
 void TForm1::TableShown() {
+    // A recorded deal is played on the recording felt.
+    if (settings_.saveGamesAsGif) {
+        table::PrepareRecordingBackground(background_, scaling_);
+    }
     // The back of this deal; the table's own design; the game items of the menu; the start
     // point makes way.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
@@ -557,7 +567,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    // The settings are written back when the program ends.
+    // A deal recorded meanwhile keeps what was recorded; the settings are written back.
+    view_->Recording().FinishGameRecording();
     if (!settingsSource_) {
         const records::WriteResult written =
             records::SaveSettings(settingsFile_.toStdString(), settings_);

@@ -72,6 +72,8 @@ class TForm1 : public QWidget {
     void ImageStolMouseUp(Qt::MouseButton button, QPoint at);
     void ImageKolodaMouseUp(Qt::MouseButton button, QPoint at);
     void QuitClick();
+    /// After a recorded deal: the menu's own background again, and the menu's pictures.
+    void RestoreMenuAfterRecording();
 
     // The window's parts, for the table's tools and tests.
     game::DealFlow& Flow() { return *flow_; }
