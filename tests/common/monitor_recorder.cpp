@@ -18,7 +18,7 @@ constexpr int kMsPerSecond = 1000;
 }  // namespace
 
 std::unique_ptr<MonitorRecorder> MonitorRecorder::Open() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.fragsize =
@@ -26,7 +26,7 @@ std::unique_ptr<MonitorRecorder> MonitorRecorder::Open() {
     int error = 0;
     pa_simple* stream =
         pa_simple_new(nullptr, "falbrin tests", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                      "what the output plays", &spec, nullptr, &attr, &error);
+                      "what the output plays", &format, nullptr, &attr, &error);
     if (stream == nullptr) {
         return nullptr;
     }

@@ -69,9 +69,9 @@ TEST(WordTable, FlagNamesFollowTheSuffixExceptJapaneseAndKorean) {
         int language;
         std::string_view flag;
     };
-    for (const Case& c : {Case{0, "FlagOEng"}, Case{1, "FlagORus"}, Case{5, "FlagOChi"},
-                          Case{7, "FlagOCze"}, Case{8, "FlagOJap"}, Case{9, "FlagOKor"},
-                          Case{12, "FlagOEng"}}) {
+    for (const Case& c :
+         {Case{0, "FlagOEng"}, Case{1, "FlagORus"}, Case{5, "FlagOChi"}, Case{7, "FlagOCze"},
+          Case{8, "FlagOJap"}, Case{9, "FlagOKor"}, Case{12, "FlagOEng"}}) {
         EXPECT_EQ(LanguageFlagName(c.language), c.flag) << c.language;
     }
 }
