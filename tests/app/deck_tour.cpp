@@ -4,7 +4,8 @@
 // card library) is saved too and closed. For looking at the deck styles under Xvfb
 // (QT_QPA_PLATFORM=xcb), run from a program folder with the resource libraries beside it (see
 // tests/app/deck_tour.sh); not run by the tests.
-// Usage: falbrin-deck-tour OUTPUT.png [TRICK [SEED]]
+// Usage: falbrin-deck-tour OUTPUT.png [TRICK [SEED [PAUSE_MS]]]   (a pause after every action
+// lets the window's timers run, as for a deal recorded as a GIF picture)
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -25,14 +26,9 @@ constexpr int kSettleMs = 200;
 constexpr int kStepLimit = 20000;
 constexpr int kDefaultTrick = 6;
 
-// What the screen shows over a window.
+// What the screen shows over a window, its frame included.
 void Shot(const QWidget& window, const QString& file) {
-    const QRect area = window.frameGeometry();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
-        0, area.x(), area.y(), area.width(), area.height());
-    if (!screen.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    }
+    falbrin::test::SaveScreenArea(window.frameGeometry(), file);
 }
 
 }  // namespace
@@ -41,12 +37,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: falbrin-deck-tour OUTPUT.png [TRICK [SEED]]\n");
+        std::fprintf(stderr, "usage: falbrin-deck-tour OUTPUT.png [TRICK [SEED [PAUSE_MS]]]\n");
         return 2;
     }
     const QString out = args[1];
     const int trick = args.size() > 2 ? args[2].toInt() : kDefaultTrick;
     const int seed = args.size() > 3 ? args[3].toInt() : 1;
+    const int pauseMs = args.size() > 4 ? args[4].toInt() : 0;
     falbrin::StartCommonServices();
     // The settings file of the program folder chooses the decks and the window size.
     falbrin::TForm1 form;
@@ -76,6 +73,9 @@ int main(int argc, char** argv) {
                        !(s.TrickNumber >= trick && s.TurnState == TurnState::TrickComplete);
          ++step) {
         driver.Step();
+        if (pauseMs > 0) {
+            QTest::qWait(pauseMs);
+        }
     }
     QTest::qWait(kSettleMs);
     Shot(form, out);

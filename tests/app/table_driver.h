@@ -4,8 +4,11 @@
 // computer answers on the main timer. Shared by the window's test and the screenshot tour.
 #pragma once
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -119,5 +122,14 @@ class TableDriver {
     TForm1& form_;
     std::mt19937_64 random_;
 };
+
+/// Saves what the screen shows in a rectangle of screen coordinates (a window under Xvfb).
+inline void SaveScreenArea(const QRect& area, const QString& file) {
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
+        0, area.x(), area.y(), area.width(), area.height());
+    if (!screen.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    }
+}
 
 }  // namespace falbrin::test

@@ -24,12 +24,7 @@ constexpr int kStepLimit = 100000;
 
 // What the screen shows over the window.
 void Shot(const falbrin::TForm1& form, const QString& file) {
-    const QRect area = form.geometry();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
-        0, area.x(), area.y(), area.width(), area.height());
-    if (!screen.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    }
+    falbrin::test::SaveScreenArea(form.geometry(), file);
 }
 
 }  // namespace
