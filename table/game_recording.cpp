@@ -116,8 +116,9 @@ void GameRecording::FinishGameRecording() {
         return;
     }
     running_ = false;
-    // A recording without frames writes no file.
-    if (frames_.Count() > 0) {
+    // A file is written only while the setting asks for recordings (a player who switched it
+    // off during the deal wants none) and when a frame exists.
+    if (host_.settings->saveGamesAsGif && frames_.Count() > 0) {
         Save();
     }
     // 6. Cleared; TimerGIF off; the trick area repainted.

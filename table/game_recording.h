@@ -41,7 +41,8 @@ class GameRecording : public QObject {
     void StartGameRecording();
     /// Looks at the window and stores the picture as a frame when it has changed.
     void CaptureRecordingFrame();
-    /// Writes the recorded frames to a file of "GIFGame" and ends the recording.
+    /// Writes the recorded frames to a file of "GIFGame" (when the setting is still on) and ends
+    /// the recording.
     void FinishGameRecording();
 
     /// True from the start of a recording to its end.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "common/picture_loading.h"
+#include "table/game_recording.h"
 #include "table/recording_rules.h"
 #include "tests/app/table_driver.h"
 
@@ -186,6 +187,46 @@ TEST(GameRecording, OnlyTheSmallestWindowRecords) {
     EXPECT_FALSE(w.recording().Running());
     w.form().QuitClick();
     EXPECT_TRUE(w.Files().isEmpty());
+}
+
+TEST(GameRecording, SwitchedOffDuringADealRecordsNothingMore) {
+    // A plain window that changes colour between looks.
+    QWidget window;
+    window.resize(40, 30);
+    window.setAutoFillBackground(true);
+    auto paint = [&](Qt::GlobalColor colour) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, colour);
+        window.setPalette(palette);
+    };
+    paint(Qt::darkGreen);
+    window.show();
+    records::Settings settings = Recorded::Recording();
+    int trickRepaints = 0;
+    table::GameRecording recording(
+        table::RecordingHost{&window, &settings, nullptr, {}, [&] { ++trickRepaints; }, {}});
+    QTemporaryDir folder;
+    recording.SetProgramFolder(folder.path() + QLatin1Char('/'));
+    recording.TimerGIF().stop();  // the looks below are the test's own
+    recording.StartGameRecording();
+    EXPECT_EQ(recording.FrameCount(), 1);
+    paint(Qt::darkRed);
+    recording.CaptureRecordingFrame();
+    EXPECT_EQ(recording.FrameCount(), 2);
+    // Switched off: later changes are not looked at, and the end writes no file but still stops
+    // the timer and lets the frames go.
+    settings.saveGamesAsGif = false;
+    paint(Qt::darkBlue);
+    recording.CaptureRecordingFrame();
+    EXPECT_EQ(recording.FrameCount(), 2);
+    recording.FinishGameRecording();
+    EXPECT_FALSE(recording.Running());
+    EXPECT_FALSE(recording.TimerGIF().isActive());
+    EXPECT_EQ(recording.FrameCount(), 0);
+    EXPECT_EQ(recording.MemoryUsed(), 0u);
+    EXPECT_EQ(trickRepaints, 1);
+    EXPECT_FALSE(
+        QDir(folder.path() + QLatin1Char('/') + QLatin1String(table::kRecordingFolder)).exists());
 }
 
 }  // namespace
