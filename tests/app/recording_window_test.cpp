@@ -180,6 +180,24 @@ TEST(GameRecording, LeavingADealKeepsWhatWasRecorded) {
     }
 }
 
+TEST(GameRecording, AFileThatCannotBeWrittenIsReported) {
+    Recorded w(Recorded::Recording());
+    // A plain file stands where the folder "GIFGame" would be made.
+    QTemporaryDir blocked;
+    QFile in_the_way(blocked.filePath(QLatin1String(table::kRecordingFolder)));
+    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.close();
+    w.recording().SetProgramFolder(blocked.path() + QLatin1Char('/'));
+    w.driver().StartGame();
+    w.PlayAWhile();
+    w.form().QuitClick();
+    EXPECT_FALSE(w.recording().Running());
+    EXPECT_TRUE(w.recording().LastFile().isEmpty());
+    ASSERT_EQ(w.notices().size(), 1);
+    EXPECT_TRUE(w.notices()[0].startsWith(qText("Can`t write the file") + QLatin1Char(' ')))
+        << w.notices()[0].toStdString();
+}
+
 TEST(GameRecording, OnlyTheSmallestWindowRecords) {
     Recorded w(Recorded::Recording(3));
     EXPECT_FALSE(w.form().CurrentSettings().saveGamesAsGif);
