@@ -81,17 +81,27 @@ void GameRecording::StartGameRecording() {
 
 QImage GameRecording::Capture() const {
     QWidget* window = host_.window;
-    // The whole window with its frame and caption, as the screen shows it.
+    // 1. The whole window with its frame and caption, as the screen shows it; else the client
+    // area as the window draws it.
+    QPixmap picture;
+    QSize size = window->size();
     if (host_.settings->gifCaptureArea == kCaptureScreenArea && window->screen() != nullptr) {
         const QRect outer = window->frameGeometry();
-        const QPixmap screen =
+        picture =
             window->screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
-        if (!screen.isNull()) {
-            return screen.toImage().convertToFormat(QImage::Format_RGB32);
-        }
+        size = outer.size();
     }
-    // The client area as the window draws it.
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        picture = window->grab();
+        size = window->size();
+    }
+    // 2. On a scaled screen the grab holds more pixels than the window has; the recording keeps
+    // the window's own size.
+    QImage image = picture.toImage();
+    if (image.size() != size && picture.devicePixelRatio() != 1.0) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 void GameRecording::CaptureRecordingFrame() {
