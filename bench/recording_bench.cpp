@@ -40,8 +40,9 @@ struct Times {
         for (double v : ms) {
             sum += v;
         }
-        std::printf("%-34s %4zu  mean %6.2f ms  median %6.2f ms  max %6.2f ms\n", what, ms.size(),
-                    sum / ms.size(), ms[ms.size() / 2], ms.back());
+        std::printf("%-34s %4zu  mean %6.2f ms  median %6.2f ms  95%% %6.2f ms  max %6.2f ms\n",
+                    what, ms.size(), sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100],
+                    ms.back());
     }
 };
 
