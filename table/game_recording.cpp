@@ -50,7 +50,7 @@ QImage NoticePicture(const TablePaint& paint, QPoint at) {
 RecordingTime TimeOf(const QDateTime& now) {
     const QDate d = now.date();
     const QTime t = now.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+    return {{d.year(), d.month(), d.day()}, t.hour(), t.minute(), t.second()};
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace falbrin::table {
 std::string RecordingFileName(const RecordingTime& at, int copy) {
     // The date as yyyy.mm.dd, the time as hh.nn.ss, joined by a hyphen.
     char name[96];
-    std::snprintf(name, sizeof name, "%04d.%02d.%02d-%02d.%02d.%02d", at.year, at.month, at.day,
-                  at.hour, at.minute, at.second);
+    std::snprintf(name, sizeof name, "%04d.%02d.%02d-%02d.%02d.%02d", at.date.year, at.date.month,
+                  at.date.day, at.hour, at.minute, at.second);
     std::string file(name);
     if (copy > 1) {
         file += "-" + std::to_string(copy);

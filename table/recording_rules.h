@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/calendar_dates.h"
 #include "table/table_layout.h"
 
 namespace falbrin::table {
@@ -25,9 +26,7 @@ inline constexpr int kRecordingNoticeTextHeight = 20;
 
 /// A moment of the local clock.
 struct RecordingTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
+    calendar::Date date;
     int hour = 0;
     int minute = 0;
     int second = 0;
