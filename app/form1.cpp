@@ -139,6 +139,7 @@ void TForm1::FormCreate() {
         dumpPlayer1_ = std::move(p1);
         dumpPlayer2_ = std::move(p2);
     };
+    hooks.showNotice = [this](const QString& line) { ShowNotice(line); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     opponent_ = app::MakeComputerPlayer();
     flow_ = std::make_unique<game::DealFlow>(*view_, *this, random_, *opponent_);
@@ -363,6 +364,10 @@ void TForm1::ApplyPaintFonts() {
 }
 
 void TForm1::TableShown() {
+    // A recorded deal is played on the recording felt.
+    if (settings_.saveGamesAsGif) {
+        table::PrepareRecordingBackground(background_, scaling_);
+    }
     // The back of this deal; the table's own design; the game items of the menu; the menu
     // screen makes way; the music stops.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
@@ -491,7 +496,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
     }
     // 1. The recording of the deal ends; the music stops and its file goes.
-    view_->FinishGameRecording();
+    view_->Recording().FinishGameRecording();
     music_->CloseMusic();
     music_->RemoveMusicFile();
     // 2. The settings are written back, unless the start-up check forbade it.

@@ -113,7 +113,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     void PlaceSideIcons();
     /// The club list of the profile file in use on the menu's buttons.
     void LoadClubList();
-    /// Restores the menu after a deal recorded as GIF pictures.
+    /// After a recorded deal: the menu's own background again, and the menu's pictures.
     void RestoreMenuAfterRecording();
 
     // The window's parts, for the table's tools and tests.

@@ -230,7 +230,7 @@ void TForm1::QuitClick() {
 
 void TForm1::LeaveGame() {
     // 1. The recording of the deal ends; the menu's pictures come back.
-    view_->FinishGameRecording();
+    view_->Recording().FinishGameRecording();
     if (settings_.saveGamesAsGif) {
         RestoreMenuAfterRecording();
     }

@@ -1,11 +1,15 @@
-// The menu after a deal recorded as GIF pictures: the recording draws the table on a background
-// of its own, so going back builds the menu screen again with the chosen background and its
-// pictures.
+// The way back to the menu after a recorded deal: the deal was played on the recording felt,
+// and the menu takes its own background and pictures again.
 #include "app/form1.h"
 
 namespace falbrin {
 
 void TForm1::RestoreMenuAfterRecording() {
+    // 1. The menu design's background (the built-in felt when it cannot be loaded), drawn on
+    // the window at once.
+    LoadDesignBackground(settings_.menuDesign == 1);
+    repaint();
+    // 2. The menu screen's pictures.
     ShowMenuScreen();
 }
 

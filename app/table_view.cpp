@@ -70,6 +70,13 @@ TableView::TableView(QWidget* window, const records::Settings& settings,
     button7_->hide();
     button8_->hide();
     flight_ = new table::CardAnimation(window);
+    table::RecordingHost recording{window,
+                                   &settings_,
+                                   &paint_,
+                                   hooks_.hideMenuAnimation,
+                                   [this] { AreaOf(TableArea::Stol)->Refresh(); },
+                                   hooks_.showNotice};
+    recording_ = new table::GameRecording(std::move(recording), window);
 }
 
 table::TImage* TableView::AreaOf(TableArea area) const {
@@ -451,9 +458,19 @@ void TableView::RecordHandDump(std::string_view player1, std::string_view player
     }
 }
 
-void TableView::StartGameRecording() {}
+void TableView::StartGameRecording() {
+    if (settings_.saveGamesAsGif) {
+        FlushPaints();
+        recording_->StartGameRecording();
+    }
+}
 
-void TableView::FinishGameRecording() {}
+void TableView::FinishGameRecording() {
+    // The final table is the last frame.
+    FlushPaints();
+    recording_->CaptureRecordingFrame();
+    recording_->FinishGameRecording();
+}
 
 int TableView::HandPositionAt(int player, int x) const {
     if (player < 1 || player > 2) {

@@ -14,6 +14,7 @@
 #include "game/presentation.h"
 #include "records/settings.h"
 #include "table/card_animation.h"
+#include "table/game_recording.h"
 #include "table/image_control.h"
 #include "table/program_cursors.h"
 #include "table/stock_layout.h"
@@ -29,6 +30,8 @@ struct TableHooks {
     std::function<void(bool)> setComputerTimer;  ///< Timer1 on or off
     std::function<void(const QString&)> setCaption;
     std::function<void(std::string, std::string)> recordHandDump;
+    std::function<void(const QString&)> showNotice;  ///< a one-line notice
+    std::function<void()> hideMenuAnimation;         ///< the menu screen's left animation
 };
 
 class TableView : public game::Presentation {
@@ -58,6 +61,7 @@ class TableView : public game::Presentation {
     table::TZibCardsButton* Button7() const { return button7_; }
     table::TZibCardsButton* Button8() const { return button8_; }
     table::CardAnimation& Flight() const { return *flight_; }
+    table::GameRecording& Recording() const { return *recording_; }
     /// Shows pending repaints of the window now.
     void FlushPaints() const;
     /// Paints the turn timer of a player (online table).
@@ -110,6 +114,7 @@ class TableView : public game::Presentation {
     table::TZibCardsButton* button7_;
     table::TZibCardsButton* button8_;
     table::CardAnimation* flight_;
+    table::GameRecording* recording_;
 
     // What the areas show, kept to redraw and hit-test them.
     std::array<std::array<int, table::kHandLayoutSlots>, 3> handX_{};

@@ -53,15 +53,8 @@ void LayInClub(const falbrin::test::FreshProgramFolder& folder) {
 }
 
 // What the screen shows over a window.
-bool Shot(const QWidget& window, const QString& file) {
-    const QRect area = window.geometry();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
-        0, area.x(), area.y(), area.width(), area.height());
-    if (!screen.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return false;
-    }
-    return true;
+void Shot(const QWidget& window, const QString& file) {
+    falbrin::test::SaveScreenArea(window.geometry(), file);
 }
 
 // Takes a shot of the next modal window of type W once it has settled, then closes it.
@@ -109,7 +102,8 @@ int WindowsTour(falbrin::TForm1& form, falbrin::test::TableDriver& driver, const
     ShotOfNext<records::TFormTopTen>(out.filePath(QStringLiteral("top-ten-from-menu.png")));
     test::TableDriver::Press(form.Menu().Button9);
     QTest::qWait(kMenuWaitMs);
-    return Shot(form, out.filePath(QStringLiteral("menu-after-game.png"))) ? 0 : 1;
+    Shot(form, out.filePath(QStringLiteral("menu-after-game.png")));
+    return 0;
 }
 
 }  // namespace
@@ -158,8 +152,6 @@ int main(int argc, char** argv) {
     if (windows) {
         return WindowsTour(form, driver, QDir(args[1]));
     }
-    if (!Shot(form, args[1])) {
-        return 1;
-    }
+    Shot(form, args[1]);
     return form.MenuShown() ? 0 : 1;
 }

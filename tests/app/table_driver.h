@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <vector>
@@ -163,5 +166,14 @@ class TableDriver {
     TForm1& form_;
     std::mt19937_64 random_;
 };
+
+/// Saves what the screen shows in a rectangle of screen coordinates (a window under Xvfb).
+inline void SaveScreenArea(const QRect& area, const QString& file) {
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
+        0, area.x(), area.y(), area.width(), area.height());
+    if (!screen.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    }
+}
 
 }  // namespace falbrin::test

@@ -1,5 +1,5 @@
 // Plays a whole game in the real main window and saves what the screen shows on the way: the
-// intro, the start point, a deal in progress, a card in flight and the final result. For looking
+// intro, the menu, a deal in progress, a card in flight and the final result. For looking
 // at the table under Xvfb (QT_QPA_PLATFORM=xcb), not run by the tests.
 // Usage: falbrin-table-tour OUTPUT_FOLDER [WINDOW_SIZE [SPEED [SEED]]]
 #include <QApplication>
@@ -25,12 +25,7 @@ constexpr int kStepLimit = 100000;
 
 // What the screen shows over the window.
 void Shot(const falbrin::TForm1& form, const QString& file) {
-    const QRect area = form.geometry();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
-        0, area.x(), area.y(), area.width(), area.height());
-    if (!screen.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    }
+    falbrin::test::SaveScreenArea(form.geometry(), file);
 }
 
 }  // namespace

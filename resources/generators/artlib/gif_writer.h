@@ -1,6 +1,7 @@
-// Writing animated GIF pictures with giflib: frames of one size, each reduced to its own palette
-// of 256 colours by median cut, shown for a fixed time, repeated for ever (the player decides
-// whether to stop after one pass).
+// Writing animated GIF pictures of the artwork: frames of one size, each shown for a fixed time,
+// repeated for ever (the player decides whether to stop after one pass). The frames go through
+// the program's own GIF encoder (common/gif_encoder.h): a palette per frame, dithering only
+// where it helps, and only what changed from frame to frame written.
 #pragma once
 
 #include <QByteArray>
