@@ -364,10 +364,6 @@ void TForm1::ApplyPaintFonts() {
 }
 
 void TForm1::TableShown() {
-    // A recorded deal is played on the recording felt.
-    if (settings_.saveGamesAsGif) {
-        table::PrepareRecordingBackground(background_, scaling_);
-    }
     // The back of this deal; the table's own design; the game items of the menu; the menu
     // screen makes way; the music stops.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
@@ -375,6 +371,10 @@ void TForm1::TableShown() {
     calendar_->HideBoxes();
     if (settings_.menuDesign != settings_.tableDesign) {
         LoadDesignBackground(settings_.tableDesign == 1);
+    }
+    // A recorded deal is played on the recording felt, whatever the table's design.
+    if (settings_.saveGamesAsGif) {
+        table::PrepareRecordingBackground(background_, scaling_);
     }
     quit_->setEnabled(true);
     genCount_->setEnabled(true);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/picture_loading.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
 #include "records/club_list.h"
@@ -171,6 +172,26 @@ TEST(MenuScreen, OptionsActOnTheMenuAtOnce) {
     EXPECT_NE(w.Item("Speed"), nullptr);
     EXPECT_NE(m.Button10->text(), QStringLiteral("Options"));
     SetLanguageIndex(kEnglish);
+}
+
+TEST(MenuScreen, RecordedDealIsPlayedOnTheRecordingFeltWhateverTheTableDesign) {
+    records::Settings settings = test::QuietSettings();
+    settings.flyingCards = false;
+    settings.saveGamesAsGif = true;
+    settings.menuDesign = 0;
+    settings.tableDesign = 1;
+    MenuWindow w(settings);
+    w.form.View().Recording().SetProgramFolder(w.folder.Path());
+    QImage felt;
+    ASSERT_TRUE(LoadPngResource(QStringLiteral("GIFBackGr"), QString(), felt));
+    const QPoint middle(380, 250);
+    w.driver.StartGame();
+    ASSERT_TRUE(w.form.DealActive());
+    EXPECT_EQ(w.form.Background().Picture().pixel(middle), felt.pixel(middle));
+    // Back on the menu, the menu's own background again.
+    w.form.QuitClick();
+    ASSERT_TRUE(w.form.MenuShown());
+    EXPECT_NE(w.form.Background().Picture().pixel(middle), felt.pixel(middle));
 }
 
 TEST(MenuScreen, PopupItemsOfTheGameOnlyDuringAGame) {
