@@ -14,9 +14,11 @@
 #include "common/qt_text.h"
 #include "common/word_table.h"
 #include "records/club.h"
+#include "records/club_list.h"
 #include "records/end_game_window.h"
 #include "records/history_files.h"
 #include "records/history_view.h"
+#include "records/profile_file.h"
 #include "records/profile_lines.h"
 #include "records/settings_file.h"
 #include "records/statistics.h"
@@ -253,6 +255,58 @@ TEST(Road, StartUpCheckOfTheDataFiles) {
         }
         EXPECT_EQ(w.notices.count(QString::fromStdString(records::StatisticsMessage())), 1);
         SetLanguageIndex(kEnglish);
+    }
+}
+
+TEST(Road, ClosingDuringAGameAndAWronglyShapedClubFile) {
+    SetLanguageIndex(kEnglish);
+    records::Settings stored = QuickSettings();
+    stored.clubView = records::kSeriesView;
+    records::ProfileFile club = records::FreshProfile(records::kCountingDistribution);
+    club.member(1) =
+        records::FormatMemberLine({"Anna", 2.5, 7, 120, records::EncodePassword("rose")});
+    records::RenewProfileChecksums(club);
+    const std::string clubBytes = records::FormatProfile(club);
+    // The window on a program folder with the settings file and a club file; "Mode" changes the
+    // settings, Anna signs in, and the window is closed during her game (answered Yes).
+    const auto closeDuringAnnasGame = [&](const test::FreshProgramFolder& folder) {
+        ASSERT_TRUE(
+            records::SaveSettings(folder.File(QStringLiteral("Falbrin.ini")).toStdString(), stored)
+                .written);
+        TForm1 form({}, folder.Path());
+        form.SetConfirmation([](const QString&) { return true; });
+        QStringList notices;
+        form.SetNotice([&](const QString& text) { notices << text; });
+        form.show();
+        test::TableDriver driver(form, 5);
+        driver.EndIntro();
+        ASSERT_TRUE(form.MenuShown());
+        EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+        test::TableDriver::Press(form.Menu().BMode);
+        driver.StartMemberGame(1, QStringLiteral("rose"));
+        ASSERT_TRUE(form.DealActive());
+        EXPECT_TRUE(form.close());
+    };
+    const auto settingsOf = [](const test::FreshProgramFolder& folder) {
+        return records::LoadSettings(folder.File(QStringLiteral("Falbrin.ini")).toStdString());
+    };
+    // A sound club file: Anna abandons the game and leaves the club; the settings are written.
+    {
+        test::FreshProgramFolder folder;
+        folder.Write(QStringLiteral("Falbrin.clb"), clubBytes);
+        closeDuringAnnasGame(folder);
+        EXPECT_TRUE(records::IsEmptyMemberLine(ClubFile(folder).member(1)));
+        EXPECT_EQ(settingsOf(folder).clubView, records::kRatingView);
+    }
+    // A club file of the wrong shape (a line too many): no message, and neither it nor the
+    // settings file is rewritten during the run.
+    {
+        test::FreshProgramFolder folder;
+        const std::string wrongShape = clubBytes + "extra\r\n";
+        folder.Write(QStringLiteral("Falbrin.clb"), wrongShape);
+        closeDuringAnnasGame(folder);
+        EXPECT_EQ(folder.Read(QStringLiteral("Falbrin.clb")), wrongShape);
+        EXPECT_EQ(settingsOf(folder), stored);
     }
 }
 
