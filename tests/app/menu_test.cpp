@@ -12,8 +12,12 @@
 #include "common/picture_loading.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
+#include "records/after_game.h"
 #include "records/club_list.h"
 #include "records/options_window.h"
+#include "records/profile_check.h"
+#include "records/profile_file.h"
+#include "records/profile_lines.h"
 #include "records/top_ten_window.h"
 #include "records/world_stats_window.h"
 #include "tests/app/program_folder.h"
@@ -192,6 +196,40 @@ TEST(MenuScreen, RecordedDealIsPlayedOnTheRecordingFeltWhateverTheTableDesign) {
     w.form.QuitClick();
     ASSERT_TRUE(w.form.MenuShown());
     EXPECT_NE(w.form.Background().Picture().pixel(middle), felt.pixel(middle));
+}
+
+TEST(MenuScreen, ChangingTheNameDuringAMembersGame) {
+    SetLanguageIndex(kEnglish);
+    MenuWindow w;
+    // Anna and Boris, equal ratings: Boris renamed is filed above Anna, and his game keeps
+    // his new slot, so that leaving it removes him and not her.
+    records::ProfileFile club = records::FreshProfile(records::kCountingDistribution);
+    club.member(1) =
+        records::FormatMemberLine({"Anna", 1.5, 4, 80, records::EncodePassword("rose")});
+    club.member(2) =
+        records::FormatMemberLine({"Boris", 1.5, 6, 40, records::EncodePassword("oak")});
+    records::RenewProfileChecksums(club);
+    w.folder.Write(QStringLiteral("Falbrin.clb"), records::FormatProfile(club));
+    w.form.LoadClubList();
+    w.driver.StartMemberGame(2, QStringLiteral("oak"));
+    ASSERT_TRUE(w.form.DealActive());
+    ASSERT_TRUE(w.Item("To change a name")->isEnabled());
+    test::AnswerWelcome(QStringLiteral("Boris K"), QStringLiteral("fir"));
+    w.Item("To change a name")->trigger();
+    // The table and the record carry the new name; the club file has him in his new place.
+    EXPECT_EQ(w.form.Flow().table().names[game::kHuman], "Boris K");
+    EXPECT_EQ(w.form.Player().slot, 1);
+    const auto clubNow = [&] {
+        return records::ParseProfile(w.folder.Read(QStringLiteral("Falbrin.clb")));
+    };
+    EXPECT_EQ(clubNow().member(1).substr(0, 20), "Boris K             ");
+    EXPECT_EQ(clubNow().member(2).substr(0, 20), "Anna                ");
+    ASSERT_FALSE(w.notices.isEmpty());
+    EXPECT_EQ(w.notices.back().toStdString(), records::NameChangedMessage("Boris K"));
+    // Leaving the game: Boris leaves the club, Anna stays.
+    w.form.QuitClick();
+    EXPECT_EQ(clubNow().member(1).substr(0, 4), "Anna");
+    EXPECT_TRUE(records::IsEmptyMemberLine(clubNow().member(2)));
 }
 
 TEST(MenuScreen, PopupItemsOfTheGameOnlyDuringAGame) {
