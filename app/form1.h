@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/menu_screen.h"
+#include "app/open_help.h"
 #include "app/table_view.h"
 #include "common/music_player.h"
 #include "game/deal_flow.h"
@@ -133,6 +134,8 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     const records::CurrentPlayer& Player() const { return player_; }
     void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
     void SetNotice(Notice notice) { notice_ = std::move(notice); }
+    /// Replaces the desktop's opener of addresses (the help's page), for tests.
+    void SetUrlOpener(app::UrlOpener open) { urlOpener_ = std::move(open); }
 
     // OptionsHost (and the DesignHost part every secondary window uses).
     records::Settings& settings() override { return settings_; }
@@ -282,6 +285,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
 
     Confirmation confirm_;
     Notice notice_;
+    app::UrlOpener urlOpener_ = app::OpenInDesktop;
 };
 
 }  // namespace falbrin

@@ -67,7 +67,11 @@ void TForm1::CreatePopupMenu() {
                 qText("Excuse!\n\rThe file of the help is not translated to the English language.");
             MessageBox(QMessageBox::Information, excuse);
         }
-        ShowPlaceholder(qText("Help"));
+        // The help book beside the program opens in the browser; without it, the user is told.
+        const app::HelpOpening opened = app::OpenHelp(programFolder_, urlOpener_);
+        if (opened != app::HelpOpening::Opened) {
+            MessageBox(QMessageBox::Warning, app::HelpOpeningMessage(opened, programFolder_));
+        }
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
     book_ = item([this] { records::ShowStatistics(*host_, this); });

@@ -1,0 +1,115 @@
+// The popup menu's "Help": the contents page of the help book in the program folder opens in the
+// browser (seen through a recording opener); without the book the user gets a message naming the
+// missing file; a browser that refuses is reported too. The English apology still comes first.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QUrl>
+
+#include "app/form1.h"
+#include "app/open_help.h"
+#include "common/qt_text.h"
+#include "common/word_table.h"
+#include "tests/app/program_folder.h"
+#include "tests/app/table_driver.h"
+
+namespace falbrin {
+namespace {
+
+// A window past its intro on a fresh program folder, with its notices and opened addresses kept.
+struct HelpWindow {
+    explicit HelpWindow(bool withBook, bool browserWorks = true)
+        : form([] { return test::QuietSettings(); }, Prepare(withBook)), driver(form, 1) {
+        form.SetNotice([this](const QString& text) { notices << text; });
+        form.SetConfirmation([](const QString&) { return true; });
+        form.SetUrlOpener([this, browserWorks](const QUrl& url) {
+            opened << url;
+            return browserWorks;
+        });
+        form.show();
+        driver.EndIntro();
+    }
+
+    QString Prepare(bool withBook) {
+        if (withBook) {
+            QDir(folder.Path()).mkpath(QStringLiteral("Help"));
+            folder.Write(QLatin1String(app::kHelpIndexPath), "<html></html>");
+        }
+        return folder.Path();
+    }
+    void ChooseHelp() {
+        for (QAction* a : form.PopupMenu1().actions()) {
+            if (a->text() == qText("Help")) {
+                a->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Help item";
+    }
+    QUrl IndexUrl() const {
+        return QUrl::fromLocalFile(folder.File(QLatin1String(app::kHelpIndexPath)));
+    }
+
+    test::FreshProgramFolder folder;
+    TForm1 form;
+    test::TableDriver driver;
+    QStringList notices;
+    QList<QUrl> opened;
+};
+
+TEST(HelpCommand, OpensTheContentsPageOfTheProgramFolder) {
+    SetLanguageIndex(kRussian);
+    HelpWindow w(true);
+    w.ChooseHelp();
+    ASSERT_EQ(w.opened.size(), 1);
+    EXPECT_EQ(w.opened[0], w.IndexUrl());
+    EXPECT_TRUE(w.opened[0].isLocalFile());
+    EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(HelpCommand, EnglishApologisesFirstAndThenOpensTheBook) {
+    SetLanguageIndex(kEnglish);
+    HelpWindow w(true);
+    w.ChooseHelp();
+    ASSERT_EQ(w.notices.size(), 1);
+    EXPECT_EQ(w.notices[0],
+              qText("Excuse!\n\rThe file of the help is not translated to the English language."));
+    ASSERT_EQ(w.opened.size(), 1);
+    EXPECT_EQ(w.opened[0], w.IndexUrl());
+}
+
+TEST(HelpCommand, AMissingBookIsReportedAndNothingOpens) {
+    SetLanguageIndex(kRussian);
+    HelpWindow w(false);
+    w.ChooseHelp();
+    EXPECT_TRUE(w.opened.isEmpty());
+    ASSERT_EQ(w.notices.size(), 1);
+    EXPECT_TRUE(w.notices[0].startsWith(qText("The help file was not found:")));
+    EXPECT_TRUE(w.notices[0].endsWith(
+        QDir::toNativeSeparators(w.folder.File(QLatin1String(app::kHelpIndexPath)))));
+}
+
+TEST(HelpCommand, ABrowserThatRefusesIsReported) {
+    SetLanguageIndex(kRussian);
+    HelpWindow w(true, false);
+    w.ChooseHelp();
+    EXPECT_EQ(w.opened.size(), 1);
+    ASSERT_EQ(w.notices.size(), 1);
+    EXPECT_TRUE(w.notices[0].startsWith(qText("The help could not be opened in the browser:")));
+}
+
+// A folder named like the contents page is no page.
+TEST(OpenHelp, AFolderInPlaceOfThePageCountsAsMissing) {
+    test::FreshProgramFolder folder;
+    QDir(folder.Path()).mkpath(QLatin1String(app::kHelpIndexPath));
+    int calls = 0;
+    const auto outcome = app::OpenHelp(folder.Path(), [&calls](const QUrl&) {
+        ++calls;
+        return true;
+    });
+    EXPECT_EQ(outcome, app::HelpOpening::Missing);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace falbrin

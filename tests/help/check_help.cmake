@@ -1,0 +1,66 @@
+# cmake -DHELP_DIR=delivered-folder [-DSOURCE_DIR=source-folder] -P check_help.cmake
+# Checks a help book: its contents page index.html is there, every file of the source folder was
+# delivered unchanged, and every link and picture of every page points to a file of the book (and,
+# with a "#name", to an id on that page). Addresses with a scheme (http:, mailto:) are not
+# followed. Every fault is listed, then the check fails.
+cmake_policy(VERSION 3.25)
+set(faults "")
+
+# 1. The contents page.
+if(NOT EXISTS "${HELP_DIR}/index.html")
+    list(APPEND faults "no contents page ${HELP_DIR}/index.html")
+endif()
+
+# 2. Every source file delivered as it stands.
+if(SOURCE_DIR)
+    file(GLOB sources "${SOURCE_DIR}/*.html" "${SOURCE_DIR}/*.css" "${SOURCE_DIR}/*.png")
+    foreach(source ${sources})
+        get_filename_component(name "${source}" NAME)
+        if(NOT EXISTS "${HELP_DIR}/${name}")
+            list(APPEND faults "not delivered: ${name}")
+        else()
+            file(SHA256 "${source}" want)
+            file(SHA256 "${HELP_DIR}/${name}" have)
+            if(NOT want STREQUAL have)
+                list(APPEND faults "delivered copy differs from its source: ${name}")
+            endif()
+        endif()
+    endforeach()
+endif()
+
+# 3. The links of every page.
+file(GLOB pages "${HELP_DIR}/*.html")
+foreach(page ${pages})
+    get_filename_component(page_name "${page}" NAME)
+    file(READ "${page}" text)
+    string(REGEX MATCHALL "(href|src)=\"[^\"]*\"" links "${text}")
+    foreach(link ${links})
+        string(REGEX REPLACE "^(href|src)=\"([^\"]*)\"$" "\\2" address "${link}")
+        if(address MATCHES "^[a-zA-Z][a-zA-Z0-9+.-]*:")
+            continue()
+        endif()
+        string(REGEX REPLACE "#.*$" "" target "${address}")
+        set(fragment "")
+        if(address MATCHES "#(.*)$")
+            set(fragment "${CMAKE_MATCH_1}")
+        endif()
+        if(target STREQUAL "")
+            set(target "${page_name}")
+        endif()
+        if(NOT EXISTS "${HELP_DIR}/${target}" OR IS_DIRECTORY "${HELP_DIR}/${target}")
+            list(APPEND faults "broken link in ${page_name}: ${address}")
+        elseif(NOT fragment STREQUAL "")
+            file(READ "${HELP_DIR}/${target}" target_text)
+            string(FIND "${target_text}" "id=\"${fragment}\"" at)
+            if(at EQUAL -1)
+                list(APPEND faults "broken link in ${page_name}: ${address} (no such id)")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n" report)
+    message(FATAL_ERROR "The help book has faults:\n${report}")
+endif()
+message(STATUS "The help book in ${HELP_DIR} is whole")
