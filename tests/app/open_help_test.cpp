@@ -18,8 +18,8 @@ namespace {
 
 // A window past its intro on a fresh program folder, with its notices and opened addresses kept.
 struct HelpWindow {
-    explicit HelpWindow(bool withBook, bool browserWorks = true)
-        : form([] { return test::QuietSettings(); }, Prepare(withBook)), driver(form, 1) {
+    explicit HelpWindow(int language, bool withBook, bool browserWorks = true)
+        : form([language] { return Settings(language); }, Prepare(withBook)), driver(form, 1) {
         form.SetNotice([this](const QString& text) { notices << text; });
         form.SetConfirmation([](const QString&) { return true; });
         form.SetUrlOpener([this, browserWorks](const QUrl& url) {
@@ -30,6 +30,11 @@ struct HelpWindow {
         driver.EndIntro();
     }
 
+    static records::Settings Settings(int language) {
+        records::Settings settings = test::QuietSettings();
+        settings.language = language;
+        return settings;
+    }
     QString Prepare(bool withBook) {
         if (withBook) {
             QDir(folder.Path()).mkpath(QStringLiteral("Help"));
@@ -58,8 +63,7 @@ struct HelpWindow {
 };
 
 TEST(HelpCommand, OpensTheContentsPageOfTheProgramFolder) {
-    SetLanguageIndex(kRussian);
-    HelpWindow w(true);
+    HelpWindow w(kRussian, true);
     w.ChooseHelp();
     ASSERT_EQ(w.opened.size(), 1);
     EXPECT_EQ(w.opened[0], w.IndexUrl());
@@ -68,8 +72,7 @@ TEST(HelpCommand, OpensTheContentsPageOfTheProgramFolder) {
 }
 
 TEST(HelpCommand, EnglishApologisesFirstAndThenOpensTheBook) {
-    SetLanguageIndex(kEnglish);
-    HelpWindow w(true);
+    HelpWindow w(kEnglish, true);
     w.ChooseHelp();
     ASSERT_EQ(w.notices.size(), 1);
     EXPECT_EQ(w.notices[0],
@@ -79,8 +82,7 @@ TEST(HelpCommand, EnglishApologisesFirstAndThenOpensTheBook) {
 }
 
 TEST(HelpCommand, AMissingBookIsReportedAndNothingOpens) {
-    SetLanguageIndex(kRussian);
-    HelpWindow w(false);
+    HelpWindow w(kRussian, false);
     w.ChooseHelp();
     EXPECT_TRUE(w.opened.isEmpty());
     ASSERT_EQ(w.notices.size(), 1);
@@ -90,8 +92,7 @@ TEST(HelpCommand, AMissingBookIsReportedAndNothingOpens) {
 }
 
 TEST(HelpCommand, ABrowserThatRefusesIsReported) {
-    SetLanguageIndex(kRussian);
-    HelpWindow w(true, false);
+    HelpWindow w(kRussian, true, false);
     w.ChooseHelp();
     EXPECT_EQ(w.opened.size(), 1);
     ASSERT_EQ(w.notices.size(), 1);
