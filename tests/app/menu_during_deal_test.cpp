@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QMovie>
+#include <QScreen>
 
 #include "tests/app/program_folder.h"
 #include "tests/app/table_driver.h"
@@ -148,6 +149,13 @@ TEST_P(FlightPicture, TheCardIsOverTheSnapshotOnlyWhereItIs) {
         }
         // The card covers most of its rectangle.
         EXPECT_GT(differing, card.width() * card.height() / 2);
+        // What the pass put on the window is that picture.
+        const QImage window = w.form.screen()
+                                  ->grabWindow(w.form.winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(window.rect().contains(card));
+        EXPECT_EQ(window.copy(card), frame.copy(card));
     });
     // Cards fly as the human and the computer play.
     w.driver.StartGame();
