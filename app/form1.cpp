@@ -320,7 +320,13 @@ void TForm1::ApplyWindowSize() {
         scaling_ = table::ScalingFor(settings_.windowSize);
     }
     setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
-    image1_->Place(rect());
+    // The full-window picture shows the intro only; afterwards it keeps no picture.
+    if (introRunning_) {
+        image1_->Place(rect());
+    } else {
+        image1_->setGeometry(rect());
+        image1_->ReleasePicture();
+    }
     // The background for the menu's design, drawn on the window; the buttons' fonts.
     LoadDesignBackground(settings_.menuDesign == 1);
     ApplyPaintFonts();

@@ -485,6 +485,22 @@ void MenuScreen::Hide() {
         b->hide();
     }
     clocksShown_ = false;
+    ReleasePictures();
+}
+
+void MenuScreen::ReleasePictures() {
+    // Every picture here is placed and drawn anew when the menu screen is built, so a deal
+    // does not carry them.
+    for (table::TImage* w :
+         {ImCaption, ImElite, ImTitle, ImageSvLeft, ImageSvRight, ImClock1, ImClock2}) {
+        w->ReleasePicture();
+    }
+    for (table::TImage* w : SideIcons) {
+        w->ReleasePicture();
+    }
+    for (table::TImage* w : Flames) {
+        w->ReleasePicture();
+    }
 }
 
 }  // namespace falbrin::app

@@ -95,13 +95,14 @@ class MenuScreen {
     void ShowControls();
     /// One tick of the main timer: the flames, the clock and, once a minute, the counter.
     void UpdateMenuScreen(const QDateTime& now);
-    /// Hides every control of the screen.
+    /// Hides every control of the screen, stops its animations and drops its pictures.
     void Hide();
 
     /// The width of a club text (UTF-8) in the font the club list is measured in.
     static int ClubTextWidth(const records::Settings& settings, std::string_view utf8);
 
   private:
+    void ReleasePictures();
     void DrawScaledPicture(table::TImage& image, const QString& name, bool recolour);
     void DrawOrnament(table::TImage& image, const QString& name);
     void DrawFlames();

@@ -349,8 +349,27 @@ void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view t
     }
     QString shown = word.english.empty() ? QString() : qText(word.english);
     shown += QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    table::DrawNamePlate(*AreaOf(player == 1 ? TableArea::Say1 : TableArea::Say2), paint_, shown,
-                         colour);
+    table::TImage& plate = *AreaOf(player == 1 ? TableArea::Say1 : TableArea::Say2);
+    PlateShown now{shown,
+                   colour,
+                   plate.Picture().cacheKey(),
+                   paint_.background->Picture().cacheKey(),
+                   paint_.windowColour.rgb(),
+                   paint_.fonts};
+    PlateShown& last = plates_[static_cast<std::size_t>(player)];
+    if (now == last) {
+        return;
+    }
+    table::DrawNamePlate(plate, paint_, shown, colour);
+    now.picture = plate.Picture().cacheKey();
+    last = std::move(now);
+}
+
+bool TableView::PlateShown::operator==(const PlateShown& o) const {
+    return text == o.text && colour == o.colour && picture == o.picture &&
+           background == o.background && windowColour == o.windowColour &&
+           fonts.large == o.fonts.large && fonts.largeScale == o.fonts.largeScale &&
+           fonts.small == o.fonts.small && fonts.smallScale == o.fonts.smallScale;
 }
 
 void TableView::DrawDealCounter(int dealNumber) {

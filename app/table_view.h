@@ -97,6 +97,20 @@ class TableView : public game::Presentation {
     void FinishGameRecording() override;
 
   private:
+    // What a name plate was last drawn with. The main timer asks for player 1's plate on every
+    // tick; a plate whose text, colour, fonts and background have not changed, and whose
+    // picture nobody has drawn on since, is left as it is.
+    struct PlateShown {
+        QString text;
+        char colour = 0;
+        qint64 picture = 0;
+        qint64 background = 0;
+        QRgb windowColour = 0;
+        table::PanelFonts fonts;
+
+        bool operator==(const PlateShown& o) const;
+    };
+
     table::TImage* AreaOf(table::TableArea area) const;
     void RedrawTrickArea();
     QPoint PlacePoint(game::Place place, QPoint from) const;
@@ -122,6 +136,7 @@ class TableView : public game::Presentation {
     std::array<bool, 3> handFaceUp_{};
     std::array<game::CardCode, game::kTableSlotCount + 1> tableCards_{};
     std::array<game::CardCode, 3> trickCards_{};
+    std::array<PlateShown, 3> plates_{};
     int stockNext_ = table::kStockPastLast;
     bool stockTrumpShown_ = true;
 };

@@ -1,7 +1,8 @@
 // Figures of the main window: the time from the start of the process to the intro's first frame
 // on the window, the resident memory while a deal is played (in the stock phase and in the final
-// phase, after the computer's searches), and the processor time the table takes while it waits
-// for the human's card. Prints the figures; not run by the tests.
+// phase, after the computer's searches) with its peak during the card flights, the time a flight
+// takes per pass, the processor time the table takes while it waits for the human's card, and
+// the time back to the menu when the game is left. Prints the figures; not run by the tests.
 // Usage: bench_table_window [WINDOW_SIZE]   (QT_QPA_PLATFORM=xcb under Xvfb, or offscreen)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@ constexpr int kTricksBeforeMemory = 12;
 constexpr int kFinalPhaseTrick = 29;
 constexpr int kIdleMs = 2000;
 constexpr int kWaitMs = 10000;  // for the intro
+constexpr const char* kResetPeak = "5";
+// Passes further apart than this belong to different flights.
+constexpr qint64 kSameFlightNs = 20'000'000;
 
 // Milliseconds since the process started, from the kernel's record of its start.
 double MsSinceProcessStart() {
@@ -51,6 +55,19 @@ long StatusKb(const char* key) {
         }
     }
     return -1;
+}
+
+// The resident memory now, its peak since the last ResetPeak, and what of it is the program's
+// own (anonymous) memory rather than mapped files.
+void PrintMemory(const char* when) {
+    std::printf("resident memory %s: %.1f MB (peak %.1f MB; anonymous %.1f MB, files %.1f MB)\n",
+                when, StatusKb("VmRSS") / 1024.0, StatusKb("VmHWM") / 1024.0,
+                StatusKb("RssAnon") / 1024.0, StatusKb("RssFile") / 1024.0);
+}
+
+// Starts the peak of the resident memory anew from the current figure (Linux's clear_refs).
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << kResetPeak;
 }
 
 double CpuMs() {
@@ -95,8 +112,19 @@ int main(int argc, char** argv) {
     falbrin::test::TableDriver driver(form, 1);
     driver.EndIntro();
     QTest::qWait(kIdleMs);
-    std::printf("resident memory on the menu: %.1f MB (peak %.1f MB)\n", StatusKb("VmRSS") / 1024.0,
-                StatusKb("VmHWM") / 1024.0);
+    PrintMemory("on the menu");
+    // The passes of the flights: their count and the time between two passes of one flight.
+    long passes = 0;
+    qint64 passNs = 0;
+    QElapsedTimer sincePass;
+    form.View().Flight().SetPassObserver([&](const QRect&) {
+        if (sincePass.isValid() && sincePass.nsecsElapsed() < kSameFlightNs) {
+            ++passes;
+            passNs += sincePass.nsecsElapsed();
+        }
+        sincePass.start();
+    });
+    ResetPeak();
     driver.StartGame();
     const falbrin::game::DealState& s = form.Flow().deal();
     auto waiting = [&] {
@@ -105,8 +133,7 @@ int main(int argc, char** argv) {
     };
     for (int step = 0; step < 10000 && !waiting() && driver.Step(); ++step) {
     }
-    std::printf("resident memory during the deal: %.1f MB (peak %.1f MB)\n",
-                StatusKb("VmRSS") / 1024.0, StatusKb("VmHWM") / 1024.0);
+    PrintMemory("during the deal");
     // Waiting for the human's card: the main timer still ticks every 20 ms.
     if (!waiting()) {
         std::fprintf(stderr, "the human's turn did not come\n");
@@ -121,7 +148,18 @@ int main(int argc, char** argv) {
     // The final phase, where the computer searches the remaining tricks.
     for (int step = 0; step < 10000 && s.TrickNumber < kFinalPhaseTrick && driver.Step(); ++step) {
     }
-    std::printf("resident memory in the final phase: %.1f MB (peak %.1f MB)\n",
-                StatusKb("VmRSS") / 1024.0, StatusKb("VmHWM") / 1024.0);
+    PrintMemory("in the final phase");
+    std::printf(
+        "card flights: %ld passes, %.1f us per pass\n", passes,
+        passes > 0 ? static_cast<double>(passNs) / static_cast<double>(passes) / 1000.0 : 0.0);
+    form.View().Flight().SetPassObserver({});
+    // Back to the menu with "Exit to menu".
+    form.SetConfirmation([](const QString&) { return true; });
+    QElapsedTimer back;
+    back.start();
+    form.QuitClick();
+    std::printf("back to the menu: %lld ms\n", static_cast<long long>(back.elapsed()));
+    QTest::qWait(kIdleMs);
+    PrintMemory("on the menu again");
     return 0;
 }

@@ -88,18 +88,21 @@ CardAnimation::CardAnimation(QWidget* window) : QWidget(window) {
 void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::CardCode cardCode,
                                 bool removeAtEnd, const CardImages& cards, int speed) {
     QWidget* window = parentWidget();
-    // 1. The snapshot of the whole client area, and the work picture made from it.
+    // 1. The snapshot of the whole client area.
     snapshot_ = QImage(window->size(), QImage::Format_RGB32);
     window->render(&snapshot_);
-    work_ = snapshot_.copy();
     setGeometry(window->rect());
     showWork_ = false;
+    spriteDrawn_ = false;
     raise();
     show();
-    // 2. The sprite at its start.
+    // 2. The sprite at its start, and the tile it is composed in at the small size.
     const CardSize size = cards.Size();
     sprite_ = std::make_unique<TSprite>(fromX, fromY, fromX + size.width, fromY + size.height,
                                         cardCode, cards);
+    if (sprite_->SmallClass) {
+        smallTile_ = QImage(sprite_->FWidth, sprite_->FHeight, QImage::Format_RGB32);
+    }
     MoveSprite(fromX, fromY);
     // 3. Pixel by pixel along the path, sleeping as the speed asks.
     for (const Point& p : FlightPath({fromX, fromY}, {toX, toY}, speed)) {
@@ -116,39 +119,50 @@ void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::Ca
         RemoveSprite();
     }
     sprite_.reset();
+    spriteDrawn_ = false;
     hide();
     snapshot_ = QImage();
-    work_ = QImage();
+    smallTile_ = QImage();
+}
+
+QImage CardAnimation::Frame() const {
+    QImage frame = snapshot_.copy();
+    if (spriteDrawn_ && !frame.isNull()) {
+        QPainter p(&frame);
+        p.drawImage(sprite_->FLeft, sprite_->FTop, Tile());
+    }
+    return frame;
+}
+
+const QImage& CardAnimation::Tile() const {
+    return sprite_->SmallClass ? smallTile_ : sprite_->ImBMP1;
 }
 
 void CardAnimation::MoveSprite(int x, int y) {
     TSprite& s = *sprite_;
+    // 1. The old place shows the snapshot again once the card has left it: the card is only
+    //    ever drawn over the snapshot at its current place.
     const QRect old(s.FLeft, s.FTop, s.FWidth, s.FHeight);
-    // 1. The old place is restored from the snapshot.
-    {
-        QPainter p(&work_);
-        p.drawImage(old.topLeft(), snapshot_, old);
-    }
     // 2. The new place.
     s.FLeft = x;
     s.FTop = y;
     const QRect now(x, y, s.FWidth, s.FHeight);
-    // 3. The card over the work picture: through its masks at the small size, else the work
-    //    tile under the transparent card picture.
+    // 3. The card over the snapshot's piece at the new place, in the tile: through its masks at
+    //    the small size, else the work tile under the transparent card picture.
+    spriteDrawn_ = s.HasPicture;
     if (s.HasPicture) {
-        QPainter p(&work_);
+        QImage& tile = s.SmallClass ? smallTile_ : s.ImBMP1;
+        QPainter p(&tile);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), snapshot_, now);
         if (s.SmallClass) {
             p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            p.drawImage(now.topLeft(), s.FAndImage);
+            p.drawImage(0, 0, s.FAndImage);
             p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-            p.drawImage(now.topLeft(), s.FOrImage);
+            p.drawImage(0, 0, s.FOrImage);
         } else {
-            {
-                QPainter tile(&s.ImBMP1);
-                tile.drawImage(QPoint(0, 0), work_, now);
-                tile.drawImage(0, 0, s.ImBMP2);
-            }
-            p.drawImage(now.topLeft(), s.ImBMP1);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(0, 0, s.ImBMP2);
         }
     }
     // 4. The rectangle round the old and the new place is shown at once.
@@ -158,10 +172,7 @@ void CardAnimation::MoveSprite(int x, int y) {
 void CardAnimation::RemoveSprite() {
     const TSprite& s = *sprite_;
     const QRect place(s.FLeft, s.FTop, s.FWidth, s.FHeight);
-    {
-        QPainter p(&work_);
-        p.drawImage(place.topLeft(), snapshot_, place);
-    }
+    spriteDrawn_ = false;
     Show(place.adjusted(-kShownMargin, -kShownMargin, kShownMargin, kShownMargin));
 }
 
@@ -172,11 +183,14 @@ void CardAnimation::Show(const QRect& rect) {
 }
 
 void CardAnimation::paintEvent(QPaintEvent* event) {
-    // A repaint of the window during a flight shows the clean snapshot; the passes show the work
-    // picture with the card.
+    // A repaint of the window during a flight shows the clean snapshot; the passes show the card
+    // over it at its place.
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.drawImage(r.topLeft(), showWork_ ? work_ : snapshot_, r);
+    painter.drawImage(r.topLeft(), snapshot_, r);
+    if (showWork_ && spriteDrawn_) {
+        painter.drawImage(sprite_->FLeft, sprite_->FTop, Tile());
+    }
 }
 
 }  // namespace falbrin::table

@@ -1,8 +1,10 @@
 // Flying cards. AnimateCard moves a card (a TSprite) in a straight line across the main window,
 // one pixel per pass along the longer axis, over a snapshot of the window taken when the flight
-// starts; each pass restores the sprite's old place, draws it at the new one and shows the small
-// rectangle around both at once. The call returns when the card has arrived. The flight is shown
-// by a transparent layer over the whole window, visible only while a card flies.
+// starts; each pass composes the card over the snapshot in a tile of the card's size and shows
+// the small rectangle around the old and the new place at once. The only full-window picture is
+// the snapshot: the window's picture with the card is the snapshot with the tile over it, so no
+// second copy of the window is kept. The call returns when the card has arrived. The flight is
+// shown by a layer over the whole window, visible only while a card flies.
 #pragma once
 
 #include <QImage>
@@ -50,6 +52,9 @@ class CardAnimation : public QWidget {
                      bool removeAtEnd, const CardImages& cards, int speed);
     /// True while a flight holds its snapshot.
     bool SnapshotHeld() const { return sprite_ != nullptr; }
+    /// What the passes show: the snapshot with the card over it at its place (for tools that
+    /// look at flights; null when no flight runs).
+    QImage Frame() const;
     /// Called after every pass with the sprite's rectangle (for tools that look at flights).
     void SetPassObserver(std::function<void(const QRect&)> observer) {
         observer_ = std::move(observer);
@@ -62,12 +67,14 @@ class CardAnimation : public QWidget {
     void MoveSprite(int x, int y);
     void RemoveSprite();
     void Show(const QRect& rect);
+    const QImage& Tile() const;
 
     QImage snapshot_;
-    QImage work_;
+    QImage smallTile_;  // the card over the snapshot at the small size (ImBMP1 otherwise)
     std::unique_ptr<TSprite> sprite_;
     FlightPace pace_;
     bool showWork_ = false;
+    bool spriteDrawn_ = false;
     std::function<void(const QRect&)> observer_;
 };
 

@@ -19,6 +19,10 @@ void TImage::Place(const QRect& rect) {
     }
 }
 
+void TImage::ReleasePicture() {
+    picture_ = QImage();
+}
+
 void TImage::Refresh() {
     if (isVisible()) {
         repaint();

@@ -21,6 +21,8 @@ class TImage : public QWidget {
     void Place(const QRect& rect);
     /// Shows the picture now, without waiting for the event loop.
     void Refresh();
+    /// Drops the picture of a hidden control: its memory goes until Place gives it a new one.
+    void ReleasePicture();
 
   signals:
     /// A mouse button was released over the control (control coordinates).
