@@ -140,6 +140,7 @@ void TForm1::FormCreate() {
         dumpPlayer2_ = std::move(p2);
     };
     hooks.showNotice = [this](const QString& line) { ShowNotice(line); };
+    hooks.hideMenuAnimation = [this] { menu_->RxGIFAn1->hide(); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     opponent_ = app::MakeComputerPlayer();
     flow_ = std::make_unique<game::DealFlow>(*view_, *this, random_, *opponent_);
