@@ -202,6 +202,8 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     void TableShown();
     void ShowWaitPlate(bool shown);
     void VerifyStatistics();
+    /// The signed-in player's name as the table shows it (the record's padding dropped).
+    std::string PlayerShownName() const;
     void RemoveAbandoningMember();
     std::filesystem::path ProfilePath() const;
     void WriteHandDump();

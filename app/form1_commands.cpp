@@ -6,7 +6,6 @@
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
-#include "common/cp1251.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
@@ -33,15 +32,6 @@ namespace falbrin {
 namespace {
 
 constexpr char kOpenWindowSound[] = "WOpenFo";
-
-// The name a record holds (Windows-1251, padded) as the table shows it.
-std::string ShownName(const std::string& cp1251) {
-    std::string name = FromCp1251(cp1251);
-    while (!name.empty() && name.back() == ' ') {
-        name.pop_back();
-    }
-    return name;
-}
 
 }  // namespace
 
@@ -215,7 +205,7 @@ void TForm1::ChangeNameClick() {
     }
     // The player's name plate shows the new name.
     currentSlot_ = player_.slot;
-    const std::string name = ShownName(player_.name);
+    const std::string name = PlayerShownName();
     flow_->table().names[game::kHuman] = name;
     view_->DrawNamePlate(game::kHuman, {}, name, 'y');
 }

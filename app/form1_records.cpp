@@ -13,6 +13,7 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "records/end_game_window.h"
+#include "records/fixed_fields.h"
 #include "records/history_files.h"
 #include "records/statistics.h"
 #include "table/font_roles.h"
@@ -56,11 +57,12 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     TForm1& form_;
 };
 
+std::string TForm1::PlayerShownName() const {
+    return std::string(records::TrimRight(FromCp1251(player_.name)));
+}
+
 game::PlayerStanding TForm1::CurrentPlayer() {
-    std::string name = FromCp1251(player_.name);
-    while (!name.empty() && name.back() == ' ') {
-        name.pop_back();
-    }
+    const std::string name = PlayerShownName();
     // The record counts the running game already; the deal flow numbers it from the games
     // before it.
     return {name, static_cast<int>(player_.games - 1), static_cast<int>(player_.seriesScore)};
