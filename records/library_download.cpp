@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
+
+#include "common/atomic_file.h"
+#include "common/qt_path.h"
 
 namespace falbrin::records {
 
@@ -56,12 +58,9 @@ bool DownloadLibrary(const QString& fileName, const QString& programFolder, cons
     if (!parent.cdUp()) {
         return false;
     }
-    QSaveFile file(parent.filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(body);
-    return file.commit();
+    return WriteFileAtomically(
+        ToPath(parent.filePath(fileName)),
+        std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
 }
 
 }  // namespace falbrin::records

@@ -3,13 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 
+#include "common/atomic_file.h"
 #include "common/colour_value.h"
 #include "common/drawing.h"
 #include "common/picture_loading.h"
 #include "common/qt_colour.h"
+#include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/scale_png.h"
 #include "table/font_roles.h"
@@ -164,12 +165,11 @@ void GameRecording::Save() {
     }
     // 5. The final table stays for five seconds; 6. the file is written.
     const std::vector<std::uint8_t> bytes = frames_.Finish(kLastFrameDelayMs);
-    QSaveFile file(path);
     const bool written =
-        !bytes.empty() && file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit();
+        !bytes.empty() &&
+        WriteFileAtomically(
+            ToPath(path),
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (written) {
         lastFile_ = path;
     } else if (host_.report) {
