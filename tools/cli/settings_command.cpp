@@ -13,8 +13,6 @@ namespace falbrin::cli {
 
 namespace {
 
-using records::Settings;
-
 std::string Flag(bool value) {
     return value ? "1" : "0";
 }
