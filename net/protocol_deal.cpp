@@ -13,8 +13,8 @@ using game::kCardsInPack;
 
 // Where the fields start (0-based offsets into the message).
 constexpr std::size_t kCodesAt = 1;
-constexpr std::size_t kRanksAt = kCodesAt + 2 * kCardsInPack;   // 129
-constexpr std::size_t kPointsAt = kRanksAt + kCardsInPack;      // 193
+constexpr std::size_t kRanksAt = kCodesAt + 2 * kCardsInPack;     // 129
+constexpr std::size_t kPointsAt = kRanksAt + kCardsInPack;        // 193
 constexpr std::size_t kOptionsAt = kPointsAt + 2 * kCardsInPack;  // 321
 static_assert(kOptionsAt + 2 == kDealMessageSize);
 

@@ -23,12 +23,12 @@
 namespace falbrin::net {
 
 enum class ActionKind : std::uint8_t {
-    Chat,              // "s": a chat line; text
-    HandshakeRequest,  // the client's "zib3825connect1", read by a waiting server; text: name
-    HandshakeReply,    // the server's "connect2", read by a waiting client; text: name
-    Deal,              // "b": a deal to take over (client); deal
-    BadDeal,           // a 323-byte "b" message whose pack is not the double pack
-    OpenPlayOwnFirst,  // "h0": play opens and the receiver moves first (client, online)
+    Chat,               // "s": a chat line; text
+    HandshakeRequest,   // the client's "zib3825connect1", read by a waiting server; text: name
+    HandshakeReply,     // the server's "connect2", read by a waiting client; text: name
+    Deal,               // "b": a deal to take over (client); deal
+    BadDeal,            // a 323-byte "b" message whose pack is not the double pack
+    OpenPlayOwnFirst,   // "h0": play opens and the receiver moves first (client, online)
     OpenPlayPeerFirst,  // "h-": play opens and the sender moves first (client, online)
     ExchangeSeven,      // "h7": ExchangeSeven (1)
     Declare,            // "hm": ScoreDeclaration (1), then ReturnTableCards (1, true)

@@ -23,10 +23,10 @@ namespace falbrin::net {
 /// Why a stream ended; None while it is open.
 enum class DropReason : std::uint8_t {
     None,
-    ReadTooLarge,     // one read larger than the limit
-    TooMuchUnknown,   // too many bytes in a row that match no message
-    TooManyWaiting,   // too many actions waiting for the owner
-    BadDeal,          // a deal message whose pack is not the double pack
+    ReadTooLarge,    // one read larger than the limit
+    TooMuchUnknown,  // too many bytes in a row that match no message
+    TooManyWaiting,  // too many actions waiting for the owner
+    BadDeal,         // a deal message whose pack is not the double pack
 };
 
 class PeerStream {

@@ -33,10 +33,10 @@ TEST(ProtocolDeal, FieldsSitAtTheirPositions) {
         const char* points;
     };
     const Card cards[] = {
-        {1, '7', 0xF7, '1', "00"},   // seven of hearts
-        {9, '8', 0xF7, '2', "00"},   // eight of hearts
-        {19, '9', 0xE1, '3', "00"},  // nine of diamonds
-        {25, '1', 0xF7, '7', "10"},  // ten of hearts
+        {1, '7', 0xF7, '1', "00"},    // seven of hearts
+        {9, '8', 0xF7, '2', "00"},    // eight of hearts
+        {19, '9', 0xE1, '3', "00"},   // nine of diamonds
+        {25, '1', 0xF7, '7', "10"},   // ten of hearts
         {37, 0xC2, 0xEA, '4', "02"},  // jack of clubs
         {48, 0xC4, 0xEF, '5', "03"},  // queen of spades
         {50, 0xCA, 0xF7, '6', "04"},  // king of hearts
@@ -57,8 +57,10 @@ TEST(ProtocolDeal, RuleOptionsTravelAsTwoLetters) {
         bool bonus, shortGame;
         int byte322, byte323;
     };
-    const Case cases[] = {{false, false, 203, 203}, {true, false, 200, 203},
-                          {false, true, 203, 200}, {true, true, 200, 200}};
+    const Case cases[] = {{false, false, 203, 203},
+                          {true, false, 200, 203},
+                          {false, true, 203, 200},
+                          {true, true, 200, 200}};
     for (const Case& c : cases) {
         const std::string m = BuildDealMessage(ShuffledPack(7), c.bonus, c.shortGame);
         EXPECT_EQ(At(m, 322), c.byte322);
@@ -78,7 +80,7 @@ TEST(ProtocolDeal, OptionIsOnOnlyForTheLetterИ) {
         bool on;
     };
     const Case cases[] = {{kOptionOn, true}, {kOptionOff, false}, {'?', false},
-                          {'1', false},      {'\0', false},      {static_cast<char>(0xE8), false}};
+                          {'1', false},      {'\0', false},       {static_cast<char>(0xE8), false}};
     for (const Case& c : cases) {
         std::string m = BuildDealMessage(OrderedPack(), false, false);
         m[321] = c.byte;

@@ -56,10 +56,10 @@ TEST(ProtocolGuard, PositionsMustNameACardOfTheOpponentsHand) {
 }
 
 TEST(ProtocolGuard, MovesNeedARunningDeal) {
-    const ActionKind moves[] = {ActionKind::PlayCard,      ActionKind::LayCard,
+    const ActionKind moves[] = {ActionKind::PlayCard,         ActionKind::LayCard,
                                 ActionKind::OpenPlayOwnFirst, ActionKind::OpenPlayPeerFirst,
-                                ActionKind::ExchangeSeven, ActionKind::Declare,
-                                ActionKind::NoDeclaration, ActionKind::CollectTrick};
+                                ActionKind::ExchangeSeven,    ActionKind::Declare,
+                                ActionKind::NoDeclaration,    ActionKind::CollectTrick};
     game::DealState left = Playing();
     left.DealActive = false;
     struct Table {

@@ -111,8 +111,8 @@ TEST(ProtocolReader, Handshakes) {
         {"cut short", kServerWaiting, "zib3825conn", "unknown 11"},
         {"when already connected", kServer, "zib3825connect1Anna", "unknown 19"},
         {"not read by the client", kClientWaiting, "zib3825connect1Anna", "unknown 19"},
-        {"name cut at 20 characters", kServerWaiting,
-         "zib3825connect1" + std::string(30, 'n'), "handshake \"" + std::string(20, 'n') + "\""},
+        {"name cut at 20 characters", kServerWaiting, "zib3825connect1" + std::string(30, 'n'),
+         "handshake \"" + std::string(20, 'n') + "\""},
         {"line break in the name", kServerWaiting, "zib3825connect1A\r\nB", "handshake \"A??B\""},
         {"reply", kClientWaiting, "connect2Boris", "handshake reply \"Boris\""},
         {"reply, Cyrillic", kClientWaiting, HandshakeReplyMessage("Борис"),
@@ -158,8 +158,8 @@ TEST(ProtocolReader, LeavesAnUnfinishedDealForTheNextRead) {
         const Reading reading = ReadLanBytes(c.bytes, kClient);
         EXPECT_EQ(Summary(reading), c.actions);
         EXPECT_EQ(reading.unfinishedDeal.size(), c.unfinished);
-        EXPECT_EQ(reading.unfinishedDeal, std::string_view(c.bytes).substr(c.bytes.size() -
-                                                                           c.unfinished));
+        EXPECT_EQ(reading.unfinishedDeal,
+                  std::string_view(c.bytes).substr(c.bytes.size() - c.unfinished));
     }
 }
 

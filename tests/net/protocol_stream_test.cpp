@@ -47,7 +47,9 @@ TEST(ProtocolStream, JoinsADealSplitAcrossReads) {
         {"after the last trick",
          {"hh20xslt" + kDeal.substr(0, 50), kDeal.substr(50)},
          "play 2, collect, deal"},
-        {"a chat after the deal", {kDeal.substr(0, 1), kDeal.substr(1) + "shi"}, "deal, chat \"hi\""},
+        {"a chat after the deal",
+         {kDeal.substr(0, 1), kDeal.substr(1) + "shi"},
+         "deal, chat \"hi\""},
     };
     for (const Case& c : cases) {
         PeerStream stream;
