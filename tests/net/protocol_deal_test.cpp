@@ -73,7 +73,7 @@ TEST(ProtocolDeal, RuleOptionsTravelAsTwoLetters) {
     }
 }
 
-TEST(ProtocolDeal, OptionIsOnOnlyForTheLetterИ) {
+TEST(ProtocolDeal, OptionIsOnOnlyForItsLetter) {
     // A peer whose code page lacks the letters sends "?": both options read as off.
     struct Case {
         char byte;
