@@ -91,17 +91,19 @@ std::optional<DealMessage> ParseDealMessage(std::string_view message) {
     return deal;
 }
 
-void TakeOverDeal(game::DealFlow& flow, const DealMessage& deal, bool continuing) {
+void TakeOverDeal(game::DealFlow& flow, const DealMessage& deal, DealArrival arrival) {
     game::RulesSettings& rules = flow.table().settings;
+    const bool online = game::IsOnline(rules.kind);
     // 1. The client plays by the server's rules; the online table always by both options.
-    if (game::IsOnline(rules.kind)) {
-        rules.sevenExchangeBonus = true;
-        rules.shortGame = true;
-    } else {
-        rules.sevenExchangeBonus = deal.sevenExchangeBonus;
-        rules.shortGame = deal.shortGame;
+    rules.sevenExchangeBonus = online || deal.sevenExchangeBonus;
+    rules.shortGame = online || deal.shortGame;
+    // 2. The local client counted its first deal when its table was laid out to wait for it.
+    bool continuing = arrival == DealArrival::NextOfGame;
+    if (arrival == DealArrival::FirstSinceJoining && !online) {
+        flow.table().deal.KeepDealNumber = true;
+        continuing = true;
     }
-    // 2. Both hands are cleared and dealt; the client and seat 1 hold pack cards 1..8.
+    // 3. Both hands are cleared and dealt; the client and seat 1 hold pack cards 1..8.
     const bool ownCardsFirst =
         rules.kind == game::GameKind::NetworkClient || rules.kind == game::GameKind::OnlineSeat1;
     flow.ReceiveDeal(deal.pack, ownCardsFirst, continuing);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +48,18 @@ std::optional<DealMessage> ParseDealMessage(std::string_view message);
 /// True when the 64 cards are the double pack: every one of the 32 cards exactly twice.
 bool IsDoublePack(const game::Pile<game::kCardsInPack>& pack);
 
+/// Where a received deal stands in the game.
+enum class DealArrival : std::uint8_t {
+    FirstSinceJoining,  // the first deal since the connection was made
+    NextOfGame,         // a later deal of the same game
+    FirstOfNewGame,     // the first deal of another game over the same connection
+};
+
 /// Takes a received deal over into the table and starts it. A local-network client plays by the
 /// server's rule options from the message; on the online table both options are on, whatever the
 /// message says. The client and online seat 1 hold pack cards 1..8, the server and seat 2 cards
-/// 9..16.
-void TakeOverDeal(game::DealFlow& flow, const DealMessage& deal, bool continuing);
+/// 9..16. The local client's table was set up, and its first deal counted, when it joined: that
+/// deal continues the game without being counted again.
+void TakeOverDeal(game::DealFlow& flow, const DealMessage& deal, DealArrival arrival);
 
 }  // namespace falbrin::net

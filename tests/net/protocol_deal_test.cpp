@@ -177,7 +177,7 @@ TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
         const game::Pile<game::kCardsInPack> pack = ShuffledPack(11);
         const auto deal = ParseDealMessage(BuildDealMessage(pack, c.sentBonus, c.sentShort));
         ASSERT_TRUE(deal);
-        TakeOverDeal(flow, *deal, false);
+        TakeOverDeal(flow, *deal, DealArrival::FirstOfNewGame);
 
         const game::DealState& s = flow.deal();
         const int otherFrom = c.ownFrom == 1 ? 9 : 1;
@@ -191,6 +191,38 @@ TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
         EXPECT_EQ(flow.table().settings.shortGame, c.shortGame);
         EXPECT_TRUE(s.DealActive);
     }
+}
+
+TEST(ProtocolDeal, TheClientCountsEachDealOnce) {
+    game::PresentationRecorder view;
+    game::GameRecordsRecorder records;
+    game::SeededRandom random(1);
+    game::RandomPolicy opponent(1);
+    game::DealFlow flow(view, records, random, opponent);
+    flow.table().settings.kind = game::GameKind::NetworkClient;
+    const game::DealState& s = flow.deal();
+    const auto deal = [](std::uint64_t seed) {
+        return *ParseDealMessage(BuildDealMessage(ShuffledPack(seed), false, false));
+    };
+
+    // Joining lays the table out and counts the first deal, which the server sends later.
+    flow.StartDeal(false);
+    EXPECT_EQ(view.Calls("ShowWaitingForServer").size(), 1u);
+    ASSERT_EQ(s.DealNumber, 1);
+    TakeOverDeal(flow, deal(1), DealArrival::FirstSinceJoining);
+    EXPECT_EQ(s.DealNumber, 1);
+    EXPECT_EQ(s.PackOrder, ShuffledPack(1));
+    EXPECT_EQ(s.HandCount[game::kHuman], 8);
+    EXPECT_EQ(view.Calls("ShowWaitingForServer").size(), 1u);
+
+    flow.table().deal.GameScore[1] = 120;
+    TakeOverDeal(flow, deal(2), DealArrival::NextOfGame);
+    EXPECT_EQ(s.DealNumber, 2);
+    EXPECT_EQ(s.GameScore[1], 120);
+
+    TakeOverDeal(flow, deal(3), DealArrival::FirstOfNewGame);
+    EXPECT_EQ(s.DealNumber, 1);
+    EXPECT_EQ(s.GameScore[1], 0);
 }
 
 }  // namespace
