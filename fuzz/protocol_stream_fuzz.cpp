@@ -1,8 +1,9 @@
-// The local-network reader and stream on arbitrary bytes from a peer.
+// The protocol's readers, stream and session on arbitrary bytes from a peer.
 // The first byte picks the receiving side and handshake state; the rest is cut into reads at
 // every byte 0xFF (the marker is dropped), as the network might cut it.
-// Reader: every byte of a read belongs to exactly one action or to the unfinished deal; a deal
-// read back builds the same bytes again; positions are digits.
+// Readers (local network and online records): every byte of a read belongs to exactly one
+// action or to the unfinished deal; a deal read back builds the same bytes again; positions are
+// digits.
 // Stream: it never holds more than one unfinished deal nor more actions than its limit, and what
 // comes out passes through the check against a table that has no deal.
 // Session: a handshake connects at most once and only a server answers one.
@@ -13,6 +14,7 @@
 
 #include "game/deal_state.h"
 #include "net/protocol_guard.h"
+#include "net/protocol_relay.h"
 #include "net/protocol_session.h"
 #include "net/protocol_stream.h"
 
@@ -26,8 +28,7 @@ void Require(bool condition) {
     }
 }
 
-void CheckReading(std::string_view read, const ReaderContext& context) {
-    const Reading reading = ReadLanBytes(read, context);
+void CheckReading(std::string_view read, const Reading& reading) {
     std::size_t taken = reading.unfinishedDeal.size();
     for (const Action& action : reading.actions) {
         taken += action.length;
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (true) {
         const std::size_t cut = rest.find('\xFF');
         const std::string_view read = rest.substr(0, cut);
-        CheckReading(read, context);
+        CheckReading(read, ReadLanBytes(read, context));
+        CheckReading(read, ReadRelayRecords(read));
         stream.Feed(read, context);
         Require(stream.heldBytes() < kDealMessageSize);
         Require(stream.waiting() <= limits.maxWaiting);

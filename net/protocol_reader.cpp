@@ -23,16 +23,6 @@ bool IsMoveLead(char c) {
     return c == 'h' || c == 'x';
 }
 
-// Appends an action; adjacent unknown bytes are counted as one Unknown action.
-void Add(Reading& reading, Action action) {
-    if (action.kind == ActionKind::Unknown && !reading.actions.empty() &&
-        reading.actions.back().kind == ActionKind::Unknown) {
-        reading.actions.back().length += action.length;
-        return;
-    }
-    reading.actions.push_back(std::move(action));
-}
-
 Action Unknown(std::size_t length) {
     Action action;
     action.length = length;
@@ -64,18 +54,31 @@ std::size_t ReadDeal(std::string_view rest, Reading& reading) {
         reading.unfinishedDeal = rest;
         return 0;
     }
-    const std::optional<DealMessage> deal = ParseDealMessage(rest);
+    reading.Add(DealAction(rest));
+    return kDealMessageSize;
+}
+
+}  // namespace
+
+Action DealAction(std::string_view message) {
+    const std::optional<DealMessage> deal = ParseDealMessage(message);
     Action action;
     action.kind = deal ? ActionKind::Deal : ActionKind::BadDeal;
     if (deal) {
         action.deal = *deal;
     }
     action.length = kDealMessageSize;
-    Add(reading, std::move(action));
-    return kDealMessageSize;
+    return action;
 }
 
-}  // namespace
+void Reading::Add(Action action) {
+    if (action.kind == ActionKind::Unknown && !actions.empty() &&
+        actions.back().kind == ActionKind::Unknown) {
+        actions.back().length += action.length;
+        return;
+    }
+    actions.push_back(std::move(action));
+}
 
 std::string ReceivedText(std::string_view cp1251) {
     std::string bytes(cp1251);
@@ -119,7 +122,7 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
     Reading reading;
     if (context.role == NetRole::None) {
         if (!bytes.empty()) {
-            Add(reading, Unknown(bytes.size()));
+            reading.Add(Unknown(bytes.size()));
         }
         return reading;
     }
@@ -130,23 +133,23 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
     while (!rest.empty()) {
         // 1. A chat line takes the rest of the read; "abort" is dropped.
         if (rest[0] == kChatLead) {
-            Add(reading, WithText(ActionKind::Chat, ReceivedText(rest.substr(1)), rest.size()));
+            reading.Add(WithText(ActionKind::Chat, ReceivedText(rest.substr(1)), rest.size()));
             break;
         }
         if (rest == kAbortMessage) {
-            Add(reading, WithText(ActionKind::Abort, {}, rest.size()));
+            reading.Add(WithText(ActionKind::Abort, {}, rest.size()));
             break;
         }
         // 2. While waiting, the handshake: the server reads the client's, the client the
         //    server's answer. The name takes the rest of the read.
         if (waiting && server && IsHandshake(rest)) {
-            Add(reading, WithText(ActionKind::HandshakeRequest,
-                                  PeerName(rest, kHandshakePrefix.size()), rest.size()));
+            reading.Add(WithText(ActionKind::HandshakeRequest,
+                                 PeerName(rest, kHandshakePrefix.size()), rest.size()));
             break;
         }
         if (waiting && !server && StartsWith(rest, kHandshakeReplyPrefix)) {
-            Add(reading, WithText(ActionKind::HandshakeReply,
-                                  PeerName(rest, kHandshakeReplyPrefix.size()), rest.size()));
+            reading.Add(WithText(ActionKind::HandshakeReply,
+                                 PeerName(rest, kHandshakeReplyPrefix.size()), rest.size()));
             break;
         }
         // 3. The client takes over a deal; what follows a complete one is the next message.
@@ -162,7 +165,7 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
         if (IsMoveLead(rest[0])) {
             Action action = ReadMove(rest, reader);
             action.length = std::min(rest.size(), kMoveSize);
-            Add(reading, std::move(action));
+            reading.Add(std::move(action));
             if (rest.size() <= kMoveSize) {
                 break;
             }
@@ -170,7 +173,7 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
             continue;
         }
         // 5. Anything else matches nothing and ends the read.
-        Add(reading, Unknown(rest.size()));
+        reading.Add(Unknown(rest.size()));
         break;
     }
     return reading;
@@ -179,7 +182,8 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
 std::string Describe(const Action& action) {
     switch (action.kind) {
         case ActionKind::Chat:
-            return "chat \"" + action.text + "\"";
+            return "chat \"" + action.text + "\"" +
+                   (action.seat != 0 ? " seat " + std::to_string(action.seat) : "");
         case ActionKind::HandshakeRequest:
             return "handshake \"" + action.text + "\"";
         case ActionKind::HandshakeReply:
@@ -217,6 +221,10 @@ std::string Describe(const Action& action) {
             return "abort";
         case ActionKind::Unknown:
             return "unknown " + std::to_string(action.length);
+        case ActionKind::OpponentLeft:
+            return "opponent left";
+        case ActionKind::OpponentTimeUp:
+            return "opponent's time up";
     }
     return "?";
 }

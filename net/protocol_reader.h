@@ -39,6 +39,8 @@ enum class ActionKind : std::uint8_t {
     FinishGame,         // "xend": FinishGame (online)
     Abort,              // exactly "abort": dropped
     Unknown,            // bytes that match no message the receiver knows: ignored
+    OpponentLeft,       // online table: the game server's "a" record
+    OpponentTimeUp,     // online table: the game server's "T" record
 };
 
 /// One thing a peer asked for, in the order it arrived.
@@ -49,6 +51,8 @@ struct Action {
     int position = 0;
     /// Chat: the text; handshakes: the peer's name. UTF-8, control characters as "?".
     std::string text;
+    /// Chat on the online table: the sender's seat from the record (0 when it has none).
+    int seat = 0;
     /// Deal: the deal to take over.
     DealMessage deal;
     /// How many bytes of the read the message took.
@@ -64,6 +68,10 @@ enum class MoveReader : std::uint8_t { Server, Client, OnlineSeat };
 /// "xslt" and "xend") name for that reader, or an Unknown action. length is left 0.
 Action ReadMove(std::string_view message, MoveReader reader);
 
+/// A deal message of at least 323 bytes read by position: a Deal action, or BadDeal when its pack
+/// is not the double pack. length is 323.
+Action DealAction(std::string_view message);
+
 /// The receiving copy's side and handshake state when the read arrived.
 struct ReaderContext {
     NetRole role = NetRole::None;
@@ -76,6 +84,9 @@ struct Reading {
     /// A deal message cut off by the end of the read ("b" and fewer than 322 more bytes, on the
     /// client): the start of a message whose rest comes with the next read.
     std::string_view unfinishedDeal;
+
+    /// Appends an action; unknown bytes next to unknown bytes extend that action.
+    void Add(Action action);
 };
 
 /// Reads the bytes of one read of a local-network socket. Adjacent unknown bytes come as one
