@@ -52,6 +52,20 @@ TEST(ProtocolDeal, FieldsSitAtTheirPositions) {
     EXPECT_EQ(At(m, 323), 203);  // "Л": the short game is off
 }
 
+TEST(ProtocolDeal, OrderedPackAsInTheProtocolDescription) {
+    std::string codes;
+    for (const char* rank : {"7", "8", "9", "1", "\xC2", "\xC4", "\xCA", "\xD2"}) {
+        for (const char* suit : {"\xF7", "\xE1", "\xEA", "\xEF"}) {
+            codes += std::string(rank) + suit + rank + suit;
+        }
+    }
+    const std::string expected =
+        "b" + codes + "1111111122222222333333337777777744444444555555556666666688888888" +
+        std::string(48, '0') + "1010101010101010020202020202020203030303030303030404040404040404" +
+        "1111111111111111" + "\xC8\xCB";
+    EXPECT_EQ(BuildDealMessage(OrderedPack(), true, false), expected);
+}
+
 TEST(ProtocolDeal, RuleOptionsTravelAsTwoLetters) {
     struct Case {
         bool bonus, shortGame;
