@@ -1,8 +1,9 @@
 // Two tables, a server's and a client's, play whole games against each other through the
-// protocol's bytes: what one sends goes through the other's session and is replayed there as
-// player 1's action. Both humans act at random among what their table lets them do. After every
-// step the two tables must be mirror images (each hand in the same order on both, since a move
-// names a card by its position), and no received action may be ignored.
+// protocol's bytes: what one sends goes through the other's session (joined with other messages
+// or cut, as the network may) and is replayed there as player 1's action. Both humans act at random
+// among what their table lets them do. After every step the two tables must be mirror images (each
+// hand in the same order on both, since a move names a card by its position), and no received
+// action may be ignored.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -117,19 +118,31 @@ struct Side {
     }
 };
 
-// Sends what one side wrote to the other, joined into reads at random, and replays it there.
+// Sends what one side wrote to the other, as the network may: messages joined into one read at
+// random, a deal message cut in two at a random byte. Then the other side replays it.
 void Deliver(Side& from, Side& to, std::mt19937& rng) {
     std::string read;
+    const auto flush = [&] {
+        ASSERT_EQ(to.session.Receive(read), DropReason::None);
+        read.clear();
+    };
     for (const std::string& message : from.view.outbox) {
-        read += message;
+        std::size_t cut = message.size();
+        if (message.size() == kDealMessageSize && rng() % 2 == 0) {
+            cut = 1 + rng() % (kDealMessageSize - 1);
+        }
+        read += message.substr(0, cut);
+        if (cut < message.size()) {
+            flush();
+            read = message.substr(cut);
+        }
         if (rng() % 3 != 0) {
-            ASSERT_EQ(to.session.Receive(read), DropReason::None);
-            read.clear();
+            flush();
         }
     }
     from.view.outbox.clear();
     if (!read.empty()) {
-        ASSERT_EQ(to.session.Receive(read), DropReason::None);
+        flush();
     }
     while (const auto event = to.session.Next()) {
         to.Replay(event->action);
