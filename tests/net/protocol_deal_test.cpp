@@ -165,6 +165,16 @@ std::vector<std::string> Sorted(const game::Hand& hand) {
     return cards;
 }
 
+// A table of the given kind that shows nothing.
+struct Table {
+    game::PresentationRecorder view;
+    game::GameRecordsRecorder records;
+    game::SeededRandom random{1};
+    game::RandomPolicy opponent{1};
+    game::DealFlow flow{view, records, random, opponent};
+    explicit Table(game::GameKind kind) { flow.table().settings.kind = kind; }
+};
+
 TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
     struct Case {
         game::GameKind kind;
@@ -179,12 +189,8 @@ TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
         {game::GameKind::OnlineSeat2, false, false, 9, true, true},
     };
     for (const Case& c : cases) {
-        game::PresentationRecorder view;
-        game::GameRecordsRecorder records;
-        game::SeededRandom random(1);
-        game::RandomPolicy opponent(1);
-        game::DealFlow flow(view, records, random, opponent);
-        flow.table().settings.kind = c.kind;
+        Table table(c.kind);
+        game::DealFlow& flow = table.flow;
         // A hand left from an earlier deal, with a passing ninth card, is cleared.
         flow.table().deal.HandCards[game::kHuman][9] = game::PackCard(1);
 
@@ -208,12 +214,9 @@ TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
 }
 
 TEST(ProtocolDeal, TheClientCountsEachDealOnce) {
-    game::PresentationRecorder view;
-    game::GameRecordsRecorder records;
-    game::SeededRandom random(1);
-    game::RandomPolicy opponent(1);
-    game::DealFlow flow(view, records, random, opponent);
-    flow.table().settings.kind = game::GameKind::NetworkClient;
+    Table table(game::GameKind::NetworkClient);
+    game::DealFlow& flow = table.flow;
+    const game::PresentationRecorder& view = table.view;
     const game::DealState& s = flow.deal();
     const auto deal = [](std::uint64_t seed) {
         return *ParseDealMessage(BuildDealMessage(ShuffledPack(seed), false, false));
