@@ -1,0 +1,196 @@
+// falbrin-service: `serve` runs the web service (and the tournament's game server) until SIGTERM;
+// `admin` works on the store and the data folder of a service.
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/cp1251.h"
+#include "service/http_server.h"
+#include "service/password.h"
+#include "service/service_config.h"
+#include "service/sqlite_store.h"
+#include "service/web_service.h"
+
+namespace {
+
+using namespace falbrin::service;
+
+constexpr const char* kUsage =
+    "usage: falbrin-service serve [--config FILE] [--listen HOST:PORT] [--tables-port BASE]\n"
+    "                             [--data DIR] [--database URL] [--public-url URL]\n"
+    "                             [--game-host HOST] [--sync full|normal] [--threads N]\n"
+    "                             [--no-rate-limits]\n"
+    "       falbrin-service admin [--config FILE] [--data DIR] [--database URL] COMMAND\n"
+    "         COMMAND: init | accounts | reset-password NICK PASSWORD | backup FILE\n"
+    "                  | pause chat|boards | resume chat|boards\n";
+
+std::unique_ptr<Store> OpenStore(const ServiceConfig& config, std::string& error) {
+    try {
+        if (config.database.empty()) {
+            std::filesystem::create_directories(config.dataDir);
+            return std::make_unique<SqliteStore>(
+                (std::filesystem::path(config.dataDir) / "service.db").string(),
+                config.sync == "normal" ? SyncLevel::Normal : SyncLevel::Full);
+        }
+        error = "this build has no store for " + config.database;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return nullptr;
+}
+
+ServiceSettings SettingsOf(const ServiceConfig& config) {
+    ServiceSettings s;
+    s.dataDir = config.dataDir;
+    s.gameServerHost = config.gameServerHost.empty() ? config.listenHost : config.gameServerHost;
+    s.gameServerBasePort = config.tablesPort;
+    s.serverMessage = config.serverMessage;
+    if (!config.rateLimits) {
+        s.limits.signInFailuresPerNick = 0;
+        s.limits.signInFailuresPerAddress = 0;
+        s.limits.registrationsPerAddress = 0;
+    }
+    return s;
+}
+
+int Serve(const std::vector<std::string>& args) {
+    ServiceConfig config;
+    if (std::string error = ParseServeArguments(config, args); !error.empty()) {
+        std::fprintf(stderr, "falbrin-service: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (!InitCrypto()) {
+        std::fprintf(stderr, "falbrin-service: no cryptographic random source\n");
+        return 1;
+    }
+    // Every thread started from here on leaves SIGTERM and SIGINT to the waiting thread below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    std::string error;
+    auto store = OpenStore(config, error);
+    if (!store) {
+        std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
+        return 1;
+    }
+    WebService service(*store, SettingsOf(config));
+    HttpSettings http;
+    http.host = config.listenHost;
+    http.port = config.listenPort;
+    http.publicUrl = config.publicUrl;
+    http.threads = config.threads;
+    HttpServer server(service, http);
+    if (!server.Bind(error)) {
+        std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
+        return 1;
+    }
+
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
+    });
+    std::printf("listening on %s:%d\n", config.listenHost.c_str(), server.Port());
+    std::fflush(stdout);
+    server.Run();
+    // Run can also end without a signal (the socket failed): wake the waiting thread.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    std::fprintf(stderr, "falbrin-service: stopped\n");
+    return 0;
+}
+
+int Admin(const std::vector<std::string>& args) {
+    ServiceConfig config;
+    std::vector<std::string> options;
+    std::size_t i = 0;
+    while (i + 1 < args.size() && args[i].rfind("--", 0) == 0) {
+        options.push_back(args[i]);
+        options.push_back(args[i + 1]);
+        i += 2;
+    }
+    if (std::string error = ParseServeArguments(config, options);
+        !error.empty() || i >= args.size()) {
+        std::fprintf(stderr, "falbrin-service: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    const std::string command = args[i];
+    const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                        args.end());
+    if ((command == "pause" || command == "resume") && rest.size() == 1 &&
+        (rest[0] == "chat" || rest[0] == "boards")) {
+        std::filesystem::create_directories(config.dataDir);
+        const auto marker = std::filesystem::path(config.dataDir) / ("pause-" + rest[0]);
+        if (command == "pause") {
+            std::ofstream(marker) << "paused\n";
+        } else {
+            std::filesystem::remove(marker);
+        }
+        return 0;
+    }
+    if (!InitCrypto()) {
+        return 1;
+    }
+    std::string error;
+    auto store = OpenStore(config, error);
+    if (!store) {
+        std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
+        return 1;
+    }
+    if (command == "init" && rest.empty()) {
+        return 0;
+    }
+    if (command == "accounts" && rest.empty()) {
+        for (const std::string& nick : store->AccountNicks()) {
+            std::printf("%s\n", falbrin::FromCp1251(nick).c_str());
+        }
+        return 0;
+    }
+    if (command == "reset-password" && rest.size() == 2) {
+        if (!store->SetPasswordHash(falbrin::ToCp1251(rest[0]),
+                                    HashPassword(falbrin::ToCp1251(rest[1])))) {
+            std::fprintf(stderr, "falbrin-service: no account %s\n", rest[0].c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (command == "backup" && rest.size() == 1) {
+        if (!store->Backup(rest[0])) {
+            std::fprintf(stderr, "falbrin-service: cannot back up into %s\n", rest[0].c_str());
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "serve") {
+        return Serve(rest);
+    }
+    if (args[0] == "admin") {
+        return Admin(rest);
+    }
+    std::fprintf(stderr, "%s", kUsage);
+    return args[0] == "--help" ? 0 : 2;
+}
