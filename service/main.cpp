@@ -12,15 +12,20 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "service/game_server.h"
 #include "service/http_server.h"
 #include "service/password.h"
 #include "service/service_config.h"
 #include "service/sqlite_store.h"
+#include "service/tournament_results.h"
 #include "service/web_service.h"
 
 namespace {
 
 using namespace falbrin::service;
+
+// This game's number: its tournament tables and standings.
+constexpr int kGameNumber = 38;
 
 constexpr const char* kUsage =
     "usage: falbrin-service serve [--config FILE] [--listen HOST:PORT] [--tables-port BASE]\n"
@@ -84,7 +89,21 @@ int Serve(const std::vector<std::string>& args) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
         return 1;
     }
+    TournamentResults results(*store, kGameNumber);
+    GameServerSettings tables;
+    tables.host = config.listenHost;
+    tables.basePort = config.tablesPort;
+    GameServer gameServer(
+        tables, [&](int table) { results.GameStarted(table); },
+        [&](int table, falbrin::net::TableResult r) { results.GameEnded(table, r); },
+        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    if (!gameServer.Start(error)) {
+        std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
+        return 1;
+    }
+    config.tablesPort = gameServer.BasePort();
     WebService service(*store, SettingsOf(config));
+    service.SetGameServerRunning(true);
     HttpSettings http;
     http.host = config.listenHost;
     http.port = config.listenPort;
@@ -101,12 +120,14 @@ int Serve(const std::vector<std::string>& args) {
         sigwait(&stopSignals, &signal);
         server.Stop();
     });
+    std::printf("game server on %s:%d\n", tables.host.c_str(), gameServer.BasePort());
     std::printf("listening on %s:%d\n", config.listenHost.c_str(), server.Port());
     std::fflush(stdout);
     server.Run();
     // Run can also end without a signal (the socket failed): wake the waiting thread.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
+    gameServer.Stop();
     std::fprintf(stderr, "falbrin-service: stopped\n");
     return 0;
 }

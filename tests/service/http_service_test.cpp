@@ -227,7 +227,7 @@ TEST_F(HttpService, TournamentSeatsAndStandings) {
     const auto third = net::RecordWords(records[2]);
     ASSERT_EQ(third.size(), 22u);
     EXPECT_EQ(third[0], "3");
-    EXPECT_EQ(third[2], "25690");
+    EXPECT_EQ(third[2], std::to_string(service_->TablesPort()));
     EXPECT_EQ(third[6], "ann");
     EXPECT_EQ(third[13], "10.1.1.1");
     EXPECT_EQ(third[14], "bob");
@@ -238,6 +238,7 @@ TEST_F(HttpService, TournamentSeatsAndStandings) {
     EXPECT_EQ(seat(3, 2, 2, "X"), "ok");
     EXPECT_EQ(Words(a.Form("/tournament", {{"readclient2", "0"}, {"gid", "38"}, {"num", "3"}}))[0],
               "X");
+    EXPECT_EQ(Words(a.Form("/tournament", {{"serverinforead", "0"}, {"gid", "38"}}))[0], "Y");
     EXPECT_EQ(Words(a.Form("/tournament", {{"serverinforead", "0"}, {"gid", "38"}}))[1],
               "Welcome_to_the_Falbrin_tournament!");
     EXPECT_EQ(a.Raw("/tournament", "readrating38=0&nick=ann"), "$0 0 1500");

@@ -61,7 +61,8 @@ ServiceProcess::ServiceProcess(std::vector<std::string> extraArgs, std::filesyst
     }
     const int log = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     std::vector<std::string> args{FALBRIN_SERVICE_BINARY, "serve",  "--listen",
-                                  "127.0.0.1:0",          "--data", dataDir_.string()};
+                                  "127.0.0.1:0",          "--data", dataDir_.string(),
+                                  "--tables-port",        "0"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = Spawn(args, out[1], log);
     close(out[1]);
@@ -81,6 +82,10 @@ ServiceProcess::ServiceProcess(std::vector<std::string> extraArgs, std::filesyst
             break;
         }
         text.append(buffer, static_cast<std::size_t>(n));
+        if (const auto game = text.find("game server on 127.0.0.1:");
+            game != std::string::npos && tablesPort_ == 0) {
+            tablesPort_ = std::atoi(text.c_str() + game + 25);
+        }
         const auto at = text.find("listening on 127.0.0.1:");
         const auto end = text.find('\n', at == std::string::npos ? 0 : at);
         if (at != std::string::npos && end != std::string::npos) {

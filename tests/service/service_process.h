@@ -23,6 +23,8 @@ class ServiceProcess {
 
     bool Started() const { return port_ > 0; }
     int Port() const { return port_; }
+    /// The game server's first table port.
+    int TablesPort() const { return tablesPort_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
     /// SIGTERM and wait (at most 10 s); the exit status, or -1 when it had to be killed.
     int Stop();
@@ -37,6 +39,7 @@ class ServiceProcess {
   private:
     pid_t pid_ = -1;
     int port_ = 0;
+    int tablesPort_ = 0;
     bool ownsDir_ = false;
     std::filesystem::path dataDir_;
     std::filesystem::path logFile_;
