@@ -15,6 +15,7 @@
 #include "service/game_server.h"
 #include "service/http_server.h"
 #include "service/password.h"
+#include "service/postgres_store.h"
 #include "service/service_config.h"
 #include "service/sqlite_store.h"
 #include "service/tournament_results.h"
@@ -44,7 +45,11 @@ std::unique_ptr<Store> OpenStore(const ServiceConfig& config, std::string& error
                 (std::filesystem::path(config.dataDir) / "service.db").string(),
                 config.sync == "normal" ? SyncLevel::Normal : SyncLevel::Full);
         }
-        error = "this build has no store for " + config.database;
+        if (config.database.rfind("postgresql://", 0) == 0 ||
+            config.database.rfind("postgres://", 0) == 0) {
+            return std::make_unique<PostgresStore>(config.database, config.threads);
+        }
+        error = "--database takes a postgresql:// address, not " + config.database;
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -187,6 +192,10 @@ int Admin(const std::vector<std::string>& args) {
         return 0;
     }
     if (command == "backup" && rest.size() == 1) {
+        if (!config.database.empty()) {
+            std::fprintf(stderr, "falbrin-service: back PostgreSQL up with pg_dump\n");
+            return 1;
+        }
         if (!store->Backup(rest[0])) {
             std::fprintf(stderr, "falbrin-service: cannot back up into %s\n", rest[0].c_str());
             return 1;

@@ -1,11 +1,14 @@
 #include "service_process.h"
 
+#include "test_postgres.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -63,6 +66,15 @@ ServiceProcess::ServiceProcess(std::vector<std::string> extraArgs, std::filesyst
     std::vector<std::string> args{FALBRIN_SERVICE_BINARY, "serve",  "--listen",
                                   "127.0.0.1:0",          "--data", dataDir_.string(),
                                   "--tables-port",        "0"};
+    // Under the PostgreSQL test script, the service keeps its data there, one database for
+    // each data folder.
+    std::string name = dataDir_.filename().string();
+    std::replace(name.begin(), name.end(), '-', '_');
+    if (const auto database = TestPostgresDatabase(name)) {
+        args.push_back("--database");
+        args.push_back(*database);
+        database_ = *database;
+    }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = Spawn(args, out[1], log);
     close(out[1]);
@@ -143,6 +155,10 @@ std::string ServiceProcess::Log() const {
 
 int ServiceProcess::Admin(const std::vector<std::string>& args) const {
     std::vector<std::string> all{FALBRIN_SERVICE_BINARY, "admin", "--data", dataDir_.string()};
+    if (!database_.empty()) {
+        all.push_back("--database");
+        all.push_back(database_);
+    }
     all.insert(all.end(), args.begin(), args.end());
     const int devnull = open("/dev/null", O_WRONLY);
     const pid_t pid = Spawn(all, devnull, -1);

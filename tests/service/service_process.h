@@ -43,6 +43,7 @@ class ServiceProcess {
     bool ownsDir_ = false;
     std::filesystem::path dataDir_;
     std::filesystem::path logFile_;
+    std::string database_;
 };
 
 }  // namespace falbrin::service

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "service/postgres_store.h"
 #include "service/sqlite_store.h"
+#include "test_postgres.h"
 
 namespace falbrin::service {
 
@@ -38,10 +40,20 @@ std::unique_ptr<Store> FreshSqlite() {
     return std::make_unique<SqliteStore>((dir / "service.db").string());
 }
 
+std::unique_ptr<Store> FreshPostgres() {
+    static int counter = 0;
+    const auto url = TestPostgresDatabase("store_" + std::to_string(::getpid()) + "_" +
+                                          std::to_string(counter++));
+    if (!url) {
+        return nullptr;
+    }
+    return std::make_unique<PostgresStore>(*url, 2);
+}
+
 }  // namespace
 
 std::vector<StoreFactory> StoreFactories() {
-    return {{"Sqlite", FreshSqlite}};
+    return {{"Sqlite", FreshSqlite}, {"Postgres", FreshPostgres}};
 }
 
 }  // namespace falbrin::service
