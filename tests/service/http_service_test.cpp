@@ -24,6 +24,7 @@ class Api {
   public:
     explicit Api(int port) : client_("127.0.0.1", port) {
         client_.set_read_timeout(10, 0);
+        client_.set_tcp_nodelay(true);
         client_.set_default_headers({{"User-Agent", "ZibSpecAccess"}});
     }
     /// A raw body as it stands.
@@ -330,15 +331,19 @@ TEST_F(HttpService, FailedSignInsAreLimitedPerNickAndNotLogged) {
     service_.reset();
 }
 
-TEST(HttpServiceDurability, KillNineLosesNoAcknowledgedPost) {
+// Both synchronous levels: NORMAL in WAL mode has written every commit to the WAL file before the
+// reply goes out, which a killed process cannot take back.
+class HttpServiceDurability : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HttpServiceDurability, KillNineLosesNoAcknowledgedPost) {
     const auto dir = std::filesystem::temp_directory_path() /
-                     ("falbrin-durability-" + std::to_string(::getpid()));
+                     ("falbrin_durability_" + GetParam() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     long long acknowledged = 0;
     long long lastNumber = 0;
     {
-        ServiceProcess service({}, dir);
+        ServiceProcess service({"--sync", GetParam()}, dir);
         ASSERT_TRUE(service.Started());
         std::atomic<bool> stop{false};
         // Three posters on the chat board; the service is killed while they run.
@@ -379,6 +384,8 @@ TEST(HttpServiceDurability, KillNineLosesNoAcknowledgedPost) {
     EXPECT_EQ(again.Stop(), 0);
     std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(SyncLevels, HttpServiceDurability, ::testing::Values("full", "normal"));
 
 }  // namespace
 }  // namespace falbrin::service

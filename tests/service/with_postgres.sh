@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Runs the service's store and HTTP tests against a real PostgreSQL 15 server started here, in a
-# temporary folder, listening on loopback only, and stopped again whatever the tests do. The server
-# runs as the dedicated user "postgres" when this script runs as root (CI), else as the caller.
-# Usage: with_postgres.sh STORE_TEST HTTP_TEST
+# Runs a command with a real PostgreSQL 15 server started here, in a temporary folder, listening
+# on loopback only, and stopped again whatever the command does; FALBRIN_TEST_POSTGRES names it
+# (a postgresql:// address without a database). The server runs as the dedicated user "postgres"
+# when this script runs as root (CI), else as the caller.
+# Usage: with_postgres.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
-store_test=$1
-http_test=$2
 bin=/usr/lib/postgresql/15/bin
 [ -x "$bin/pg_ctl" ] || { echo "PostgreSQL 15 is not installed (scripts/setup.sh)"; exit 1; }
 
@@ -36,6 +35,5 @@ done
 
 export FALBRIN_TEST_POSTGRES="postgresql://falbrin@127.0.0.1:$port"
 status=0
-"$store_test" --gtest_filter='*Postgres*' || status=1
-"$http_test" || status=1
+"$@" || status=$?
 exit $status
