@@ -40,8 +40,11 @@ class HttpServer::Impl {
     std::mutex logMutex;
 };
 
-HttpServer::HttpServer(WebService& service, HttpSettings settings)
-    : impl_(std::make_unique<Impl>()), service_(service), settings_(std::move(settings)) {
+HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings settings)
+    : impl_(std::make_unique<Impl>()),
+      service_(service),
+      pages_(pages),
+      settings_(std::move(settings)) {
     httplib::Server& s = impl_->server;
     const unsigned threads = settings_.threads;
     s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -73,6 +76,34 @@ HttpServer::HttpServer(WebService& service, HttpSettings settings)
     s.Get("/get_ip.php", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(req.remote_addr, "text/plain");
     });
+
+    s.Get("/news", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(pages_.NewsPage(), "text/html; charset=utf-8");
+    });
+    s.Get("/playlist", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(pages_.Playlist(), "text/plain; charset=utf-8");
+    });
+    auto serve = [](httplib::Response& res, const std::optional<std::string>& content,
+                    const char* type) {
+        if (content) {
+            res.set_content(*content, type);
+        } else {
+            res.status = 404;
+        }
+    };
+    s.Get("/radio/ZibRadio.ser", [this, serve](const httplib::Request&, httplib::Response& res) {
+        serve(res, pages_.RadioList(), "text/plain");
+    });
+    s.Get("/adv", [this, serve](const httplib::Request&, httplib::Response& res) {
+        serve(res, pages_.Advertising(BaseUrl()), "text/plain");
+    });
+    s.Get(R"(/music/([^/]+))", [this, serve](const httplib::Request& req, httplib::Response& res) {
+        serve(res, pages_.File("music", req.matches[1], ".mp3"), "audio/mpeg");
+    });
+    s.Get(R"(/pictures/([^/]+))",
+          [this, serve](const httplib::Request& req, httplib::Response& res) {
+              serve(res, pages_.File("pictures", req.matches[1], ".jpg"), "image/jpeg");
+          });
 
     // Unknown routes, bodies over the limit, methods not served: the failure reply.
     s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -133,10 +164,18 @@ void HttpServer::Stop() {
     impl_->server.stop();
 }
 
+std::string HttpServer::BaseUrl() const {
+    std::string base = settings_.publicUrl.empty()
+                           ? "http://" + settings_.host + ":" + std::to_string(port_)
+                           : settings_.publicUrl;
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    return base;
+}
+
 std::string HttpServer::StatusPage() const {
-    const std::string base = settings_.publicUrl.empty()
-                                 ? "http://" + settings_.host + ":" + std::to_string(port_)
-                                 : settings_.publicUrl;
+    const std::string base = BaseUrl();
     std::string page;
     page += "WTGamesPath=" + base + "/board#\n";
     page += "WTGamesPatt=" + base + "/board#\n";

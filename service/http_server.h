@@ -1,5 +1,5 @@
 // The HTTP face of the service (cpp-httplib): the POST routes of the operations, the status page
-// and the caller's address, with limits on bodies and time, a failure reply for anything
+// the caller's address and the pages, with limits on bodies and time, a failure reply for anything
 // malformed and one log line per request (never a body, so never a password).
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "service/pages.h"
 #include "service/web_service.h"
 
 namespace falbrin::service {
@@ -21,7 +22,7 @@ struct HttpSettings {
 
 class HttpServer {
   public:
-    HttpServer(WebService& service, HttpSettings settings);
+    HttpServer(WebService& service, const Pages& pages, HttpSettings settings);
     ~HttpServer();
 
     /// Binds the listening socket; false with a reason when the address cannot be had.
@@ -34,11 +35,14 @@ class HttpServer {
 
     /// The status page: the addresses of the boards, statistics and accounts, and the pauses.
     std::string StatusPage() const;
+    /// The address clients reach the service at, without a trailing "/".
+    std::string BaseUrl() const;
 
   private:
     class Impl;
     std::unique_ptr<Impl> impl_;
     WebService& service_;
+    const Pages& pages_;
     HttpSettings settings_;
     int port_ = 0;
 };

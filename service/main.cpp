@@ -14,6 +14,7 @@
 #include "common/cp1251.h"
 #include "service/game_server.h"
 #include "service/http_server.h"
+#include "service/pages.h"
 #include "service/password.h"
 #include "service/postgres_store.h"
 #include "service/service_config.h"
@@ -35,7 +36,7 @@ constexpr const char* kUsage =
     "                             [--no-rate-limits]\n"
     "       falbrin-service admin [--config FILE] [--data DIR] [--database URL] COMMAND\n"
     "         COMMAND: init | accounts | reset-password NICK PASSWORD | backup FILE\n"
-    "                  | pause chat|boards | resume chat|boards\n";
+    "                  | pause chat|boards | resume chat|boards | news TEXT\n";
 
 std::unique_ptr<Store> OpenStore(const ServiceConfig& config, std::string& error) {
     try {
@@ -114,7 +115,9 @@ int Serve(const std::vector<std::string>& args) {
     http.port = config.listenPort;
     http.publicUrl = config.publicUrl;
     http.threads = config.threads;
-    HttpServer server(service, http);
+    Pages pages(config.dataDir);
+    pages.InstallDefaults();
+    HttpServer server(service, pages, http);
     if (!server.Bind(error)) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
         return 1;
@@ -154,6 +157,16 @@ int Admin(const std::vector<std::string>& args) {
     const std::string command = args[i];
     const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                         args.end());
+    if (command == "news" && rest.size() == 1) {
+        const auto number = Pages(config.dataDir).PublishNews(rest[0]);
+        if (!number) {
+            std::fprintf(stderr, "falbrin-service: cannot publish into %s\n",
+                         config.dataDir.c_str());
+            return 1;
+        }
+        std::printf("news %05d published\n", *number);
+        return 0;
+    }
     if ((command == "pause" || command == "resume") && rest.size() == 1 &&
         (rest[0] == "chat" || rest[0] == "boards")) {
         std::filesystem::create_directories(config.dataDir);

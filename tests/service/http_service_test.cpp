@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -386,6 +387,44 @@ TEST_P(HttpServiceDurability, KillNineLosesNoAcknowledgedPost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SyncLevels, HttpServiceDurability, ::testing::Values("full", "normal"));
+
+}  // namespace
+}  // namespace falbrin::service
+
+namespace falbrin::service {
+namespace {
+
+TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
+    Api& a = *api_;
+    EXPECT_NE(a.Get("/news").find("ZibNews00000"), std::string::npos);
+    ASSERT_EQ(service_->Admin({"news", "New tables <b>open</b> & ready"}), 0);
+    ASSERT_EQ(service_->Admin({"news", "Second item"}), 0);
+    const std::string news = a.Get("/news");
+    EXPECT_NE(news.find("ZibNews00002"), std::string::npos) << news;
+    EXPECT_NE(news.find("New tables &lt;b&gt;open&lt;/b&gt; &amp; ready"), std::string::npos);
+    EXPECT_LT(news.find("Second item"), news.find("New tables"));  // newest first
+
+    const auto dir = service_->DataDir();
+    std::ofstream(dir / "music" / "b_theme.mp3", std::ios::binary) << "ID3 second";
+    std::ofstream(dir / "music" / "a_theme.mp3", std::ios::binary) << "ID3 first";
+    std::ofstream(dir / "pictures" / "ann.jpg", std::ios::binary) << "\xFF\xD8 jpeg";
+    EXPECT_EQ(a.Get("/playlist"), "Falbrin~a_theme.mp3\nFalbrin~b_theme.mp3\n");
+    EXPECT_EQ(a.Get("/music/a_theme.mp3"), "ID3 first");
+    EXPECT_EQ(a.Get("/pictures/ann.jpg"), "\xFF\xD8 jpeg");
+    for (const char* path : {"/music/..%2Fservice.db", "/music/service.db", "/pictures/.ann.jpg",
+                             "/pictures/nobody.jpg", "/music/../service.db"}) {
+        int status = 0;
+        a.Get(path, &status);
+        EXPECT_EQ(status, 404) << path;
+    }
+
+    EXPECT_NE(a.Get("/radio/ZibRadio.ser").find("#ZIB0001#"), std::string::npos);
+    const std::string adv = a.Get("/adv");
+    EXPECT_EQ(adv.rfind("SecAdv0000=004\n", 0), 0u) << adv;
+    EXPECT_NE(adv.find("SecAdv001I=http://127.0.0.1:" + std::to_string(service_->Port()) +
+                       "/pictures/adv-falbrin.jpg"),
+              std::string::npos);
+}
 
 }  // namespace
 }  // namespace falbrin::service
