@@ -42,6 +42,20 @@ double Percentile(std::vector<double>& v, double p) {
     return v[k];
 }
 
+Figures Summarize(const std::vector<std::vector<double>>& latencies, double seconds,
+                  long long failures) {
+    std::vector<double> all;
+    for (const auto& l : latencies) {
+        all.insert(all.end(), l.begin(), l.end());
+    }
+    Figures f;
+    f.requestsPerSecond = static_cast<double>(all.size()) / seconds;
+    f.p50 = Percentile(all, 0.50);
+    f.p99 = Percentile(all, 0.99);
+    f.failures = failures;
+    return f;
+}
+
 Figures DriveHttp(int port, int clients, double seconds) {
     // One account per client, registered before the clock starts.
     {
@@ -91,16 +105,7 @@ Figures DriveHttp(int port, int clients, double seconds) {
     for (auto& t : threads) {
         t.join();
     }
-    std::vector<double> all;
-    for (auto& l : latencies) {
-        all.insert(all.end(), l.begin(), l.end());
-    }
-    Figures f;
-    f.requestsPerSecond = static_cast<double>(all.size()) / seconds;
-    f.p50 = Percentile(all, 0.50);
-    f.p99 = Percentile(all, 0.99);
-    f.failures = failures;
-    return f;
+    return Summarize(latencies, seconds, failures);
 }
 
 // Ten tables; on each, the two seats pass records back and forth. The relay time of a record is
@@ -138,16 +143,7 @@ Figures DriveTables(int base, int recordsPerTable) {
         t.join();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::vector<double> all;
-    for (auto& l : latencies) {
-        all.insert(all.end(), l.begin(), l.end());
-    }
-    Figures f;
-    f.requestsPerSecond = static_cast<double>(all.size()) / seconds;
-    f.p50 = Percentile(all, 0.50);
-    f.p99 = Percentile(all, 0.99);
-    f.failures = failures;
-    return f;
+    return Summarize(latencies, seconds, failures);
 }
 
 void Print(const char* what, const Figures& f, const char* unit) {

@@ -118,6 +118,20 @@ WebReplyOut WebService::Handle(net::WebRoute route, std::string_view body,
     }
 }
 
+std::optional<Account> WebService::Authenticate(const std::string& nick, std::string_view password,
+                                                const std::string& address) {
+    if (!signInByNick_.Allowed(nick) || !signInByAddress_.Allowed(address)) {
+        return std::nullopt;
+    }
+    auto a = store_.FindAccount(nick);
+    if (!a || !passwords_.Check(nick, a->passwordHash, password)) {
+        signInByNick_.Count(nick);
+        signInByAddress_.Count(address);
+        return std::nullopt;
+    }
+    return a;
+}
+
 std::string WebService::Answer(const WebRequest& q, const std::string& address) {
     switch (q.operation) {
         case WebOperation::RegisterAccount: {
@@ -146,13 +160,8 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
         }
         case WebOperation::SignIn: {
             const std::string nick(q.Value("nick"));
-            if (!signInByNick_.Allowed(nick) || !signInByAddress_.Allowed(address)) {
-                return No();
-            }
-            const auto a = store_.FindAccount(nick);
-            if (!a || !passwords_.Check(nick, a->passwordHash, q.Value("pw"))) {
-                signInByNick_.Count(nick);
-                signInByAddress_.Count(address);
+            const auto a = Authenticate(nick, q.Value("pw"), address);
+            if (!a) {
                 return No();
             }
             return net::RecordReply({a->city, a->country1, a->country2, a->sex, a->email, a->dater,
@@ -205,13 +214,8 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
         case WebOperation::ReadGameRecord:
         case WebOperation::PostGameResult: {
             const std::string nick(q.Value("nick"));
-            if (!signInByNick_.Allowed(nick) || !signInByAddress_.Allowed(address)) {
-                return No();
-            }
-            const auto a = store_.FindAccount(nick);
-            if (!a || !passwords_.Check(nick, a->passwordHash, q.Value("pw"))) {
-                signInByNick_.Count(nick);
-                signInByAddress_.Count(address);
+            const auto a = Authenticate(nick, q.Value("pw"), address);
+            if (!a) {
                 return No();
             }
             if (q.operation == WebOperation::PostGameResult) {

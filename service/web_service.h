@@ -57,6 +57,10 @@ class WebService {
 
   private:
     std::string Answer(const net::WebRequest& request, const std::string& address);
+    /// The account when the password is right and neither the nick nor the address has used up
+    /// its failed attempts; a wrong password counts against both.
+    std::optional<Account> Authenticate(const std::string& nick, std::string_view password,
+                                        const std::string& address);
 
     Store& store_;
     ServiceSettings settings_;
