@@ -116,7 +116,10 @@ int Serve(const std::vector<std::string>& args) {
     http.publicUrl = config.publicUrl;
     http.threads = config.threads;
     Pages pages(config.dataDir);
-    pages.InstallDefaults();
+    // The tracks shipped with the program lie in music/ beside the binary.
+    std::error_code noBinary;
+    pages.InstallDefaults(std::filesystem::read_symlink("/proc/self/exe", noBinary).parent_path() /
+                          "music");
     HttpServer server(service, pages, http);
     if (!server.Bind(error)) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());

@@ -16,8 +16,9 @@ class Pages {
   public:
     explicit Pages(std::filesystem::path dataDir);
 
-    /// Puts the shipped radio list and advertising document into the data folder when missing.
-    void InstallDefaults() const;
+    /// Puts the shipped radio list and advertising document into the data folder when missing,
+    /// and the shipped tracks of `music` when the data folder has none.
+    void InstallDefaults(const std::filesystem::path& music = {}) const;
 
     /// "ZibNews" and the five-digit newest number, then the items, as an HTML page.
     std::string NewsPage() const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <string>
@@ -408,7 +409,19 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
     std::ofstream(dir / "music" / "b_theme.mp3", std::ios::binary) << "ID3 second";
     std::ofstream(dir / "music" / "a_theme.mp3", std::ios::binary) << "ID3 first";
     std::ofstream(dir / "pictures" / "ann.jpg", std::ios::binary) << "\xFF\xD8 jpeg";
-    EXPECT_EQ(a.Get("/playlist"), "Falbrin~a_theme.mp3\nFalbrin~b_theme.mp3\n");
+    const std::string playlist = a.Get("/playlist");
+    EXPECT_NE(playlist.find("Falbrin~a_theme.mp3\nFalbrin~b_theme.mp3\n"), std::string::npos)
+        << playlist;
+#ifdef FALBRIN_SERVICE_MUSIC
+    // Our own pieces come with the service: more than four, so the music player is offered.
+    EXPECT_NE(playlist.find("Falbrin~Trump_Seven_Waltz.mp3\n"), std::string::npos) << playlist;
+    EXPECT_GT(std::count(playlist.begin(), playlist.end(), '\n'), 4 + 2);
+    const std::string track = a.Get("/music/Last_Trick.mp3");
+    ASSERT_GT(track.size(), 10000u);
+    // An MPEG audio frame starts with eleven set bits.
+    EXPECT_EQ(static_cast<unsigned char>(track[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(track[1]) & 0xE0, 0xE0);
+#endif
     EXPECT_EQ(a.Get("/music/a_theme.mp3"), "ID3 first");
     EXPECT_EQ(a.Get("/pictures/ann.jpg"), "\xFF\xD8 jpeg");
     for (const char* path : {"/music/..%2Fservice.db", "/music/service.db", "/pictures/.ann.jpg",
