@@ -18,6 +18,8 @@ constexpr const char* kReplyType = "text/plain; charset=windows-1251";
 constexpr std::time_t kReadTimeoutSeconds = 5;
 constexpr std::time_t kWriteTimeoutSeconds = 5;
 constexpr std::size_t kKeepAliveRequests = 1000;
+// A worker serves one connection at a time, so an idle kept-alive connection is let go soon.
+constexpr std::time_t kKeepAliveSeconds = 2;
 
 // What the log line of the request on this thread says; set by the handlers.
 thread_local std::chrono::steady_clock::time_point requestStart;
@@ -52,6 +54,7 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
     s.set_read_timeout(kReadTimeoutSeconds, 0);
     s.set_write_timeout(kWriteTimeoutSeconds, 0);
     s.set_keep_alive_max_count(kKeepAliveRequests);
+    s.set_keep_alive_timeout(kKeepAliveSeconds);
     s.set_tcp_nodelay(true);
 
     s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {

@@ -16,7 +16,7 @@ struct HttpSettings {
     std::string host = "127.0.0.1";
     int port = 25680;       // 0: any free port
     std::string publicUrl;  // how clients reach us; empty: http://host:port
-    unsigned threads = 8;
+    unsigned threads = 16;
     std::function<void(const std::string&)> log;  // one line without its end; empty: standard error
 };
 

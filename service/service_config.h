@@ -18,7 +18,7 @@ struct ServiceConfig {
     std::string gameServerHost;  // listed in the table records; empty: the listening host
     std::string serverMessage = "Welcome to the Falbrin tournament!";
     std::string sync = "full";  // SQLite synchronous level: full or normal
-    unsigned threads = 8;
+    unsigned threads = 16;
     bool rateLimits = true;
 };
 
