@@ -441,3 +441,44 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
 
 }  // namespace
 }  // namespace falbrin::service
+
+namespace falbrin::service {
+namespace {
+
+TEST(HttpServiceAdmin, ResetsPasswordsBacksUpAndRestores) {
+    if (std::getenv("FALBRIN_TEST_POSTGRES")) {
+        GTEST_SKIP() << "PostgreSQL is backed up with pg_dump";
+    }
+    const auto restored =
+        std::filesystem::temp_directory_path() / ("falbrin_restored_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(restored);
+    std::filesystem::create_directories(restored);
+    {
+        ServiceProcess service;
+        ASSERT_TRUE(service.Started());
+        Api a(service.Port());
+        ASSERT_EQ(a.Raw("/account", RegisterBody("ann", "old")), "ok");
+        ASSERT_EQ(service.Admin({"reset-password", "ann", "new"}), 0);
+        EXPECT_NE(service.Admin({"reset-password", "nobody", "x"}), 0);
+        EXPECT_EQ(a.Form("/account", {{"nick", "ann"}, {"pw", "old"}, {"label0", "0"}}), "no");
+        EXPECT_FALSE(
+            net::IsRefusal(a.Form("/account", {{"nick", "ann"}, {"pw", "new"}, {"label0", "0"}})));
+
+        // A backup of the running service, then a post the backup does not hold.
+        ASSERT_EQ(service.Admin({"backup", (restored / "service.db").string()}), 0);
+        ASSERT_EQ(a.Raw("/account", RegisterBody("bob", "b")), "ok");
+        EXPECT_EQ(service.Stop(), 0);
+    }
+    // Restoring is starting a service on the backup.
+    ServiceProcess again({}, restored);
+    ASSERT_TRUE(again.Started());
+    Api a(again.Port());
+    EXPECT_FALSE(
+        net::IsRefusal(a.Form("/account", {{"nick", "ann"}, {"pw", "new"}, {"label0", "0"}})));
+    EXPECT_EQ(a.Form("/account", {{"nick", "bob"}, {"labelzibread", "0"}}), "no");
+    EXPECT_EQ(again.Stop(), 0);
+    std::filesystem::remove_all(restored);
+}
+
+}  // namespace
+}  // namespace falbrin::service
