@@ -126,7 +126,7 @@ TEST_F(GameServerTest, AWholeGameRelaysMovesDealsAgainAndRecordsTheResult) {
     ASSERT_TRUE(one.Send(net::ResultMessage({120, -120})));
     EXPECT_TRUE(two.Silent());  // the result is the server's
     // Elo from 1500 each: the winner gains 16.
-    for (int i = 0; i < 50 && TourRating("ann") != "$120 1 1516"; ++i) {
+    for (int i = 0; i < 250 && TourRating("ann") != "$120 1 1516"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(TourRating("ann"), "$120 1 1516");

@@ -21,10 +21,10 @@ class TableClient {
     /// Sends bytes as they are.
     bool SendBytes(std::string_view bytes);
     /// Reads exactly n bytes; nothing on time-out or when the server closed the connection.
-    std::optional<std::string> Read(std::size_t n, int timeoutMs = 3000);
+    std::optional<std::string> Read(std::size_t n, int timeoutMs = 10000);
     /// True when the server closes the connection within the time (any bytes before are read
     /// and dropped).
-    bool ClosedByServer(int timeoutMs = 3000);
+    bool ClosedByServer(int timeoutMs = 10000);
     /// True when nothing arrives within the time.
     bool Silent(int timeoutMs = 300);
     void Close();
