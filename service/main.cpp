@@ -237,6 +237,10 @@ int main(int argc, char** argv) {
     if (args[0] == "admin") {
         return Admin(rest);
     }
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     std::fprintf(stderr, "%s", kUsage);
-    return args[0] == "--help" ? 0 : 2;
+    return 2;
 }
