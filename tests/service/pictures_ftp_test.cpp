@@ -2,6 +2,7 @@
 // on loopback writes into the data folder's pictures, a passive-mode upload puts a picture there,
 // and the service hands it out by its name.
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -64,6 +65,8 @@ TEST(PicturesByFtp, AnUploadedPictureIsServedByItsName) {
     const pid_t ftp = fork();
     if (ftp == 0) {
         const std::string p = std::to_string(port);
+        const int quiet = open("/dev/null", O_WRONLY);  // the FTP server's session log
+        dup2(quiet, STDERR_FILENO);
         execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", p.c_str(),
               "-w", "-d", folder.c_str(), "-u", "falbrin", "-P", "secret", nullptr);
         _exit(127);
