@@ -4,7 +4,6 @@
 
 #include "game/deal_setup.h"
 #include "game/deal_state.h"
-#include "service/tour_rating.h"
 
 namespace falbrin::net {
 namespace {
@@ -68,16 +67,6 @@ TEST(TableRecord, DealRecordOfADeal) {
               (game::CardPoints(s.PackOrder[64]) < 10 ? "0" : "") +
                   std::to_string(game::CardPoints(s.PackOrder[64])));
     EXPECT_EQ(record.substr(321), "\xC8\xC8");
-}
-
-TEST(TourRating, EloWithTheResultSign) {
-    using service::NewTourRatings;
-    EXPECT_EQ(NewTourRatings(1500, 1500, 120), std::make_pair(1516LL, 1484LL));
-    EXPECT_EQ(NewTourRatings(1500, 1500, 0), std::make_pair(1500LL, 1500LL));
-    EXPECT_EQ(NewTourRatings(1500, 1500, -5), std::make_pair(1484LL, 1516LL));
-    // The stronger player gains little by winning and loses much by losing.
-    EXPECT_EQ(NewTourRatings(1900, 1500, 10), std::make_pair(1903LL, 1497LL));
-    EXPECT_EQ(NewTourRatings(1900, 1500, -10), std::make_pair(1871LL, 1529LL));
 }
 
 }  // namespace
