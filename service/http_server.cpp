@@ -9,6 +9,7 @@
 
 #include "net/web_reply.h"
 #include "net/web_request.h"
+#include "net/web_status.h"
 
 namespace falbrin::service {
 
@@ -178,19 +179,7 @@ std::string HttpServer::BaseUrl() const {
 }
 
 std::string HttpServer::StatusPage() const {
-    const std::string base = BaseUrl();
-    std::string page;
-    page += "WTGamesPath=" + base + "/board#\n";
-    page += "WTGamesPatt=" + base + "/board#\n";
-    page += "StatPath=" + base + "/stat#\n";
-    page += "AccPath=" + base + "/account#\n";
-    if (service_.ChatPaused()) {
-        page += "CTGamesPause\n";
-    }
-    if (service_.BoardsPaused()) {
-        page += "WTGamesPause\n";
-    }
-    return page;
+    return net::WriteStatusPage(BaseUrl(), service_.ChatPaused(), service_.BoardsPaused());
 }
 
 }  // namespace falbrin::service
