@@ -31,22 +31,22 @@ constexpr WebField Flag(std::string_view name) {
 constexpr WebField Int(std::string_view name) {
     return {name, K::Integer, kNumber};
 }
-constexpr WebField Text(std::string_view name, std::size_t limit = kText) {
+constexpr WebField TextField(std::string_view name, std::size_t limit = kText) {
     return {name, K::Text, limit};
 }
 
 constexpr std::array kRegisterAccount{
     Nick,
     Password,
-    Text("city"),
-    Text("country1", kShort),
-    Text("country2", kShort),
-    Text("sex", kShort),
-    Text("email"),
-    Text("dater", kShort),
-    Text("R01"),
-    Text("R02"),
-    Text("R03"),
+    TextField("city"),
+    TextField("country1", kShort),
+    TextField("country2", kShort),
+    TextField("sex", kShort),
+    TextField("email"),
+    TextField("dater", kShort),
+    TextField("R01"),
+    TextField("R02"),
+    TextField("R03"),
     Int("R04"),
     Int("R05"),
     Int("R06"),
@@ -56,20 +56,20 @@ constexpr std::array kReadAccountInfo{Nick, Flag("labelinforead")};
 constexpr std::array kSaveAccountInfo{
     Nick,
     Flag("labelinfosave"),
-    Text("namei"),
-    Text("name2"),
-    Text("about", kLongText),
-    Text("telephone"),
-    Text("emailo"),
-    Text("website", 128),
-    Text("skype"),
-    Text("ok"),
-    Text("vk", 128),
-    Text("telegram"),
-    Text("facebook", 128),
-    Text("twitter", 128),
-    Text("instagramm", 128),
-    Text("youtube", 128),
+    TextField("namei"),
+    TextField("name2"),
+    TextField("about", kLongText),
+    TextField("telephone"),
+    TextField("emailo"),
+    TextField("website", 128),
+    TextField("skype"),
+    TextField("ok"),
+    TextField("vk", 128),
+    TextField("telegram"),
+    TextField("facebook", 128),
+    TextField("twitter", 128),
+    TextField("instagramm", 128),
+    TextField("youtube", 128),
 };
 constexpr std::array kReadZibs{Nick, Flag("labelzibread")};
 constexpr std::array kAddZibs{Nick, Flag("labelzibsave"), Int("R04")};
@@ -84,25 +84,25 @@ constexpr std::array kPostGameResult{
     Int("crdfalkonl"),
     Int("crdfalscore"),
     Int("crdfalR1"),
-    Text("crdfalR2", kShort),
+    TextField("crdfalR2", kShort),
 };
 constexpr std::array kReadTopTen{Flag("crdfalkon")};
 constexpr std::array kReadRatingPlace{WebField{"crdfalrating", K::Real, kReal}};
 constexpr std::array kReadClubMembers{Flag("label1")};
 
 constexpr std::array kReadBoard{Gid};
-constexpr std::array kReadPlayerBoard{Gid, Nick, Text("city")};
+constexpr std::array kReadPlayerBoard{Gid, Nick, TextField("city")};
 constexpr std::array kReadBoardSize{Int("rgid")};
 constexpr std::array kPostBoardRecord{
     Gid,
     Nick,
-    Text("city"),
-    Text("country", kShort),
+    TextField("city"),
+    TextField("country", kShort),
     Int("score"),
-    Text("R7", kShort),
-    Text("R8", kShort),
-    Text("R9"),
-    Text("R10", 160),
+    TextField("R7", kShort),
+    TextField("R8", kShort),
+    TextField("R9"),
+    TextField("R10", 160),
 };
 
 constexpr std::array kReadTables{Int("readtable10"), Gid};
@@ -111,14 +111,14 @@ constexpr std::array kSetSeat{
     Gid,
     Table,
     Int("can"),
-    Text("nick{s}", kNick),
+    TextField("nick{s}", kNick),
     Int("score{s}"),
     Int("kon{s}"),
     Int("rating{s}"),
-    Text("country{s}", kShort),
-    Text("city{s}"),
-    Text("sex{s}", kShort),
-    Text("ip{s}"),
+    TextField("country{s}", kShort),
+    TextField("city{s}"),
+    TextField("sex{s}", kShort),
+    TextField("ip{s}"),
 };
 constexpr std::array kReadSeatPlayer{Flag("readclient{s}"), Gid, Table};
 constexpr std::array kReadServerInfo{Flag("serverinforead"), Gid};
@@ -131,7 +131,7 @@ constexpr std::array kReadTourPlaceGames{Flag("placek{g}"), Int("kon1")};
 
 constexpr std::array kReadCounters{Gid};
 constexpr std::array kCountStart{Gid, Int("stat1"), Int("stat2")};
-constexpr std::array kCountLike{Gid, Int("stat3"), Text("stat4", kNick)};
+constexpr std::array kCountLike{Gid, Int("stat3"), TextField("stat4", kNick)};
 
 // "gid" followed by "R1" .. "Rn" integers.
 template <std::size_t N>
