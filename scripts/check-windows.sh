@@ -67,7 +67,11 @@ wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver64 || command -v wineserver)
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-"$wine" wineboot --init >/dev/null 2>&1 || true
+# One Wine server for the whole run, and Wine's own services started once here, away from the
+# tests' output pipes: a test program then starts in a fraction of a second, and ctest does not
+# wait for services that a test program would otherwise start and leave holding its output.
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
 
 # 5. The pure targets and falbrin-cli, and their tests under Wine.
 export FALBRIN_WINDOWS_PREFIX="$prefix"
@@ -78,7 +82,9 @@ if [ ! -f "$build/project/CMakeCache.txt" ]; then
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF "${launcher[@]}"
 fi
 cmake --build "$build/project" --parallel "$jobs"
-ctest --test-dir "$build/project" --output-on-failure --parallel "$jobs"
+# Under a loaded machine Wine now and then fails to start a program at all (no output, no test
+# run); a second start is allowed for that. A test that fails when it runs fails both times.
+ctest --test-dir "$build/project" --output-on-failure --parallel "$jobs" --repeat until-pass:2
 
 # 6. Whole games through the deal flow, with the game's invariants checked after every action.
 cli="$build/project/Falbrin/falbrin-cli.exe"

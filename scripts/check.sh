@@ -14,3 +14,9 @@ if [ ! -f build-sanitize/CMakeCache.txt ]; then
 fi
 cmake --build build-sanitize --parallel "$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+
+# The pure half cross-built for Windows, its tests and a self-play run under Wine (some five
+# minutes on two free cores); FALBRIN_CHECK_WINDOWS=0 leaves it out.
+if [ "${FALBRIN_CHECK_WINDOWS:-1}" != 0 ]; then
+    scripts/check-windows.sh build-windows
+fi
