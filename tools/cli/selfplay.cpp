@@ -25,8 +25,9 @@ constexpr int kMaxActionsPerGame = 1000000;
 }  // namespace
 
 SelfPlayer::SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus,
-                       SecondPlayer second)
-    : shuffles_(seed),
+                       SecondPlayer second, bool keepLog)
+    : view_(keepLog),
+      shuffles_(seed),
       player2_(seed ^ kPlayer2Stream),
       second_(second),
       flow_(view_, records_, shuffles_, player1_) {
