@@ -343,9 +343,10 @@ bool DealFlow::ComputerTick() {
 int DealFlow::ComputerMove() {
     DealState& s = g_.deal;
     int played = 0;
-    // 5. Player 1 is to move: the policy chooses, position 1 when its answer is out of range.
+    // 5. Player 1 is to move: the policy proposes its steps (an exchange, a declaration), which
+    //    are applied, then its card, position 1 when its answer is out of range.
     if (s.TurnState == TurnState::OpponentToMove) {
-        const int position = PositionToPlay(s, kOpponent, opponent_.ChooseCard(g_, kOpponent));
+        const int position = PositionToPlay(s, kOpponent, PrepareMove(g_, opponent_, kOpponent));
         played = PlayCard(g_, kOpponent, position) ? position : 0;
     }
     // 6. Player 1's plate shows the name again.

@@ -20,7 +20,9 @@ using testing::CardsOf;
 class FixedPolicy : public MovePolicy {
   public:
     int position = 0;
-    int ChooseCard(GameContext&, int) override { return position; }
+    PlayerAction NextAction(const GameContext&, int, int) override {
+        return PlayerAction::Play(position);
+    }
 };
 
 // Player 1: Jh 7c 8c 9c Jc 7d 8d 9d; player 2: Qh Kh Qh Kh 7s 7s Jd Qs; trump card As.

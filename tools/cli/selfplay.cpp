@@ -86,7 +86,7 @@ bool SelfPlayer::HumanTurn() {
     // The mirrored computer exchanges and declares through the rule operations, then its card
     // is clicked.
     if (second_ == SecondPlayer::Mirror) {
-        const int position = mirror_.ChooseCard(flow_.table(), kHuman);
+        const int position = PrepareMove(flow_.table(), mirror_, kHuman);
         return flow_.ClickOwnCard(PositionToPlay(s, kHuman, position)) == ClickResult::Played;
     }
     if (flow_.table().secondButton.enabled && player2_.Coin()) {
