@@ -78,25 +78,23 @@ void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, b
     });
 }
 
-bool DealFlow::MainButton() {
-    bool pressed = true;
+bool DealFlow::RunPress(bool (DealFlow::*press)()) {
     // A queued press is taken; whether the button was enabled is known when it is handled.
     if (running_) {
-        RunOrQueue([this] { DoMainButton(); });
+        RunOrQueue([this, press] { (this->*press)(); });
         return true;
     }
-    RunOrQueue([this, &pressed] { pressed = DoMainButton(); });
+    bool pressed = true;
+    RunOrQueue([this, press, &pressed] { pressed = (this->*press)(); });
     return pressed;
 }
 
+bool DealFlow::MainButton() {
+    return RunPress(&DealFlow::DoMainButton);
+}
+
 bool DealFlow::SecondButton() {
-    bool pressed = true;
-    if (running_) {
-        RunOrQueue([this] { DoSecondButton(); });
-        return true;
-    }
-    RunOrQueue([this, &pressed] { pressed = DoSecondButton(); });
-    return pressed;
+    return RunPress(&DealFlow::DoSecondButton);
 }
 
 ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
@@ -241,8 +239,7 @@ void DealFlow::DoStartDeal(bool continuing) {
     g_.recorder->StartGameRecording();
 }
 
-void DealFlow::DoReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst,
-                             bool continuing) {
+void DealFlow::DoReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
     DealState& s = g_.deal;
     s.PackOrder = pack;
     DealCards(s);
@@ -344,7 +341,6 @@ void DealFlow::EndLayout() {
     }
 }
 
-
 void DealFlow::CollectAndRecordDump() {
     DealState& s = g_.deal;
     if (g_.settings.kind == GameKind::NetworkServer || g_.settings.kind == GameKind::OnlineSeat1) {
@@ -353,7 +349,8 @@ void DealFlow::CollectAndRecordDump() {
     game::CollectTrick(g_, records_);
     StartMoveClock();
     if (s.StockNext == kStockEmpty) {
-        g_.recorder->RecordHandDump(HandText(s.HandCards[kOpponent]), HandText(s.HandCards[kHuman]));
+        g_.recorder->RecordHandDump(HandText(s.HandCards[kOpponent]),
+                                    HandText(s.HandCards[kHuman]));
     }
 }
 

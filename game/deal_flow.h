@@ -45,10 +45,9 @@ class DealFlow {
              RandomSource& random, MovePolicy& opponent);
     /// The same with one object that is all three seams (the recorder of tests and falbrin-cli).
     template <typename AllSeams>
-        requires std::derived_from<AllSeams, TableScreen> &&
-                 std::derived_from<AllSeams, NetworkPeer> &&
-                 std::derived_from<AllSeams, DealRecorder>
-    DealFlow(AllSeams& all, GameRecords& records, RandomSource& random, MovePolicy& opponent)
+    requires std::derived_from<AllSeams, TableScreen> && std::derived_from<AllSeams, NetworkPeer> &&
+        std::derived_from<AllSeams, DealRecorder>
+        DealFlow(AllSeams& all, GameRecords& records, RandomSource& random, MovePolicy& opponent)
         : DealFlow(all, all, all, records, random, opponent) {}
 
     /// The table: deal record, settings, names, buttons.
@@ -86,8 +85,6 @@ class DealFlow {
     void RenameHuman(const std::string& name);
     /// The deal is abandoned: the table goes back to the menu.
     void AbandonDeal();
-    /// True while an action runs (a flight, a pause or a sound of it may be holding the game).
-    bool Busy() const { return running_; }
     /// Player 1's move as the main timer makes it when player 1 is to move (the policy's
     /// steps, then PlayCard), whether or not the timer runs. Returns the position played, 0
     /// when nothing was played (also while another action runs).
@@ -102,6 +99,8 @@ class DealFlow {
     // Runs the event now, or queues it when another action is running; the queue is worked off
     // after the action that was running. Returns whether the event ran now.
     bool RunOrQueue(std::function<void()> event);
+    // A button press through the queue: the press's own answer, true when queued.
+    bool RunPress(bool (DealFlow::*press)());
     void DoStartDeal(bool continuing);
     void DoReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing);
     bool DoMainButton();

@@ -26,7 +26,7 @@ inline constexpr std::string_view kTopTenGood = "WFiGood";
 inline constexpr std::string_view kTopTenBad = "WFiBads";
 
 // A network game.
-/// A chat line arrived.
+/// A chat line arrived; also a library download that succeeded (a failed one sounds kRefused).
 inline constexpr std::string_view kChatLine = "WToMenK";
 /// The own move clock ticks: more than seven seconds left, seven to one left.
 inline constexpr std::string_view kClockTick = "STimerA";

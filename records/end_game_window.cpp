@@ -1,4 +1,5 @@
 #include "records/end_game_window.h"
+#include "records/modal_window.h"
 
 #include <QPainter>
 
@@ -115,8 +116,7 @@ void TFormEndGame::ArrangeContent(table::Look look) {
 
 void ShowEndOfGameWindow(table::DesignHost& host, const SeriesEnd& end, bool account,
                          QWidget* parent) {
-    TFormEndGame window(host, end, account, parent);
-    window.exec();
+    OpenModal<TFormEndGame>(host, OpeningSound::Silent, host, end, account, parent);
 }
 
 }  // namespace falbrin::records

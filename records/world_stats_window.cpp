@@ -4,6 +4,7 @@
 
 #include "common/qt_text.h"
 #include "game/word.h"
+#include "records/modal_window.h"
 #include "records/settings.h"
 #include "records/value_rows.h"
 
@@ -121,9 +122,7 @@ void TFStat::ArrangeContent(Look) {
 }
 
 void ShowWorldStats(ClubHost& host, QWidget* parent) {
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFStat window(host, parent);
-    window.exec();
+    OpenModal<TFStat>(host, OpeningSound::WindowOpens, host, parent);
 }
 
 }  // namespace falbrin::records

@@ -361,6 +361,32 @@ TEST(DealFlow, ComputerPlaysPositionOneWhenItsAnswerIsOutOfRange) {
     }
 }
 
+// What the window asks of the table goes through the flow: the forecast (none in networked
+// games), a new name for the human, an abandoned deal.
+TEST(DealFlow, ForecastRenameAndAbandonAreOperationsOfTheFlow) {
+    Flow f;
+    f.Start(kHuman);
+    f.view.ClearLog();
+    EXPECT_TRUE(f.flow.ToggleForecast());
+    EXPECT_TRUE(f.deal().ForecastMode);
+    EXPECT_FALSE(f.flow.ToggleForecast());
+    EXPECT_EQ(f.view.Calls("ShowCaption"),
+              (std::vector<std::string>{"ShowCaption 1 0:0", "ShowCaption 0 0:0"}));
+    Flow server(GameKind::NetworkServer);
+    server.Start(kHuman);
+    EXPECT_FALSE(server.flow.ToggleForecast());
+    EXPECT_FALSE(server.deal().ForecastMode);
+
+    f.flow.RenameHuman("Bob");
+    EXPECT_EQ(f.flow.table().names[kHuman], "Bob");
+    EXPECT_EQ(f.view.Calls("DrawNamePlate"), std::vector<std::string>{"DrawNamePlate 2 y Bob"});
+
+    ASSERT_TRUE(f.flow.MainButton());  // To Begin
+    f.flow.AbandonDeal();
+    EXPECT_FALSE(f.deal().DealActive);
+    EXPECT_FALSE(f.flow.ComputerTick());
+}
+
 // A screen whose first flight delivers events, as a window's event loop or a connection could
 // while the card is in the air.
 class EventsDuringFlight : public PresentationRecorder {
