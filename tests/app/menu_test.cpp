@@ -162,7 +162,7 @@ TEST(MenuScreen, OptionsActOnTheMenuAtOnce) {
     app::MenuScreen& m = w.form.Menu();
     // A new window size: the window and the menu at the new scale.
     w.form.Options().settings().windowSize = 5;
-    w.form.ApplyWindowSize();
+    w.form.Options().ApplyWindowSize();
     EXPECT_EQ(w.form.size(), QSize(1520, 1000));
     EXPECT_EQ(m.ClubButtons[0]->geometry(), QRect(360, 530, 800, 60));
     EXPECT_TRUE(m.ImClock1->isVisible());
