@@ -387,6 +387,25 @@ TEST(DealFlow, ForecastRenameAndAbandonAreOperationsOfTheFlow) {
     EXPECT_FALSE(f.flow.ComputerTick());
 }
 
+// A peer's move messages arrive as the opponent's steps: applied through the same rule
+// operations as the computer's, a step the rules do not allow (an exchange without the seven)
+// changing nothing.
+TEST(DealFlow, ThePeersStepsAreAppliedAsTheOpponents) {
+    Flow f(GameKind::NetworkServer);
+    f.Start(kOpponent);
+    ASSERT_TRUE(f.flow.MainButton());  // To Begin
+    const DealState before = f.deal();
+    f.flow.OpponentAction(PlayerAction::Exchange());
+    EXPECT_EQ(f.deal().HandCards[kOpponent], before.HandCards[kOpponent]);
+    EXPECT_EQ(TrumpCard(f.deal()), C("As"));
+    f.flow.OpponentAction(PlayerAction::Play(2));
+    EXPECT_EQ(f.deal().TrickCards[1], before.HandCards[kOpponent][2]);
+    EXPECT_EQ(f.deal().HandCount[kOpponent], 7);
+    EXPECT_EQ(f.deal().TurnState, TurnState::OwnMove);
+    // Received moves are not sent back.
+    EXPECT_TRUE(f.Sent().size() == 1 && f.Sent().front() == "SendGameMessage h000");
+}
+
 // A screen whose first flight delivers events, as a window's event loop or a connection could
 // while the card is in the air.
 class EventsDuringFlight : public PresentationRecorder {
