@@ -26,12 +26,12 @@ namespace falbrin::game {
 
 /// What a click on the own hand did.
 enum class ClickResult {
-    Queued,   // it came while another action ran: it is handled once that is over
     Ignored,  // not the time for it, or no card there
     Refused,  // "WWrongs": the card may not be played or laid now
     Played,
     Laid,
     Spoken,  // right button: the card's name was spoken
+    Queued,  // it came while another action ran: it is handled once that is over
 };
 
 enum class MouseButton { Left, Right };
