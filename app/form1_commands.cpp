@@ -27,8 +27,8 @@
 #include "records/top_ten_window.h"
 #include "records/welcome_window.h"
 #include "records/world_stats_window.h"
-#include "table/click_salute.h"
 #include "table/title_colour.h"
+#include "widgets/click_salute.h"
 
 namespace falbrin {
 
@@ -85,7 +85,7 @@ void TForm1::CaptionPopupMenu() {
 
 void TForm1::SaluteButton() {
     if (settings_.saluteButtons) {
-        table::PlayClickSalute(programFolder_);
+        widgets::PlayClickSalute(programFolder_);
     }
 }
 

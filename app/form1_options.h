@@ -15,8 +15,8 @@ class TForm1::WindowOptions : public records::OptionsHost {
   public:
     explicit WindowOptions(TForm1& form) : form_(form) {}
 
-    records::Settings& settings() override { return form_.settings_; }
-    QCursor cursor(table::CursorRole role) override { return form_.cursor(role); }
+    Settings& settings() override { return form_.settings_; }
+    QCursor cursor(widgets::CursorRole role) override { return form_.cursor(role); }
     void showNotice(const QString& first, const QString& second, const QString& link) override {
         form_.ShowNotice(first, second, link);
     }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "game/rules_settings.h"
-#include "records/settings.h"
+#include "common/settings.h"
 
 namespace falbrin::app {
 
 /// The rules of a game against the computer under these settings.
-inline game::RulesSettings RulesOf(const records::Settings& s) {
+inline game::RulesSettings RulesOf(const Settings& s) {
     game::RulesSettings rules;
     rules.sevenExchangeBonus = s.sevenExchangeBonus;
     rules.shortGame = s.shortGame;

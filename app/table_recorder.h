@@ -7,13 +7,13 @@
 
 #include "app/table_view.h"
 #include "game/deal_recorder.h"
-#include "records/settings.h"
+#include "common/settings.h"
 
 namespace falbrin::app {
 
 class TableRecorder : public game::DealRecorder {
   public:
-    TableRecorder(TableView& view, const records::Settings& settings)
+    TableRecorder(TableView& view, const Settings& settings)
         : view_(view), settings_(settings) {}
 
     void RecordHandDump(std::string_view player1, std::string_view player2) override;
@@ -26,7 +26,7 @@ class TableRecorder : public game::DealRecorder {
 
   private:
     TableView& view_;
-    const records::Settings& settings_;
+    const Settings& settings_;
     std::string player1_;
     std::string player2_;
 };

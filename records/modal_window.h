@@ -7,7 +7,7 @@
 
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "table/design_host.h"
+#include "widgets/design_host.h"
 
 namespace falbrin::records {
 
@@ -17,7 +17,7 @@ enum class OpeningSound { WindowOpens, Silent };
 /// Plays the opening sound, builds the window from the arguments, shows it modally and returns
 /// what `closed` makes of the closed window.
 template <typename Window, typename Closed, typename... Args>
-auto OpenModalThen(table::DesignHost& host, OpeningSound sound, Closed closed, Args&&... args) {
+auto OpenModalThen(widgets::DesignHost& host, OpeningSound sound, Closed closed, Args&&... args) {
     if (sound == OpeningSound::WindowOpens) {
         host.playSound(SoundName(game::sound::kWindowOpens));
     }
@@ -28,7 +28,7 @@ auto OpenModalThen(table::DesignHost& host, OpeningSound sound, Closed closed, A
 
 /// The same for a window whose caller needs nothing from it once it has closed.
 template <typename Window, typename... Args>
-void OpenModal(table::DesignHost& host, OpeningSound sound, Args&&... args) {
+void OpenModal(widgets::DesignHost& host, OpeningSound sound, Args&&... args) {
     OpenModalThen<Window>(
         host, sound, [](Window&) {}, std::forward<Args>(args)...);
 }

@@ -5,10 +5,10 @@
 #include "common/drawing.h"
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
-#include "table/font_roles.h"
-#include "table/png_resource.h"
-#include "table/scaling.h"
-#include "table/text_font.h"
+#include "common/rounding.h"
+#include "widgets/font_roles.h"
+#include "widgets/png_resource.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -23,7 +23,7 @@ constexpr ColourValue kPlateText = 255;  // red
 
 }  // namespace
 
-void ShowWaitPlate(TImage& plate, bool shown, QSize window, const TablePaint& paint,
+void ShowWaitPlate(widgets::TImage& plate, bool shown, QSize window, const TablePaint& paint,
                    const WaitPlateFont& font) {
     if (!shown) {
         plate.hide();
@@ -35,8 +35,9 @@ void ShowWaitPlate(TImage& plate, bool shown, QSize window, const TablePaint& pa
                       kPlateHeight));
     paint.Background(plate);
     QPainter painter(&plate.Picture());
-    painter.drawImage(0, 0, ReadPngResource(QStringLiteral("AdvBar3")));
-    painter.setFont(FontOfHeight(font.name, FontHeight(kPlateTextHeight, font.scale)));
+    painter.drawImage(0, 0, widgets::ReadPngResource(QStringLiteral("AdvBar3")));
+    painter.setFont(
+        widgets::FontOfHeight(font.name, widgets::FontHeight(kPlateTextHeight, font.scale)));
     painter.setPen(ToQColor(kPlateText));
     DrawCentredText(painter, qText("Please, wait..."), 0, kPlateWidth, kPlateTextTop);
     painter.end();

@@ -6,8 +6,8 @@
 #include <QSize>
 #include <QString>
 
-#include "table/image_control.h"
 #include "table/table_paint.h"
+#include "widgets/image_control.h"
 
 namespace falbrin::table {
 
@@ -18,7 +18,7 @@ struct WaitPlateFont {
 };
 
 /// Shows the plate on the control in the middle of a window of this size, or hides the control.
-void ShowWaitPlate(TImage& plate, bool shown, QSize window, const TablePaint& paint,
+void ShowWaitPlate(widgets::TImage& plate, bool shown, QSize window, const TablePaint& paint,
                    const WaitPlateFont& font);
 
 }  // namespace falbrin::table

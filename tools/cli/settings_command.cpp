@@ -13,8 +13,6 @@ namespace falbrin::cli {
 
 namespace {
 
-using records::Settings;
-
 std::string Flag(bool value) {
     return value ? "1" : "0";
 }
@@ -96,7 +94,7 @@ int RunSettings(Args args) {
         return 0;
     }
     for (const auto& [name, value] : Fields(records::LoadSettings(path))) {
-        PrintLine(std::string(name) + "=" + value);
+        PrintField(name, value);
     }
     return 0;
 }
