@@ -1,6 +1,7 @@
 #include "records/after_game.h"
 
 #include "common/word_table.h"
+#include "game/sound_names.h"
 #include "records/club.h"
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
@@ -128,7 +129,7 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
     // 7. The result sound, except at the end of a series.
     out.seriesComplete = player.games % kSeriesGames == 0;
     if (!out.seriesComplete && out.result != 0) {
-        hooks.PlaySound(out.result > 0 ? "WKoGood" : "WKoBads");
+        hooks.PlaySound(out.result > 0 ? game::sound::kGameWon : game::sound::kGameLost);
     }
     // 8. The club file: out with the old line, in with the new one.
     const bool files_locally = FilesLocally(setup.kind);

@@ -1,5 +1,7 @@
 #include "common/atomic_file.h"
 
+#include "common/file_stamp.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +107,27 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(Others(target).empty());
 }
 #endif
+
+// The stamp that lets a check be skipped changes with the file: written, rewritten to another
+// size, replaced at another time, removed.
+TEST_F(AtomicFileTest, FileStampChangesWhenTheFileDoes) {
+    const fs::path file = folder_ / "stats";
+    EXPECT_FALSE(StampOf(file).exists);
+    ASSERT_TRUE(WriteFileAtomically(file, "one"));
+    const FileStamp first = StampOf(file);
+    EXPECT_TRUE(first.exists);
+    EXPECT_EQ(first.size, 3u);
+    EXPECT_EQ(StampOf(file), first);
+    ASSERT_TRUE(WriteFileAtomically(file, "three"));
+    EXPECT_NE(StampOf(file), first);
+    // Same size, a later modification time.
+    const FileStamp second = StampOf(file);
+    ASSERT_TRUE(WriteFileAtomically(file, "THREE"));
+    fs::last_write_time(file, second.modified + std::chrono::seconds(2));
+    EXPECT_NE(StampOf(file), second);
+    fs::remove(file);
+    EXPECT_EQ(StampOf(file), FileStamp{});
+}
 
 }  // namespace
 }  // namespace falbrin
