@@ -14,6 +14,7 @@
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/file_bytes.h"
+#include "records/file_messages.h"
 #include "records/game_info_window.h"
 #include "records/history_window.h"
 #include "records/options_window.h"
@@ -242,7 +243,7 @@ void TForm1::RemoveAbandoningMember() {
     const records::WriteResult removed =
         records::RemoveMember(ProfilePath(), currentSlot_, mayRewriteProfiles_);
     if (removed.hasMessage()) {
-        MessageBox(QMessageBox::Critical, qText(removed.message.english));
+        MessageBox(QMessageBox::Critical, QString::fromStdString(records::WriteMessage(removed)));
     }
 }
 

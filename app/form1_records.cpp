@@ -13,6 +13,7 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "records/end_game_window.h"
+#include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
 #include "records/statistics.h"
@@ -73,8 +74,11 @@ void TForm1::AddGameToStatistics(const game::FinishedGame& game) {
         ToPath(programFolder_) / std::string(records::kStatisticsFileName);
     const records::WriteResult added =
         records::AddGameToStatistics(file, game.counters, game.gameScore);
-    if (added.hasMessage()) {
-        MessageBox(QMessageBox::Critical, qText(added.message.english));
+    // A damaged file is reported once a run (the start-up check may have done so already).
+    const bool damaged = added.message == game::Word("Statistics file is invalid!");
+    if (added.hasMessage() && !(damaged && statisticsReported_)) {
+        statisticsReported_ = statisticsReported_ || damaged;
+        MessageBox(QMessageBox::Warning, QString::fromStdString(records::WriteMessage(added)));
     }
 }
 
@@ -122,8 +126,9 @@ void TForm1::VerifyStatistics() {
     if (statisticsReported_) {
         return;
     }
-    const records::StatisticsFault fault = records::VerifyStatistics(
-        ToPath(programFolder_) / std::string(records::kStatisticsFileName));
+    const std::filesystem::path file =
+        ToPath(programFolder_) / std::string(records::kStatisticsFileName);
+    const records::StatisticsFault fault = records::VerifyStatistics(file);
     if (fault == records::StatisticsFault::kNone) {
         return;
     }
@@ -131,8 +136,9 @@ void TForm1::VerifyStatistics() {
     // The report waits until the paint is over.
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            MessageBox(QMessageBox::NoIcon, QString::fromStdString(records::StatisticsMessage()));
+        [this, file] {
+            MessageBox(QMessageBox::Warning,
+                       QString::fromStdString(records::StatisticsMessage(file)));
         },
         Qt::QueuedConnection);
 }
