@@ -53,15 +53,19 @@ void TForm1::CreatePopupMenu() {
     popupMenu1_->addSeparator();
     help_ = item([this] {
         PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
-        if (LanguageIndex() == kEnglish) {
-            const QString excuse =
-                qText("Excuse!\n\rThe file of the help is not translated to the English language.");
-            MessageBox(QMessageBox::Information, excuse);
+        // The book of the interface language opens; a language without one is told that the
+        // Russian book opens instead.
+        const int language = LanguageIndex();
+        if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
+            MessageBox(QMessageBox::Information,
+                       qText("Excuse!\n\rThe help is not written in this language yet; the "
+                             "Russian book opens."));
         }
         // The help book beside the program opens in the browser; without it, the user is told.
-        const app::HelpOpening opened = app::OpenHelp(programFolder_, urlOpener_);
+        const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);
         if (opened != app::HelpOpening::Opened) {
-            MessageBox(QMessageBox::Warning, app::HelpOpeningMessage(opened, programFolder_));
+            MessageBox(QMessageBox::Warning,
+                       app::HelpOpeningMessage(opened, programFolder_, language));
         }
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
