@@ -58,26 +58,40 @@ records::Settings TourSettings() {
     return s;
 }
 
-// Answers the next question box after a shot of it: No keeps the game.
+// Answers the next question box after a shot of it with Escape, which means No.
 void ShotOfQuestion(const QString& file) {
     test::WhenModal<QMessageBox>([file](QMessageBox& box) {
         QTest::qWait(kSettleMs);
         Shot(box, file);
-        box.button(QMessageBox::No) != nullptr ? box.button(QMessageBox::No)->click()
-                                               : box.reject();
+        QTest::keyClick(&box, Qt::Key_Escape);
     });
 }
 
-int Questions(const QDir& out, const QString& libraries) {
+// The main window on a program folder with the club and the libraries, past its intro.
+struct MenuWindow {
+    explicit MenuWindow(const QString& libraries)
+        : form(TourSettings, Prepared(folder, libraries)), driver(form, 3) {
+        form.show();
+        QTest::qWait(kSettleMs);
+        driver.EndIntro();
+        QTest::qWait(kSettleMs);
+    }
+
+    static QString Prepared(const test::FreshProgramFolder& folder, const QString& libraries) {
+        LayInClub(folder);
+        CopyLibraries(libraries, folder);
+        return folder.Path();
+    }
+
     const test::FreshProgramFolder folder;
-    LayInClub(folder);
-    CopyLibraries(libraries, folder);
-    TForm1 form(TourSettings, folder.Path());
-    form.show();
-    test::TableDriver driver(form, 3);
-    QTest::qWait(kSettleMs);
-    driver.EndIntro();
-    QTest::qWait(kSettleMs);
+    TForm1 form;
+    test::TableDriver driver;
+};
+
+int Questions(const QDir& out, const QString& libraries) {
+    MenuWindow window(libraries);
+    TForm1& form = window.form;
+    test::TableDriver& driver = window.driver;
     // Anna's welcome window: her name stands fixed, the confirmation is not asked.
     test::WhenModal<records::TFormPassword>([&out](records::TFormPassword& w) {
         w.Edit2->setText(QStringLiteral("rose"));
@@ -121,14 +135,8 @@ int DamagedClub(const QDir& out) {
 }
 
 int Backs(const QDir& out, const QString& libraries) {
-    const test::FreshProgramFolder folder;
-    LayInClub(folder);
-    CopyLibraries(libraries, folder);
-    TForm1 form(TourSettings, folder.Path());
-    form.show();
-    test::TableDriver driver(form, 3);
-    QTest::qWait(kSettleMs);
-    driver.EndIntro();
+    MenuWindow window(libraries);
+    TForm1& form = window.form;
     test::WhenModal<records::TFormOptions>([&out](records::TFormOptions& w) {
         w.PageControl1->SetCurrentIndex(2);
         for (int style = 1; style < w.ListBacks->count(); ++style) {
