@@ -76,6 +76,7 @@ void AnswerNextQuestion(int key, QString& default_caption) {
 TEST(MenuDuringDeal, LeavingAGameAsksWithNoAsTheDefault) {
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         Window w(1);
+        w.driver.StartGame();
         w.PlayToOwnMove();
         w.form.SetConfirmation({});
         QString default_caption;

@@ -58,7 +58,7 @@ TEST(BundledFonts, CasualTextInACyrillicInterfaceComesFromOneFace) {
     EXPECT_EQ(QFontInfo(font).family(), "Andika");
     const QRawFont face = QRawFont::fromFont(font);
     for (const QChar c : QStringLiteral("Топ-10 Игрок 2026")) {
-        EXPECT_TRUE(face.supportsCharacter(c)) << c.unicode();
+        EXPECT_TRUE(face.supportsCharacter(c)) << static_cast<int>(c.unicode());
     }
     EXPECT_EQ(FamilyForInterface(QStringLiteral("Arial")), "Arial");
     SetLanguageIndex(kEnglish);
