@@ -58,8 +58,7 @@ void TForm1::CreatePopupMenu() {
         const int language = LanguageIndex();
         if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
             MessageBox(QMessageBox::Information,
-                       qText("Excuse!\n\rThe help is not written in this language yet; the "
-                             "Russian book opens."));
+                       qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
         }
         // The help book beside the program opens in the browser; without it, the user is told.
         const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);

@@ -78,8 +78,8 @@ TEST(HelpCommand, TheBookOfTheInterfaceLanguageOpensOrTheRussianOneWithAnApology
         HelpWindow w(language, true);
         w.ChooseHelp();
         ASSERT_EQ(w.notices.size(), 1);
-        EXPECT_EQ(w.notices[0], qText("Excuse!\n\rThe help is not written in this language yet; "
-                                      "the Russian book opens."));
+        EXPECT_EQ(w.notices[0],
+                  qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
         ASSERT_EQ(w.opened.size(), 1);
         EXPECT_EQ(w.opened[0], w.IndexUrl());
 
