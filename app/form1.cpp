@@ -42,7 +42,7 @@ constexpr char kPlayer2DumpPrefix[] = "Me: ";
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kLastStockCard = game::kTrumpCardNumber;
 
-game::RulesSettings RulesOf(const records::Settings& s) {
+game::RulesSettings RulesOf(const Settings& s) {
     game::RulesSettings r;
     r.sounds = s.soundOn;
     r.flyingCards = s.flyingCards;
@@ -102,12 +102,12 @@ void TForm1::FormCreate() {
     host_ = std::make_unique<Club>(*this);
     // 8. The program's cursors.
     cursors_ = std::make_unique<table::ProgramCursors>();
-    cursors_->Apply(this, table::CursorRole::Arrow);
+    cursors_->Apply(this, widgets::CursorRole::Arrow);
     // 5. The menu screen's controls, hidden; the phases.
     CreateMenuScreen();
-    image1_ = new table::TImage(this);
+    image1_ = new widgets::TImage(this);
     image1_->Place(rect());
-    connect(image1_, &table::TImage::Clicked, this, &TForm1::Image1Click);
+    connect(image1_, &widgets::TImage::Clicked, this, &TForm1::Image1Click);
     introRunning_ = true;
     menuShown_ = false;
     // 6. The popup menu with its game items off.
@@ -145,12 +145,13 @@ void TForm1::FormCreate() {
     opponent_ = app::MakeComputerPlayer();
     flow_ = std::make_unique<game::DealFlow>(*view_, *this, random_, *opponent_);
     view_->SetDeal(&flow_->deal());
-    connect(view_->Area(TableArea::Cards2), &table::TImage::MouseUp, this,
+    connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseUp, this,
             &TForm1::ImageCards2MouseUp);
-    connect(view_->Area(TableArea::Cards2), &table::TImage::MouseMove, this,
+    connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseMove, this,
             &TForm1::ImageCards2MouseMove);
-    connect(view_->Area(TableArea::Stol), &table::TImage::MouseUp, this, &TForm1::ImageStolMouseUp);
-    connect(view_->Area(TableArea::Koloda), &table::TImage::MouseUp, this,
+    connect(view_->Area(TableArea::Stol), &widgets::TImage::MouseUp, this,
+            &TForm1::ImageStolMouseUp);
+    connect(view_->Area(TableArea::Koloda), &widgets::TImage::MouseUp, this,
             &TForm1::ImageKolodaMouseUp);
     connect(view_->Button7(), &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(view_->Button8(), &QPushButton::clicked, this, &TForm1::Button8Click);
@@ -414,8 +415,8 @@ void TForm1::ImageCards2MouseUp(Qt::MouseButton button, QPoint at) {
 
 void TForm1::ImageCards2MouseMove(QPoint at) {
     const int position = view_->HandPositionAt(game::kHuman, at.x());
-    const table::CursorRole kind =
-        flow_->CardIsClickable(position) ? table::CursorRole::Hand : table::CursorRole::Arrow;
+    const widgets::CursorRole kind =
+        flow_->CardIsClickable(position) ? widgets::CursorRole::Hand : widgets::CursorRole::Arrow;
     cursors_->Apply(view_->Area(TableArea::Cards2), kind);
 }
 

@@ -24,6 +24,7 @@
 #include "app/open_help.h"
 #include "app/table_view.h"
 #include "common/music_player.h"
+#include "common/settings.h"
 #include "game/deal_flow.h"
 #include "game/game_records.h"
 #include "game/move_policy.h"
@@ -31,14 +32,13 @@
 #include "records/after_game.h"
 #include "records/club_host.h"
 #include "records/options_host.h"
-#include "records/settings.h"
 #include "table/card_images.h"
 #include "table/holiday_calendar.h"
-#include "table/image_control.h"
 #include "table/intro_screen.h"
 #include "table/program_cursors.h"
 #include "table/table_background.h"
 #include "table/table_paint.h"
+#include "widgets/image_control.h"
 
 namespace falbrin {
 
@@ -56,7 +56,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     Q_OBJECT
   public:
     /// Where the settings come from at the first paint (the settings file by default).
-    using SettingsSource = std::function<records::Settings()>;
+    using SettingsSource = std::function<Settings()>;
     /// Asks a Yes/No question; true for Yes.
     using Confirmation = std::function<bool(const QString& text)>;
     /// Shows a notice or a message in place of their windows (for tests; lines joined by line
@@ -123,7 +123,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     app::MenuScreen& Menu() { return *menu_; }
     QTimer& Timer1() { return timer1_; }
     QMenu& PopupMenu1() { return *popupMenu1_; }
-    const records::Settings& CurrentSettings() const { return settings_; }
+    const Settings& CurrentSettings() const { return settings_; }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
@@ -138,8 +138,8 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     void SetUrlOpener(app::UrlOpener open) { urlOpener_ = std::move(open); }
 
     // OptionsHost (and the DesignHost part every secondary window uses).
-    records::Settings& settings() override { return settings_; }
-    QCursor cursor(table::CursorRole role) override;
+    Settings& settings() override { return settings_; }
+    QCursor cursor(widgets::CursorRole role) override;
     void showNotice(const QString& first, const QString& second = {},
                     const QString& link = {}) override;
     void playSound(const QString& name) override;
@@ -221,7 +221,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     void StoreBackground(const table::BackgroundChoice& choice);
 
     SettingsSource settingsSource_;
-    records::Settings settings_;
+    Settings settings_;
     QString programFolder_;
     QString dumpFile_;
     QString settingsFile_;
@@ -256,7 +256,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     QImage pngMenu2_;
 
     // Controls.
-    table::TImage* image1_ = nullptr;
+    widgets::TImage* image1_ = nullptr;
     std::unique_ptr<table::IntroScreen> intro_;
     std::unique_ptr<app::MenuScreen> menu_;
     table::HolidayCalendar* calendar_ = nullptr;

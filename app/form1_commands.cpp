@@ -25,8 +25,8 @@
 #include "records/top_ten_window.h"
 #include "records/welcome_window.h"
 #include "records/world_stats_window.h"
-#include "table/click_salute.h"
 #include "table/title_colour.h"
+#include "widgets/click_salute.h"
 
 namespace falbrin {
 
@@ -92,7 +92,7 @@ void TForm1::CaptionPopupMenu() {
 
 void TForm1::SaluteButton() {
     if (settings_.saluteButtons) {
-        table::PlayClickSalute(programFolder_);
+        widgets::PlayClickSalute(programFolder_);
     }
 }
 

@@ -26,9 +26,9 @@ void TForm1::CreateMenuScreen() {
     connect(m.Button11, &QPushButton::clicked, this, &QWidget::close);
     connect(m.BHistory, &QPushButton::clicked, this, &TForm1::BHistoryClick);
     connect(m.BMode, &QPushButton::clicked, this, &TForm1::BModeClick);
-    connect(m.ImCaption, &table::TImage::Clicked, this, &TForm1::ImCaptionClick);
+    connect(m.ImCaption, &widgets::TImage::Clicked, this, &TForm1::ImCaptionClick);
     for (int i = 0; i < table::kSideIcons; ++i) {
-        connect(m.SideIcons[static_cast<std::size_t>(i)], &table::TImage::Clicked, this,
+        connect(m.SideIcons[static_cast<std::size_t>(i)], &widgets::TImage::Clicked, this,
                 [this, i] { SideIconClick(static_cast<table::SideIcon>(i)); });
     }
 }
@@ -39,8 +39,8 @@ void TForm1::ShowMenuScreen() {
     if (QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
         const QRect area = shown->geometry();
         const QSize outer = frameGeometry().size();
-        move(area.left() + table::Nearest((area.width() - outer.width()) / 2.0),
-             area.top() + table::Nearest((area.height() - outer.height()) / 2.0));
+        move(area.left() + Nearest((area.width() - outer.width()) / 2.0),
+             area.top() + Nearest((area.height() - outer.height()) / 2.0));
     }
     // 2. The main timer at 20 ms, the game items off, the full-window picture hidden.
     timer1_.setInterval(kTimer1Ms);

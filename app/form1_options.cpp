@@ -9,11 +9,11 @@
 #include "common/sound.h"
 #include "records/notice_window.h"
 #include "records/speed_window.h"
-#include "table/design_cursors.h"
+#include "widgets/design_cursors.h"
 
 namespace falbrin {
 
-QCursor TForm1::cursor(table::CursorRole role) {
+QCursor TForm1::cursor(widgets::CursorRole role) {
     return host_->cursor(role);
 }
 

@@ -17,9 +17,9 @@
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
 #include "records/statistics.h"
-#include "table/font_roles.h"
-#include "table/png_resource.h"
-#include "table/text_font.h"
+#include "widgets/font_roles.h"
+#include "widgets/png_resource.h"
+#include "widgets/text_font.h"
 
 namespace falbrin {
 
@@ -98,21 +98,21 @@ void TForm1::UpdateAfterGame(int result) {
 void TForm1::OpenTournament() {}
 
 void TForm1::ShowWaitPlate(bool shown) {
-    table::TImage& plate = *view_->Area(table::TableArea::Stol);
+    widgets::TImage& plate = *view_->Area(table::TableArea::Stol);
     if (!shown) {
         plate.hide();
         return;
     }
     // The trick area's control, 350 x 80 in the middle of the window: the background behind it,
     // the plate and the text.
-    plate.Place(QRect(table::Nearest(width() / 2.0 - kPlateWidth / 2.0),
-                      table::Nearest(height() / 2.0 - kPlateHeight / 2.0), kPlateWidth,
-                      kPlateHeight));
+    plate.Place(QRect(Nearest(width() / 2.0 - kPlateWidth / 2.0),
+                      Nearest(height() / 2.0 - kPlateHeight / 2.0), kPlateWidth, kPlateHeight));
     paint_.Background(plate);
     QPainter painter(&plate.Picture());
-    painter.drawImage(0, 0, table::ReadPngResource(QStringLiteral("AdvBar3")));
-    painter.setFont(table::FontOfHeight(QString::fromStdString(settings_.fontLarge),
-                                        table::FontHeight(kPlateTextHeight, settings_.scaleSmall)));
+    painter.drawImage(0, 0, widgets::ReadPngResource(QStringLiteral("AdvBar3")));
+    painter.setFont(
+        widgets::FontOfHeight(QString::fromStdString(settings_.fontLarge),
+                              widgets::FontHeight(kPlateTextHeight, settings_.scaleSmall)));
     painter.setPen(ToQColor(kPlateText));
     DrawCentredText(painter, qText("Please, wait..."), 0, kPlateWidth, kPlateTextTop);
     painter.end();

@@ -6,19 +6,19 @@
 #include "common/qt_text.h"
 #include "common/scale_png.h"
 #include "common/word_table.h"
-#include "table/font_roles.h"
 #include "table/menu_clock_places.h"
 #include "table/panel_rules.h"
-#include "table/png_resource.h"
-#include "table/settings_fonts.h"
-#include "table/text_font.h"
 #include "table/title_colour.h"
+#include "widgets/font_roles.h"
+#include "widgets/png_resource.h"
+#include "widgets/settings_fonts.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::app {
 
 using table::SideIcon;
-using table::TColorSB;
-using table::TZibCardsButton;
+using widgets::TColorSB;
+using widgets::TZibCardsButton;
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr int kGamesInCycle = 20;
 // The medals of the top three need room: from the factor 1.6 on.
 constexpr double kMedalsFrom = 1.6;
 
-QRect ToQRect(const table::Rect& r) {
+QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
@@ -96,7 +96,7 @@ SideIconLook LookOf(SideIcon icon) {
 
 // A picture of the program's own scaled to a size, recoloured first by a caption look.
 QImage ScaledPicture(const QString& name, QSize size, int titleColour) {
-    QImage picture = table::ReadPngResource(name);
+    QImage picture = widgets::ReadPngResource(name);
     if (picture.isNull()) {
         return picture;
     }
@@ -117,22 +117,22 @@ QImage ScaledPicture(const QString& name, QSize size, int titleColour) {
 
 }  // namespace
 
-MenuScreen::MenuScreen(QWidget* window, const records::Settings& settings,
-                       const table::TablePaint& paint, table::ProgramCursors& cursors)
-    : ImCaption(new table::TImage(window)),
-      ImElite(new table::TImage(window)),
-      ImTitle(new table::TImage(window)),
+MenuScreen::MenuScreen(QWidget* window, const Settings& settings, const table::TablePaint& paint,
+                       table::ProgramCursors& cursors)
+    : ImCaption(new widgets::TImage(window)),
+      ImElite(new widgets::TImage(window)),
+      ImTitle(new widgets::TImage(window)),
       Button9(nullptr),
       Button10(nullptr),
       Button11(nullptr),
       BMode(nullptr),
       BHistory(nullptr),
-      RxGIFAn1(new table::AnimatedPicture(window)),
-      RxGIFAn2(new table::AnimatedPicture(window)),
-      ImageSvLeft(new table::TImage(window)),
-      ImageSvRight(new table::TImage(window)),
-      ImClock1(new table::TImage(window)),
-      ImClock2(new table::TImage(window)),
+      RxGIFAn1(new widgets::AnimatedPicture(window)),
+      RxGIFAn2(new widgets::AnimatedPicture(window)),
+      ImageSvLeft(new widgets::TImage(window)),
+      ImageSvRight(new widgets::TImage(window)),
+      ImClock1(new widgets::TImage(window)),
+      ImClock2(new widgets::TImage(window)),
       settings_(settings),
       paint_(paint),
       cursors_(cursors) {
@@ -151,17 +151,17 @@ MenuScreen::MenuScreen(QWidget* window, const records::Settings& settings,
     BHistory = new TZibCardsButton(window);
     // The flames lie over the candelabra.
     for (int f = 0; f < table::kFlames; ++f) {
-        Flames[static_cast<std::size_t>(f)] = new table::TImage(window);
+        Flames[static_cast<std::size_t>(f)] = new widgets::TImage(window);
     }
     for (int shape = 0; shape < table::kFlamePhases; ++shape) {
         flameImages_[static_cast<std::size_t>(shape)] =
-            table::ReadPngResource(QStringLiteral("Flame20x30_%1").arg(shape));
+            widgets::ReadPngResource(QStringLiteral("Flame20x30_%1").arg(shape));
     }
     for (auto& icon : SideIcons) {
-        icon = new table::TImage(window);
-        cursors_.Apply(icon, table::CursorRole::Hand);
+        icon = new widgets::TImage(window);
+        cursors_.Apply(icon, widgets::CursorRole::Hand);
     }
-    cursors_.Apply(ImCaption, table::CursorRole::Hand);
+    cursors_.Apply(ImCaption, widgets::CursorRole::Hand);
     Hide();
 }
 
@@ -206,7 +206,7 @@ void MenuScreen::ApplyButtonLook() {
     const bool medals = newButtons && paint_.scaling->scale >= kMedalsFrom;
     for (int k = 0; k < kTopThree; ++k) {
         Panels[static_cast<std::size_t>(k)]->SetGlyph(
-            medals ? QPixmap::fromImage(table::ReadBitmapResource(
+            medals ? QPixmap::fromImage(widgets::ReadBitmapResource(
                          QStringLiteral("GMEDAL%1").arg(k + 1, 2, 10, QLatin1Char('0'))))
                    : QPixmap());
     }
@@ -221,17 +221,17 @@ void MenuScreen::ApplyButtonLook() {
     }
 }
 
-int MenuScreen::ClubTextWidth(const records::Settings& settings, std::string_view utf8) {
+int MenuScreen::ClubTextWidth(const Settings& settings, std::string_view utf8) {
     const QFont font =
-        table::FontOfPoints(QString::fromStdString(settings.fontSpecial1),
-                            table::FontHeight(kClubTextPoints, settings.scaleSpecial1));
-    return table::TextWidth(font, QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+        widgets::FontOfPoints(QString::fromStdString(settings.fontSpecial1),
+                              widgets::FontHeight(kClubTextPoints, settings.scaleSpecial1));
+    return widgets::TextWidth(font, QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
 }
 
 void MenuScreen::ApplyFonts() {
     const table::Scaling& s = *paint_.scaling;
-    const QFont command = table::FontForRole(settings_, table::FontRole::Large,
-                                             s.ScaledLength(kMenuButtonTextHeight), true);
+    const QFont command = widgets::FontForRole(settings_, widgets::FontRole::Large,
+                                               s.ScaledLength(kMenuButtonTextHeight), true);
     for (TZibCardsButton* b : {Button9, Button10, Button11, BHistory, BMode}) {
         b->setFont(command);
     }
@@ -241,8 +241,8 @@ void MenuScreen::ApplyFonts() {
     const QString family =
         QString::fromStdString(small ? settings_.fontSpecial1 : settings_.fontSpecial2);
     const int scale = small ? settings_.scaleSpecial1 : settings_.scaleSpecial2;
-    const QFont club = table::FontOfPoints(
-        family, table::FontHeight(s.ScaledLength(kClubTextPoints), scale), true);
+    const QFont club = widgets::FontOfPoints(
+        family, widgets::FontHeight(s.ScaledLength(kClubTextPoints), scale), true);
     for (int k = 0; k < kMembers; ++k) {
         ClubButtons[static_cast<std::size_t>(k)]->setFont(club);
     }
@@ -263,7 +263,7 @@ void MenuScreen::ApplyLanguage() {
         Balloon(qText("Games in cycle") + QLatin1Char(':'), QString::number(kGamesInCycle)));
 }
 
-void MenuScreen::DrawScaledPicture(table::TImage& image, const QString& name, bool recolour) {
+void MenuScreen::DrawScaledPicture(widgets::TImage& image, const QString& name, bool recolour) {
     paint_.Background(image);
     const QImage picture = ScaledPicture(
         name, image.size(), recolour ? settings_.titleColour : table::kFirstTitleColour);
@@ -312,7 +312,7 @@ void MenuScreen::PlaceOrnaments(bool calendarShown) {
     ImageSvLeft->show();
     ImageSvRight->show();
     for (int f = 0; f < table::kFlames; ++f) {
-        const table::Point at = table::FlamePlace(places_, f);
+        const Point at = table::FlamePlace(places_, f);
         Flames[static_cast<std::size_t>(f)]->Place(
             QRect(at.x, at.y, table::kFlameWidth, table::kFlameHeight));
         Flames[static_cast<std::size_t>(f)]->show();
@@ -321,10 +321,10 @@ void MenuScreen::PlaceOrnaments(bool calendarShown) {
     DrawFlames();
 }
 
-void MenuScreen::DrawOrnament(table::TImage& image, const QString& name) {
+void MenuScreen::DrawOrnament(widgets::TImage& image, const QString& name) {
     paint_.Background(image);
     QPainter painter(&image.Picture());
-    painter.drawImage(0, 0, table::ReadPngResource(name));
+    painter.drawImage(0, 0, widgets::ReadPngResource(name));
     painter.end();
     image.Refresh();
 }
@@ -332,7 +332,7 @@ void MenuScreen::DrawOrnament(table::TImage& image, const QString& name) {
 void MenuScreen::DrawFlames() {
     // 1. Each flame: the background behind it, then its image of the phase.
     for (int f = 0; f < table::kFlames; ++f) {
-        table::TImage& flame = *Flames[static_cast<std::size_t>(f)];
+        widgets::TImage& flame = *Flames[static_cast<std::size_t>(f)];
         paint_.Background(flame);
         QPainter painter(&flame.Picture());
         painter.drawImage(
@@ -362,8 +362,8 @@ void MenuScreen::DrawCaptionPictures(bool introRunning) {
 }
 
 void MenuScreen::StartAnimations() {
-    const table::Playing playing =
-        settings_.gifAnimation ? table::Playing::Looping : table::Playing::Still;
+    const widgets::Playing playing =
+        settings_.gifAnimation ? widgets::Playing::Looping : widgets::Playing::Still;
     RxGIFAn1->ShowAnimation(QStringLiteral("GifMenu1"), playing);
     RxGIFAn2->ShowAnimation(QStringLiteral("GifMenu2"), playing);
     RxGIFAn1->show();
@@ -396,22 +396,22 @@ void MenuScreen::PlaceSideIcons(records::AccountState account) {
     const table::Scaling& s = *paint_.scaling;
     for (int i = 0; i < table::kSideIcons; ++i) {
         const auto icon = static_cast<SideIcon>(i);
-        table::TImage& image = *SideIcons[static_cast<std::size_t>(i)];
+        widgets::TImage& image = *SideIcons[static_cast<std::size_t>(i)];
         // The store icon only with room for it and a store link, which no service gave yet.
         if (icon == SideIcon::AdvL3 && !table::ShowsStoreIcon(s, false)) {
             image.hide();
             continue;
         }
-        const table::Point at = table::SideIconPlace(icon, s.clientWidth);
+        const Point at = table::SideIconPlace(icon, s.clientWidth);
         image.Place(QRect(at.x, at.y, table::kSideIconSize, table::kSideIconSize));
         paint_.Background(image);
         const SideIconLook look = LookOf(icon);
         QPainter painter(&image.Picture());
-        painter.drawImage(0, 0, table::ReadPngResource(QString::fromLatin1(look.picture)));
+        painter.drawImage(0, 0, widgets::ReadPngResource(QString::fromLatin1(look.picture)));
         if (icon == SideIcon::Account) {
             const std::string_view lamp = records::AccountLampPicture(account);
             painter.drawImage(table::kAccountLampPlace.x, table::kAccountLampPlace.y,
-                              table::ReadPngResource(QString::fromLatin1(
+                              widgets::ReadPngResource(QString::fromLatin1(
                                   lamp.data(), static_cast<qsizetype>(lamp.size()))));
             image.setToolTip(qText(records::AccountLampHint(account).english));
         } else {
@@ -472,10 +472,10 @@ void MenuScreen::Hide() {
              RxGIFAn2, ImageSvLeft, ImageSvRight, ImClock1, ImClock2}) {
         w->hide();
     }
-    for (table::TImage* w : SideIcons) {
+    for (widgets::TImage* w : SideIcons) {
         w->hide();
     }
-    for (table::TImage* w : Flames) {
+    for (widgets::TImage* w : Flames) {
         w->hide();
     }
     for (TZibCardsButton* b : ClubButtons) {
@@ -491,14 +491,14 @@ void MenuScreen::Hide() {
 void MenuScreen::ReleasePictures() {
     // Every picture here is placed and drawn anew when the menu screen is built, so a deal
     // does not carry them.
-    for (table::TImage* w :
+    for (widgets::TImage* w :
          {ImCaption, ImElite, ImTitle, ImageSvLeft, ImageSvRight, ImClock1, ImClock2}) {
         w->ReleasePicture();
     }
-    for (table::TImage* w : SideIcons) {
+    for (widgets::TImage* w : SideIcons) {
         w->ReleasePicture();
     }
-    for (table::TImage* w : Flames) {
+    for (widgets::TImage* w : Flames) {
         w->ReleasePicture();
     }
 }

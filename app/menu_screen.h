@@ -9,17 +9,17 @@
 #include <QImage>
 #include <array>
 
+#include "common/settings.h"
 #include "records/club_list.h"
 #include "records/game_info.h"
-#include "records/settings.h"
-#include "table/animated_picture.h"
 #include "table/counter_latch.h"
-#include "table/image_control.h"
 #include "table/menu_clocks.h"
 #include "table/menu_layout.h"
 #include "table/program_cursors.h"
 #include "table/table_paint.h"
-#include "table/zib_cards_button.h"
+#include "widgets/animated_picture.h"
+#include "widgets/image_control.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::app {
 
@@ -35,31 +35,31 @@ inline constexpr int kClubTextPoints = 11;
 class MenuScreen {
   public:
     /// Creates the controls (hidden) in the window; they draw with the window's paint record.
-    MenuScreen(QWidget* window, const records::Settings& settings, const table::TablePaint& paint,
+    MenuScreen(QWidget* window, const Settings& settings, const table::TablePaint& paint,
                table::ProgramCursors& cursors);
 
     // The controls, named as the window names them.
-    table::TImage* ImCaption;
-    table::TImage* ImElite;
-    table::TImage* ImTitle;
-    std::array<table::TZibCardsButton*, table::kClubButtons> ClubButtons{};  ///< Button1..6
-    std::array<table::TZibCardsButton*, table::kMenuPanels> Panels{};        ///< Panel1..4
-    table::TZibCardsButton* Button9;                                         ///< "Top Ten"
-    table::TZibCardsButton* Button10;                                        ///< "Options"
-    table::TZibCardsButton* Button11;                                        ///< "Exit"
-    table::TZibCardsButton* BMode;
-    table::TZibCardsButton* BHistory;
-    table::AnimatedPicture* RxGIFAn1;
-    table::AnimatedPicture* RxGIFAn2;
-    table::TImage* ImageSvLeft;
-    table::TImage* ImageSvRight;
-    std::array<table::TImage*, table::kFlames> Flames{};  ///< L1, L2, L3, R1, R2, R3
-    table::TImage* ImClock1;
-    table::TImage* ImClock2;
-    std::array<table::TImage*, table::kSideIcons> SideIcons{};  ///< in SideIcon order
+    widgets::TImage* ImCaption;
+    widgets::TImage* ImElite;
+    widgets::TImage* ImTitle;
+    std::array<widgets::TZibCardsButton*, table::kClubButtons> ClubButtons{};  ///< Button1..6
+    std::array<widgets::TZibCardsButton*, table::kMenuPanels> Panels{};        ///< Panel1..4
+    widgets::TZibCardsButton* Button9;                                         ///< "Top Ten"
+    widgets::TZibCardsButton* Button10;                                        ///< "Options"
+    widgets::TZibCardsButton* Button11;                                        ///< "Exit"
+    widgets::TZibCardsButton* BMode;
+    widgets::TZibCardsButton* BHistory;
+    widgets::AnimatedPicture* RxGIFAn1;
+    widgets::AnimatedPicture* RxGIFAn2;
+    widgets::TImage* ImageSvLeft;
+    widgets::TImage* ImageSvRight;
+    std::array<widgets::TImage*, table::kFlames> Flames{};  ///< L1, L2, L3, R1, R2, R3
+    widgets::TImage* ImClock1;
+    widgets::TImage* ImClock2;
+    std::array<widgets::TImage*, table::kSideIcons> SideIcons{};  ///< in SideIcon order
 
     /// The control of a side icon.
-    table::TImage* SideIconControl(table::SideIcon icon) const {
+    widgets::TImage* SideIconControl(table::SideIcon icon) const {
         return SideIcons[static_cast<std::size_t>(icon)];
     }
     /// The places of the last placing.
@@ -99,15 +99,15 @@ class MenuScreen {
     void Hide();
 
     /// The width of a club text (UTF-8) in the font the club list is measured in.
-    static int ClubTextWidth(const records::Settings& settings, std::string_view utf8);
+    static int ClubTextWidth(const Settings& settings, std::string_view utf8);
 
   private:
     void ReleasePictures();
-    void DrawScaledPicture(table::TImage& image, const QString& name, bool recolour);
-    void DrawOrnament(table::TImage& image, const QString& name);
+    void DrawScaledPicture(widgets::TImage& image, const QString& name, bool recolour);
+    void DrawOrnament(widgets::TImage& image, const QString& name);
     void DrawFlames();
 
-    const records::Settings& settings_;
+    const Settings& settings_;
     const table::TablePaint& paint_;
     table::ProgramCursors& cursors_;
     table::MenuPlaces places_;

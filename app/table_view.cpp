@@ -11,15 +11,15 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/speak_card.h"
-#include "table/click_salute.h"
 #include "table/deal_counter.h"
-#include "table/font_roles.h"
 #include "table/name_plate.h"
 #include "table/panel_pictures.h"
 #include "table/panel_rules.h"
 #include "table/score_board.h"
 #include "table/stock_drawing.h"
-#include "table/text_font.h"
+#include "widgets/click_salute.h"
+#include "widgets/font_roles.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::app {
 
@@ -39,34 +39,33 @@ constexpr int kFirstTrickPlace = game::kTableSlotCount + 1;
 constexpr ColourValue kWaitingColour = 65535;
 constexpr int kWaitingTextHeight = 20;
 
-QRect ToQRect(const table::Rect& r) {
+QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
 }  // namespace
 
-TableView::TableView(QWidget* window, const records::Settings& settings,
-                     const table::TablePaint& paint, table::ProgramCursors& cursors,
-                     TableHooks hooks)
+TableView::TableView(QWidget* window, const Settings& settings, const table::TablePaint& paint,
+                     table::ProgramCursors& cursors, TableHooks hooks)
     : window_(window),
       settings_(settings),
       paint_(paint),
       cursors_(cursors),
       hooks_(std::move(hooks)) {
     for (auto& area : areas_) {
-        area = new table::TImage(window);
+        area = new widgets::TImage(window);
         area->hide();
     }
     for (auto& timer : timers_) {
-        timer = new table::TImage(window);
+        timer = new widgets::TImage(window);
         timer->hide();
     }
     // The four areas where a right click speaks a card keep the window's menu away.
     for (TableArea a : {TableArea::Cards1, TableArea::Cards2, TableArea::Stol, TableArea::Koloda}) {
         AreaOf(a)->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-    button7_ = new table::TZibCardsButton(window);
-    button8_ = new table::TZibCardsButton(window);
+    button7_ = new widgets::TZibCardsButton(window);
+    button8_ = new widgets::TZibCardsButton(window);
     button7_->hide();
     button8_->hide();
     flight_ = new table::CardAnimation(window);
@@ -79,15 +78,15 @@ TableView::TableView(QWidget* window, const records::Settings& settings,
     recording_ = new table::GameRecording(std::move(recording), window);
 }
 
-table::TImage* TableView::AreaOf(TableArea area) const {
+widgets::TImage* TableView::AreaOf(TableArea area) const {
     return areas_[static_cast<std::size_t>(area)];
 }
 
-table::TImage* TableView::Area(TableArea area) const {
+widgets::TImage* TableView::Area(TableArea area) const {
     return AreaOf(area);
 }
 
-table::Rect TableView::AreaRect(TableArea area) const {
+Rect TableView::AreaRect(TableArea area) const {
     const QRect g = AreaOf(area)->geometry();
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
@@ -100,17 +99,17 @@ void TableView::LayoutTable() {
     const table::Scaling& s = *paint_.scaling;
     const int cardHeight = paint_.cards->Size().height;
     // The table buttons in the table design: red with white text, yellow under the mouse.
-    for (table::TZibCardsButton* b : {button7_, button8_}) {
-        b->SetColorSB(table::TColorSB::DRed);
+    for (widgets::TZibCardsButton* b : {button7_, button8_}) {
+        b->SetColorSB(widgets::TColorSB::DRed);
         QPalette palette = b->palette();
         palette.setColor(QPalette::ButtonText, ToQColor(kButtonText));
         b->setPalette(palette);
         b->SetColorMouse(ToQColor(kButtonMouseOver));
         b->SetLightFont(true);
         b->SetGrayDis(true);
-        b->setFont(table::FontOfHeight(
+        b->setFont(widgets::FontOfHeight(
             QString::fromStdString(settings_.fontLarge),
-            table::FontHeight(s.ScaledLength(kButtonTextHeight), settings_.scaleLarge), true));
+            widgets::FontHeight(s.ScaledLength(kButtonTextHeight), settings_.scaleLarge), true));
     }
     // 1.-4. Every area in its order, its picture the size of the control.
     for (int a = 0; a < table::kTableAreaCount; ++a) {
@@ -153,7 +152,7 @@ void TableView::PrepareTable() {
                         TableArea::Say3, TableArea::Say4, TableArea::Memo}) {
         AreaOf(a)->hide();
     }
-    cursors_.Apply(AreaOf(TableArea::Cards2), table::CursorRole::Arrow);
+    cursors_.Apply(AreaOf(TableArea::Cards2), widgets::CursorRole::Arrow);
     // The trick area, the name plates and the stock are cleared; the background behind both
     // hands.
     EraseTrickArea(0);
@@ -162,7 +161,7 @@ void TableView::PrepareTable() {
     }
     DrawStock(game::kNoCard, game::Suit::Hearts, table::kStockCleared);
     for (int p = 1; p <= 2; ++p) {
-        table::TImage& hand = *AreaOf(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
+        widgets::TImage& hand = *AreaOf(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
         paint_.Background(hand);
         hand.Refresh();
         handShown_[static_cast<std::size_t>(p)] = 0;
@@ -174,7 +173,7 @@ void TableView::PrepareTable() {
 
 void TableView::ShowNetworkChat() {
     // The chat strip's empty frame; its lines, input field and send button come with the chat.
-    table::TImage& memo = *AreaOf(TableArea::Memo);
+    widgets::TImage& memo = *AreaOf(TableArea::Memo);
     memo.show();
     paint_.Background(memo);
     QPainter painter(&memo.Picture());
@@ -191,7 +190,7 @@ void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
     if (player < 1 || player > 2) {
         return;
     }
-    table::TImage& image = *AreaOf(player == 1 ? TableArea::Cards1 : TableArea::Cards2);
+    widgets::TImage& image = *AreaOf(player == 1 ? TableArea::Cards1 : TableArea::Cards2);
     const table::CardImages& cards = *paint_.cards;
     // 1. The background behind the hand.
     paint_.Background(image);
@@ -225,16 +224,16 @@ void TableView::DrawStock(game::CardCode trumpCard, game::Suit trumpSuit, int st
 }
 
 void TableView::RedrawTrickArea() {
-    table::TImage& stol = *AreaOf(TableArea::Stol);
+    widgets::TImage& stol = *AreaOf(TableArea::Stol);
     const table::Scaling& s = *paint_.scaling;
     paint_.Background(stol);
     QPainter painter(&stol.Picture());
     for (int slot = 1; slot <= game::kTableSlotCount; ++slot) {
-        const table::Point at = table::TableSlotPosition(s, slot);
+        const Point at = table::TableSlotPosition(s, slot);
         paint_.cards->DrawCard(painter, at.x, at.y, tableCards_[static_cast<std::size_t>(slot)]);
     }
     for (int t = 1; t <= 2; ++t) {
-        const table::Point at = table::TrickPosition(s, t, paint_.cards->StockShift());
+        const Point at = table::TrickPosition(s, t, paint_.cards->StockShift());
         paint_.cards->DrawCard(painter, at.x, at.y, trickCards_[static_cast<std::size_t>(t)]);
     }
     painter.end();
@@ -270,29 +269,29 @@ QPoint TableView::PlacePoint(game::Place place, QPoint from) const {
     switch (place.kind) {
         case game::Place::Kind::Hand: {
             const int p = place.player;
-            const table::Rect r = AreaRect(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
+            const Rect r = AreaRect(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
             return {r.left + table::MovingCardX(r.width(), handShown_[static_cast<std::size_t>(p)],
                                                 place.index, size.width),
                     r.top};
         }
         case game::Place::Kind::Stock: {
-            const table::Rect r = AreaRect(TableArea::Koloda);
+            const Rect r = AreaRect(TableArea::Koloda);
             const table::StockPlan plan = table::PlanStock(s, stockNext_, cards.StockShift());
             // The trump card's place for the trump itself (the last card drawn, or the card
             // taken in the exchange of the seven), else the top of the pile.
             const bool trump = stockNext_ >= table::kStockPastLast || !stockTrumpShown_;
-            const table::Point at =
+            const Point at =
                 table::StockCardPoint(plan, s, cards.StockShift(), size.width, size.height, trump);
             return {r.left + at.x, r.top + at.y};
         }
         case game::Place::Kind::Trick: {
-            const table::Rect r = AreaRect(TableArea::Stol);
-            const table::Point at = table::TrickPosition(s, place.player, cards.StockShift());
+            const Rect r = AreaRect(TableArea::Stol);
+            const Point at = table::TrickPosition(s, place.player, cards.StockShift());
             return {r.left + at.x, r.top + at.y};
         }
         case game::Place::Kind::Table: {
-            const table::Rect r = AreaRect(TableArea::Stol);
-            const table::Point at = table::TableSlotPosition(s, place.index);
+            const Rect r = AreaRect(TableArea::Stol);
+            const Point at = table::TableSlotPosition(s, place.index);
             return {r.left + at.x, r.top + at.y};
         }
         case game::Place::Kind::OffTop:
@@ -322,7 +321,7 @@ void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to) {
                          true, *paint_.cards, settings_.speed);
     // A card that joined a hand is drawn where it landed until the hand is drawn again.
     if (to.kind == game::Place::Kind::Hand) {
-        table::TImage& image = *AreaOf(to.player == 1 ? TableArea::Cards1 : TableArea::Cards2);
+        widgets::TImage& image = *AreaOf(to.player == 1 ? TableArea::Cards1 : TableArea::Cards2);
         QPainter painter(&image.Picture());
         const QPoint at = end - image.pos();
         if (hidden) {
@@ -349,7 +348,7 @@ void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view t
     }
     QString shown = word.english.empty() ? QString() : qText(word.english);
     shown += QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    table::TImage& plate = *AreaOf(player == 1 ? TableArea::Say1 : TableArea::Say2);
+    widgets::TImage& plate = *AreaOf(player == 1 ? TableArea::Say1 : TableArea::Say2);
     PlateShown now{shown,
                    colour,
                    plate.Picture().cacheKey(),
@@ -383,20 +382,20 @@ void TableView::SetDealCounterHint(int gameNumber, int gamesInSeries) {
 }
 
 void TableView::ShowWaitingForServer() {
-    table::TImage& hand = *AreaOf(TableArea::Cards1);
+    widgets::TImage& hand = *AreaOf(TableArea::Cards1);
     paint_.Background(hand);
     QPainter painter(&hand.Picture());
-    painter.setFont(table::FontOfHeight(QString::fromStdString(settings_.fontLarge),
-                                        paint_.scaling->ScaledLength(kWaitingTextHeight), true));
+    painter.setFont(widgets::FontOfHeight(QString::fromStdString(settings_.fontLarge),
+                                          paint_.scaling->ScaledLength(kWaitingTextHeight), true));
     painter.setPen(ToQColor(kWaitingColour));
     DrawCentredText(painter, qText("Expectation of the server..."), 0, hand.width(),
-                    (hand.height() - table::TextHeight(painter.font())) / 2);
+                    (hand.height() - widgets::TextHeight(painter.font())) / 2);
     painter.end();
     hand.Refresh();
 }
 
 void TableView::ShowButton(game::TableButton button, const game::ButtonState& state) {
-    table::TZibCardsButton* b = button == game::TableButton::Main ? button7_ : button8_;
+    widgets::TZibCardsButton* b = button == game::TableButton::Main ? button7_ : button8_;
     b->setText(qText(state.caption.english));
     b->setEnabled(state.enabled);
     if (b->isVisible()) {
@@ -429,7 +428,7 @@ void TableView::PlaySound(std::string_view name, bool waitForEnd) {
 }
 
 void TableView::PlayClickSalute() {
-    table::PlayClickSalute();
+    widgets::PlayClickSalute();
 }
 
 void TableView::SpeakCard(game::CardCode card) {
@@ -503,14 +502,14 @@ int TableView::TableCardAt(QPoint at) const {
     const table::Scaling& s = *paint_.scaling;
     const table::CardSize size = paint_.cards->Size();
     for (int t = 2; t >= 1; --t) {
-        const table::Point p = table::TrickPosition(s, t, paint_.cards->StockShift());
+        const Point p = table::TrickPosition(s, t, paint_.cards->StockShift());
         if (!trickCards_[static_cast<std::size_t>(t)].empty() &&
             QRect(p.x, p.y, size.width, size.height).contains(at)) {
             return kFirstTrickPlace + t - 1;
         }
     }
     for (int slot = game::kTableSlotCount; slot >= 1; --slot) {
-        const table::Point p = table::TableSlotPosition(s, slot);
+        const Point p = table::TableSlotPosition(s, slot);
         if (!tableCards_[static_cast<std::size_t>(slot)].empty() &&
             QRect(p.x, p.y, size.width, size.height).contains(at)) {
             return slot;

@@ -10,17 +10,17 @@
 #include <functional>
 #include <string>
 
+#include "common/settings.h"
 #include "game/deal_state.h"
 #include "game/presentation.h"
-#include "records/settings.h"
 #include "table/card_animation.h"
 #include "table/game_recording.h"
-#include "table/image_control.h"
 #include "table/program_cursors.h"
 #include "table/stock_layout.h"
 #include "table/table_layout.h"
 #include "table/table_paint.h"
-#include "table/zib_cards_button.h"
+#include "widgets/image_control.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::app {
 
@@ -37,7 +37,7 @@ struct TableHooks {
 class TableView : public game::Presentation {
   public:
     /// Creates the table's controls (hidden) in the window.
-    TableView(QWidget* window, const records::Settings& settings, const table::TablePaint& paint,
+    TableView(QWidget* window, const Settings& settings, const table::TablePaint& paint,
               table::ProgramCursors& cursors, TableHooks hooks);
 
     /// The deal whose highlight the score boards follow.
@@ -57,9 +57,9 @@ class TableView : public game::Presentation {
     game::CardCode TableCard(int place) const;
     /// True when the point of the stock area is on the turned-up trump card.
     bool OnTrumpCard(QPoint at) const;
-    table::TImage* Area(table::TableArea area) const;
-    table::TZibCardsButton* Button7() const { return button7_; }
-    table::TZibCardsButton* Button8() const { return button8_; }
+    widgets::TImage* Area(table::TableArea area) const;
+    widgets::TZibCardsButton* Button7() const { return button7_; }
+    widgets::TZibCardsButton* Button8() const { return button8_; }
     table::CardAnimation& Flight() const { return *flight_; }
     table::GameRecording& Recording() const { return *recording_; }
     /// Shows pending repaints of the window now.
@@ -111,22 +111,22 @@ class TableView : public game::Presentation {
         bool operator==(const PlateShown& o) const;
     };
 
-    table::TImage* AreaOf(table::TableArea area) const;
+    widgets::TImage* AreaOf(table::TableArea area) const;
     void RedrawTrickArea();
     QPoint PlacePoint(game::Place place, QPoint from) const;
-    table::Rect AreaRect(table::TableArea area) const;
+    Rect AreaRect(table::TableArea area) const;
 
     QWidget* window_;
-    const records::Settings& settings_;
+    const Settings& settings_;
     const table::TablePaint& paint_;
     table::ProgramCursors& cursors_;
     TableHooks hooks_;
     const game::DealState* deal_ = nullptr;
 
-    std::array<table::TImage*, table::kTableAreaCount> areas_{};
-    std::array<table::TImage*, 4> timers_{};
-    table::TZibCardsButton* button7_;
-    table::TZibCardsButton* button8_;
+    std::array<widgets::TImage*, table::kTableAreaCount> areas_{};
+    std::array<widgets::TImage*, 4> timers_{};
+    widgets::TZibCardsButton* button7_;
+    widgets::TZibCardsButton* button8_;
     table::CardAnimation* flight_;
     table::GameRecording* recording_;
 

@@ -7,13 +7,13 @@
 #include <QImage>
 #include <QPainter>
 
-#include "table/button_pictures.h"
-#include "table/zib_cards_button.h"
+#include "widgets/button_pictures.h"
+#include "widgets/zib_cards_button.h"
 
 namespace {
 
-using falbrin::table::TColorSB;
-using falbrin::table::TZibCardsButton;
+using falbrin::widgets::TColorSB;
+using falbrin::widgets::TZibCardsButton;
 
 void PaintAt(benchmark::State& state, int height, bool nata) {
     TZibCardsButton button(QStringLiteral("Ok"));
@@ -42,7 +42,7 @@ void BM_RecolourNewStyle(benchmark::State& state) {
     int percent = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            falbrin::table::ButtonPicturesFor(TColorSB::DOrang, false, percent, 3));
+            falbrin::widgets::ButtonPicturesFor(TColorSB::DOrang, false, percent, 3));
         percent = percent % 100 + 1;
         if (percent == 1) {
             state.SkipWithError("ran out of uncached percents");

@@ -16,7 +16,7 @@
 
 #include "common/start_up.h"
 #include "table/recording_rules.h"
-#include "tests/app/table_driver.h"
+#include "testing/table_driver.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ struct Times {
     }
 };
 
-falbrin::records::Settings RecordingSettings() {
-    falbrin::records::Settings s = falbrin::test::QuietSettings(1, 6);
+falbrin::Settings RecordingSettings() {
+    falbrin::Settings s = falbrin::test::QuietSettings(1, 6);
     s.saveGamesAsGif = true;
     s.gifFrameDelay = 1000;
     return s;

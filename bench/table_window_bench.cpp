@@ -19,8 +19,8 @@
 
 #include "app/memory_tuning.h"
 #include "common/start_up.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace {
 

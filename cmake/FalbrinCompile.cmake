@@ -16,7 +16,10 @@ if(FALBRIN_FUZZ)
 endif()
 
 function(falbrin_compile_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # -Wshadow: a local that hides a field or an outer name invites using the wrong one;
+    # -Wnon-virtual-dtor and -Woverloaded-virtual guard the seams, which are class hierarchies.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
+                                             -Woverloaded-virtual)
 endfunction()
 
 # An executable placed in the program folder.

@@ -5,7 +5,7 @@
 #
 # Generators write files into <folder>/<type>/<name>.<extension>; the extension is dropped from
 # the resource name. Each container is packed from all the folders its generators filled:
-#   builtin              -> compiled into falbrin_ui (symbol falbrin_builtin_rcc)
+#   builtin              -> compiled into falbrin_common_qt (symbol falbrin_builtin_rcc)
 #   <library file name>  -> ${FALBRIN_LIBRARY_DIR}/<library file name>, beside the program folder
 set(FALBRIN_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 
@@ -59,8 +59,8 @@ function(falbrin_pack_resource_containers)
         string(MAKE_C_IDENTIFIER "${container}" id)
         add_custom_target(pack_${id} ALL DEPENDS "${output}")
         if(container STREQUAL "builtin")
-            falbrin_embed(falbrin_ui falbrin_builtin_rcc "${output}")
-            add_dependencies(falbrin_ui pack_${id})
+            falbrin_embed(falbrin_common_qt falbrin_builtin_rcc "${output}")
+            add_dependencies(falbrin_common_qt pack_${id})
         endif()
     endforeach()
 endfunction()

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 
 #include "common/qt_colour.h"
-#include "table/scaling.h"
+#include "common/rounding.h"
 
 namespace falbrin {
 
@@ -86,7 +86,7 @@ void DrawBevelFrame(QPainter& canvas, int left, int top, int right, int bottom) 
 
 void DrawCentredText(QPainter& canvas, const QString& text, int left, int right, int y) {
     const int spare = right - left - TextWidth(canvas, text);
-    TextOut(canvas, left + table::Nearest(spare / 2.0), y, text);
+    TextOut(canvas, left + Nearest(spare / 2.0), y, text);
 }
 
 void DrawRightAlignedText(QPainter& canvas, const QString& text, int right, int y) {
@@ -94,9 +94,8 @@ void DrawRightAlignedText(QPainter& canvas, const QString& text, int right, int 
 }
 
 ColourValue ShadowColour(ColourValue colour) {
-    return MakeColourValue(table::Nearest(RedOf(colour) / 2.0),
-                           table::Nearest(GreenOf(colour) / 2.0),
-                           table::Nearest(BlueOf(colour) / 2.0));
+    return MakeColourValue(Nearest(RedOf(colour) / 2.0), Nearest(GreenOf(colour) / 2.0),
+                           Nearest(BlueOf(colour) / 2.0));
 }
 
 void DrawShadowText(QPainter& canvas, const QString& text, int left, int right, int y, char mode,

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/picture_loading.h"
-#include "table/scaling.h"
+#include "common/rounding.h"
 
 namespace falbrin {
 
@@ -23,7 +23,7 @@ constexpr int kMaxChannel = 255;
 
 // A weighted sum of channel values, rounded back into a channel.
 int Channel(float total) {
-    return std::clamp(table::Nearest(total), 0, kMaxChannel);
+    return std::clamp(Nearest(total), 0, kMaxChannel);
 }
 
 // The program's blank picture "GFree" at the new size, in the result's format.

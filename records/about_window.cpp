@@ -5,7 +5,7 @@
 
 #include "common/qt_text.h"
 #include "common/word_table.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::records {
 
@@ -27,13 +27,13 @@ constexpr int kVersionHeight = 18;
 
 }  // namespace
 
-TFormAbout::TFormAbout(table::DesignHost& host, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormAbout, host, parent) {
+TFormAbout::TFormAbout(widgets::DesignHost& host, QWidget* parent)
+    : TDesignedForm(widgets::DesignedWindow::TFormAbout, host, parent) {
     setWindowTitle(qText("About"));
     Image1Title = new QLabel(Content());
     Image1Title->setAlignment(Qt::AlignCenter);
     const std::string_view suffix = LanguageSuffix();
-    Image1Title->setPixmap(QPixmap::fromImage(table::ReadPngResource(
+    Image1Title->setPixmap(QPixmap::fromImage(widgets::ReadPngResource(
         QLatin1String(kAboutTitlePicture) +
         QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size())))));
     LabelVersion = new QLabel(QLatin1String(kVersionText), Content());
@@ -53,7 +53,7 @@ TFormAbout::TFormAbout(table::DesignHost& host, QWidget* parent)
     LabelMail = new QLabel(qText("E-mail:"), Content());
     LinkMail = new QLabel(QLatin1String(kMailAddress), Content());
     for (QLabel* link : {LinkSite, LinkMail}) {
-        link->setProperty(table::kLinkProperty, true);
+        link->setProperty(widgets::kLinkProperty, true);
         link->installEventFilter(this);
     }
     Button1 = AddOkButton();
@@ -84,19 +84,19 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
     return TDesignedForm::eventFilter(watched, event);
 }
 
-void TFormAbout::ArrangeContent(table::Look) {
+void TFormAbout::ArrangeContent(widgets::Look) {
     const int width = Content()->width() - 2 * kMargin;
     Image1Title->setGeometry(kMargin, kTitleTop, width, kTitleHeight);
-    LabelVersion->setFont(RoleFont(table::FontRole::Large, kVersionHeight, true));
+    LabelVersion->setFont(RoleFont(widgets::FontRole::Large, kVersionHeight, true));
     LabelVersion->setGeometry(kMargin, kVersionTop, width, kVersionHeight + 8);
-    const QFont text = RoleFont(table::FontRole::Small, kTextHeight);
+    const QFont text = RoleFont(widgets::FontRole::Small, kTextHeight);
     int top = kFirstLineTop;
     for (QLabel* line : {Label1, Label2, Label3}) {
         line->setFont(text);
         line->setGeometry(kMargin, top, width, kLineHeight);
         top += kLineHeight;
     }
-    const QFont bold = RoleFont(table::FontRole::Small, kTextHeight, true);
+    const QFont bold = RoleFont(widgets::FontRole::Small, kTextHeight, true);
     int linkTop = kLinkTop;
     for (auto [label, link] : {std::pair{LabelSite, LinkSite}, std::pair{LabelMail, LinkMail}}) {
         label->setFont(bold);
@@ -108,7 +108,7 @@ void TFormAbout::ArrangeContent(table::Look) {
     PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
-void OpenAboutWindow(table::DesignHost& host, QWidget* parent) {
+void OpenAboutWindow(widgets::DesignHost& host, QWidget* parent) {
     host.playSound(QStringLiteral("WOpenFo"));
     TFormAbout window(host, parent);
     window.exec();

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QString>
 
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
@@ -19,11 +19,11 @@ inline constexpr char kMailAddress[] = "falbrin@example.org";
 /// The title picture of the program's own resources: this name + the language suffix.
 inline constexpr char kAboutTitlePicture[] = "AboutCap";
 
-class TFormAbout : public table::TDesignedForm {
+class TFormAbout : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     /// The window in the interface language.
-    explicit TFormAbout(table::DesignHost& host, QWidget* parent = nullptr);
+    explicit TFormAbout(widgets::DesignHost& host, QWidget* parent = nullptr);
 
     QLabel* Image1Title;
     QLabel* LabelVersion;
@@ -34,7 +34,7 @@ class TFormAbout : public table::TDesignedForm {
     QLabel* LinkSite;
     QLabel* LabelMail;
     QLabel* LinkMail;
-    table::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button1;
 
     /// Click on the site: the browser opens it.
     void LinkSiteClick();
@@ -42,11 +42,11 @@ class TFormAbout : public table::TDesignedForm {
     void LinkMailClick();
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 /// Opens the about window after the opening sound.
-void OpenAboutWindow(table::DesignHost& host, QWidget* parent = nullptr);
+void OpenAboutWindow(widgets::DesignHost& host, QWidget* parent = nullptr);
 
 }  // namespace falbrin::records

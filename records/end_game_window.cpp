@@ -4,7 +4,7 @@
 
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::records {
 
@@ -30,8 +30,8 @@ constexpr ColourValue kHeadlineColour = kColourRed;
 
 /// The medal with the place number centred on its disc.
 QPixmap MedalPicture(int place) {
-    QImage medal = table::ReadPngResource(QLatin1String(kMedalPicture));
-    const QImage number = table::ReadPngResource(QString::fromStdString(PlacePictureName(place)));
+    QImage medal = widgets::ReadPngResource(QLatin1String(kMedalPicture));
+    const QImage number = widgets::ReadPngResource(QString::fromStdString(PlacePictureName(place)));
     if (medal.isNull()) {
         return {};
     }
@@ -45,9 +45,9 @@ QPixmap MedalPicture(int place) {
 
 }  // namespace
 
-TFormEndGame::TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool account,
+TFormEndGame::TFormEndGame(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                            QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormEndGame, host, parent),
+    : TDesignedForm(widgets::DesignedWindow::TFormEndGame, host, parent),
       view_(DescribeEndOfGame(end, account)) {
     setWindowTitle(qText("The completion of game"));
     for (std::size_t i = 0; i < Lines.size(); ++i) {
@@ -56,10 +56,10 @@ TFormEndGame::TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool a
         Lines[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Lines[i]->setWordWrap(true);
     }
-    Animation = new table::AnimatedPicture(Content());
-    const table::Playing playing = !host.settings().gifAnimation ? table::Playing::Still
-                                   : view_.playOnce              ? table::Playing::Once
-                                                                 : table::Playing::Looping;
+    Animation = new widgets::AnimatedPicture(Content());
+    const widgets::Playing playing = !host.settings().gifAnimation ? widgets::Playing::Still
+                                     : view_.playOnce              ? widgets::Playing::Once
+                                                                   : widgets::Playing::Looping;
     Animation->ShowAnimation(QString::fromStdString(view_.animation), playing);
     ImageMedal = new QLabel(Content());
     if (view_.medalPlace > 0) {
@@ -68,7 +68,7 @@ TFormEndGame::TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool a
     ImageMedal->setVisible(view_.medalPlace > 0);
     LabelZibs = new QLabel(QString::fromStdString(view_.bonusLine), Content());
     LabelZibs->setAlignment(Qt::AlignCenter);
-    const QPixmap coin = QPixmap::fromImage(table::ReadPngResource(QLatin1String(kCoinPicture)));
+    const QPixmap coin = QPixmap::fromImage(widgets::ReadPngResource(QLatin1String(kCoinPicture)));
     ImageCoin1 = new QLabel(Content());
     ImageCoin2 = new QLabel(Content());
     for (QLabel* label : {LabelZibs, ImageCoin1, ImageCoin2}) {
@@ -77,7 +77,7 @@ TFormEndGame::TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool a
     ImageCoin1->setPixmap(coin);
     ImageCoin2->setPixmap(coin);
     Button1 = AddOkButton();
-    Button1->SetHeightSB(table::THeightSB::D45);
+    Button1->SetHeightSB(widgets::THeightSB::D45);
 }
 
 void TFormEndGame::showEvent(QShowEvent* event) {
@@ -85,16 +85,17 @@ void TFormEndGame::showEvent(QShowEvent* event) {
     Host().playSound(QString::fromStdString(view_.sound));
 }
 
-void TFormEndGame::ArrangeContent(table::Look look) {
+void TFormEndGame::ArrangeContent(widgets::Look look) {
     const int width = Content()->width();
     for (std::size_t i = 0; i < Lines.size(); ++i) {
-        Lines[i]->setFont(RoleFont(kLargeFont[i] ? table::FontRole::Large : table::FontRole::Small,
-                                   kLineHeights[i], true));
+        Lines[i]->setFont(
+            RoleFont(kLargeFont[i] ? widgets::FontRole::Large : widgets::FontRole::Small,
+                     kLineHeights[i], true));
         Lines[i]->setGeometry(kMargin, kLineTops[i], width - 2 * kMargin, kLineHeights[i] * 2 + 4);
     }
     QPalette headline = Lines[0]->palette();
     headline.setColor(QPalette::WindowText,
-                      look == table::Look::Purple ? TextColour() : ToQColor(kHeadlineColour));
+                      look == widgets::Look::Purple ? TextColour() : ToQColor(kHeadlineColour));
     Lines[0]->setPalette(headline);
     const bool medal = view_.medalPlace > 0;
     const int animationLeft = medal ? kAnimationLeftWithMedal : (width - kAnimationSize[0]) / 2;
@@ -104,7 +105,7 @@ void TFormEndGame::ArrangeContent(table::Look look) {
     ImageMedal->setGeometry(columnLeft + (width - columnLeft - medalSize.width()) / 2,
                             kAnimationTop + (kAnimationSize[1] - medalSize.height()) / 2,
                             medalSize.width(), medalSize.height());
-    LabelZibs->setFont(RoleFont(table::FontRole::Large, kZibsTextHeight, true));
+    LabelZibs->setFont(RoleFont(widgets::FontRole::Large, kZibsTextHeight, true));
     const int textWidth = LabelZibs->fontMetrics().horizontalAdvance(LabelZibs->text());
     const int textLeft = (width - textWidth) / 2;
     LabelZibs->setGeometry(textLeft, kZibsTop, textWidth, kCoinSide);
@@ -113,7 +114,7 @@ void TFormEndGame::ArrangeContent(table::Look look) {
     PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
-void ShowEndOfGameWindow(table::DesignHost& host, const SeriesEnd& end, bool account,
+void ShowEndOfGameWindow(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                          QWidget* parent) {
     TFormEndGame window(host, end, account, parent);
     window.exec();

@@ -9,35 +9,35 @@
 #include <array>
 
 #include "records/end_game.h"
-#include "table/animated_picture.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/animated_picture.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
 /// Lines of text the window has room for.
 inline constexpr int kEndGameLines = 4;
 
-class TFormEndGame : public table::TDesignedForm {
+class TFormEndGame : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     /// The window for a completed series; account says it was an account game.
-    TFormEndGame(table::DesignHost& host, const SeriesEnd& end, bool account,
+    TFormEndGame(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                  QWidget* parent = nullptr);
 
     /// What the window shows.
     const EndGameView& View() const { return view_; }
 
     std::array<QLabel*, kEndGameLines> Lines;
-    table::AnimatedPicture* Animation;
+    widgets::AnimatedPicture* Animation;
     QLabel* ImageMedal;
     QLabel* LabelZibs;
     QLabel* ImageCoin1;
     QLabel* ImageCoin2;
-    table::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button1;
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -45,7 +45,7 @@ class TFormEndGame : public table::TDesignedForm {
 };
 
 /// Shows the end-of-game window for a completed series.
-void ShowEndOfGameWindow(table::DesignHost& host, const SeriesEnd& end, bool account,
+void ShowEndOfGameWindow(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                          QWidget* parent = nullptr);
 
 }  // namespace falbrin::records

@@ -3,14 +3,14 @@
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "records/value_rows.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::records {
 
 namespace {
 
-using table::Look;
-using table::TZibCardsButton;
+using widgets::Look;
+using widgets::TZibCardsButton;
 
 // Where the parts of the window lie in the content area, in pixels.
 constexpr int kMargin = 12;
@@ -28,14 +28,14 @@ constexpr int kButtonBottomGap = 16;
 constexpr int kHeadingFontHeight = 16;
 
 QPixmap Picture(std::string_view name) {
-    return QPixmap::fromImage(table::ReadPngResource(
+    return QPixmap::fromImage(widgets::ReadPngResource(
         QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
 }
 
 }  // namespace
 
 TFormCount::TFormCount(ClubHost& host, const game::DealState& deal, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormCount, host, parent) {
+    : TDesignedForm(widgets::DesignedWindow::TFormCount, host, parent) {
     const RunningGame game = host.runningGame();
     const GameInfoFacts facts = FactsOf(game, deal);
     setWindowTitle(QString::fromStdString(GameInfoCaption(FromCp1251(game.player.name))));
@@ -64,12 +64,12 @@ void TFormCount::ArrangeContent(Look) {
                            kPictureSide);
     Label0->setGeometry(kMargin + kLampSide, kHeadingTop, width - 2 * (kMargin + kLampSide),
                         kHeadingHeight);
-    Label0->setFont(RoleFont(table::FontRole::Small, kHeadingFontHeight, true));
+    Label0->setFont(RoleFont(widgets::FontRole::Small, kHeadingFontHeight, true));
     PlaceValueRows(Labels, Values,
                    {QRect(kMargin, kFirstLine, width - 2 * kMargin, height), kLineStep, kLineHeight,
                     kValueWidth},
-                   RoleFont(table::FontRole::Small, kLineFontHeight),
-                   RoleFont(table::FontRole::Small, kLineFontHeight, true));
+                   RoleFont(widgets::FontRole::Small, kLineFontHeight),
+                   RoleFont(widgets::FontRole::Small, kLineFontHeight, true));
     PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 

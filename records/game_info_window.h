@@ -10,12 +10,12 @@
 #include "game/deal_state.h"
 #include "records/club_host.h"
 #include "records/game_info.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
-class TFormCount : public table::TDesignedForm {
+class TFormCount : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     TFormCount(ClubHost& host, const game::DealState& deal, QWidget* parent = nullptr);
@@ -25,10 +25,10 @@ class TFormCount : public table::TDesignedForm {
     QLabel* ImageKind;
     std::array<QLabel*, kGameInfoLines> Labels;  ///< the names of the figures
     std::array<QLabel*, kGameInfoLines> Values;  ///< the figures
-    table::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button1;
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
 };
 
 /// Opens the game information window modally after playing "WOpenFo".

@@ -12,8 +12,8 @@ namespace falbrin::records {
 
 namespace {
 
-using table::Look;
-using table::TZibCardsButton;
+using widgets::Look;
+using widgets::TZibCardsButton;
 
 // Where the parts of the window lie in the content area, in pixels.
 constexpr int kMargin = 8;
@@ -43,15 +43,17 @@ class HistoryCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TFHistory::TFHistory(ClubHost& host, HistoryMemory& memory, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFHistory, host, parent), host_(host), memory_(memory) {
+    : TDesignedForm(widgets::DesignedWindow::TFHistory, host, parent),
+      host_(host),
+      memory_(memory) {
     setWindowTitle(qText("History of games"));
     QWidget* content = Content();
     ListBox1 = new QListWidget(content);
     StringGrid1 = new QTableWidget(0, kHistoryColumns, content);
-    Animation = new table::AnimatedPicture(content);
+    Animation = new widgets::AnimatedPicture(content);
     Animation->ShowAnimation(QLatin1String(kHistoryAnimation), host.settings().gifAnimation
-                                                                   ? table::Playing::Looping
-                                                                   : table::Playing::Still);
+                                                                   ? widgets::Playing::Looping
+                                                                   : widgets::Playing::Still);
     Button1 = AddOkButton();
 
     StringGrid1->verticalHeader()->hide();
@@ -122,12 +124,12 @@ void TFHistory::ArrangeContent(Look look) {
     const int height = Content()->height();
     const int listWidth = HistoryListWidth(static_cast<int>(files_.size()));
     // The list, the animation and OK on the left; the grid on the right.
-    const int buttonTop = height - kMargin - table::kDefaultButtonHeight;
+    const int buttonTop = height - kMargin - widgets::kDefaultButtonHeight;
     const int animationTop = buttonTop - kGap - kAnimationSide;
     ListBox1->setGeometry(kMargin, kMargin, listWidth, animationTop - kGap - kMargin);
     Animation->setGeometry(kMargin + (listWidth - kAnimationSide) / 2, animationTop, kAnimationSide,
                            kAnimationSide);
-    Button1->setGeometry(kMargin, buttonTop, listWidth, table::kDefaultButtonHeight);
+    Button1->setGeometry(kMargin, buttonTop, listWidth, widgets::kDefaultButtonHeight);
     const int gridLeft = kMargin + listWidth + kGap;
     StringGrid1->setGeometry(gridLeft, kMargin, width - gridLeft - kMargin, height - 2 * kMargin);
     // The list and the grid in the look's colours, their texts a little smaller.
@@ -136,13 +138,13 @@ void TFHistory::ArrangeContent(Look look) {
                                     static_cast<QAbstractItemView*>(StringGrid1)}) {
         QPalette palette = view->palette();
         const bool purple = look == Look::Purple;
-        palette.setColor(QPalette::Base, purple ? ToQColor(table::kPurpleFieldColour)
+        palette.setColor(QPalette::Base, purple ? ToQColor(widgets::kPurpleFieldColour)
                                                 : system.color(QPalette::Base));
-        palette.setColor(QPalette::Text,
-                         purple ? ToQColor(table::kPurpleFieldText) : system.color(QPalette::Text));
+        palette.setColor(QPalette::Text, purple ? ToQColor(widgets::kPurpleFieldText)
+                                                : system.color(QPalette::Text));
         palette.setColor(QPalette::Window, system.color(QPalette::Window));
         view->setPalette(palette);
-        view->setFont(RoleFont(table::FontRole::Small, kGridFontHeight));
+        view->setFont(RoleFont(widgets::FontRole::Small, kGridFontHeight));
     }
 }
 

@@ -11,27 +11,27 @@
 
 #include "records/club_host.h"
 #include "records/history_view.h"
-#include "table/animated_picture.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/animated_picture.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
-class TFHistory : public table::TDesignedForm {
+class TFHistory : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     TFHistory(ClubHost& host, HistoryMemory& memory, QWidget* parent = nullptr);
 
     QListWidget* ListBox1;      ///< the history files
     QTableWidget* StringGrid1;  ///< the games of the chosen file
-    table::AnimatedPicture* Animation;
-    table::TZibCardsButton* Button1;
+    widgets::AnimatedPicture* Animation;
+    widgets::TZibCardsButton* Button1;
 
     /// A file chosen in the list: it is checked again and its games fill the grid.
     void ListBox1Click();
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
     void done(int result) override;
 
   private:

@@ -19,9 +19,9 @@ constexpr int kButtonBottomGap = 14;
 
 }  // namespace
 
-TFormNotice::TFormNotice(table::DesignHost& host, const QString& first, const QString& second,
+TFormNotice::TFormNotice(widgets::DesignHost& host, const QString& first, const QString& second,
                          const QString& link, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormNotice, host, parent) {
+    : TDesignedForm(widgets::DesignedWindow::TFormNotice, host, parent) {
     setWindowTitle(qText("Attention"));
     Label1 = new QLabel(first, Content());
     Label2 = new QLabel(second, Content());
@@ -29,13 +29,13 @@ TFormNotice::TFormNotice(table::DesignHost& host, const QString& first, const QS
     for (QLabel* line : {Label1, Label2, Label3}) {
         line->setTextFormat(Qt::PlainText);  // notices may carry texts from outside
     }
-    Label3->setProperty(table::kLinkProperty, true);
+    Label3->setProperty(widgets::kLinkProperty, true);
     Label3->installEventFilter(this);
     Button1 = AddOkButton();
 }
 
 QFont TFormNotice::TextFont() const {
-    return RoleFont(table::FontRole::Small, kNoticeTextHeight, true);
+    return RoleFont(widgets::FontRole::Small, kNoticeTextHeight, true);
 }
 
 int TFormNotice::ClientWidth() const {
@@ -47,7 +47,7 @@ int TFormNotice::ClientWidth() const {
     return table::NoticeWidth(widest, kNoticeLeftMargin);
 }
 
-void TFormNotice::ArrangeContent(table::Look) {
+void TFormNotice::ArrangeContent(widgets::Look) {
     const QFont font = TextFont();
     int top = kFirstLineTop;
     for (QLabel* line : {Label1, Label2, Label3}) {
@@ -76,7 +76,7 @@ bool TFormNotice::eventFilter(QObject* watched, QEvent* event) {
     return TDesignedForm::eventFilter(watched, event);
 }
 
-void ShowNotice(table::DesignHost& host, const QString& first, const QString& second,
+void ShowNotice(widgets::DesignHost& host, const QString& first, const QString& second,
                 const QString& link, QWidget* parent) {
     TFormNotice notice(host, first, second, link, parent);
     notice.exec();

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QString>
 
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
@@ -17,24 +17,24 @@ namespace falbrin::records {
 inline constexpr int kNoticeTextHeight = 16;
 inline constexpr int kNoticeLeftMargin = 20;
 
-class TFormNotice : public table::TDesignedForm {
+class TFormNotice : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     /// A notice of up to three lines (empty ones are hidden), the third a link.
-    TFormNotice(table::DesignHost& host, const QString& first, const QString& second = {},
+    TFormNotice(widgets::DesignHost& host, const QString& first, const QString& second = {},
                 const QString& link = {}, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
-    table::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button1;
 
     /// Click on the link: opens it.
     void Label3Click();
 
   protected:
     int ClientWidth() const override;
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -42,7 +42,7 @@ class TFormNotice : public table::TDesignedForm {
 };
 
 /// Shows a notice modally.
-void ShowNotice(table::DesignHost& host, const QString& first, const QString& second = {},
+void ShowNotice(widgets::DesignHost& host, const QString& first, const QString& second = {},
                 const QString& link = {}, QWidget* parent = nullptr);
 
 }  // namespace falbrin::records

@@ -10,9 +10,9 @@
 #include "common/qt_text.h"
 #include "records/options_window.h"
 #include "table/deck_previews.h"
-#include "table/graph_picture.h"
 #include "table/options_rules.h"
 #include "table/picture_libraries.h"
+#include "widgets/graph_picture.h"
 
 namespace falbrin::records {
 
@@ -56,9 +56,9 @@ QPixmap FannedCards(const std::vector<QImage>& faces) {
 
 }  // namespace
 
-table::TZibCardsButton* TFormOptions::NewDownloadButton(QWidget* page,
-                                                        const DownloadButton& library) {
-    auto* button = new table::TZibCardsButton(page);
+widgets::TZibCardsButton* TFormOptions::NewDownloadButton(QWidget* page,
+                                                          const DownloadButton& library) {
+    auto* button = new widgets::TZibCardsButton(page);
     connect(button, &QPushButton::clicked, this, [this, &library] { DownloadClick(library); });
     return button;
 }
@@ -158,7 +158,7 @@ void TFormOptions::ListFacesChange(int position) {
     // 1. The preview reads the style's library; without it the choice falls back to the
     //    built-in deck and the missing file is named.
     if (!table::DeckPreview(position, host_.programFolder())) {
-        host_.showNotice(table::MissingFileMessage(Latin(table::FaceLibrary(position))));
+        host_.showNotice(widgets::MissingFileMessage(Latin(table::FaceLibrary(position))));
         s.faceStyle = 0;
     }
     // 2. The table takes the deck; a library it cannot read resets the style there too.
@@ -193,7 +193,7 @@ void TFormOptions::ListBacksChange(int position) {
     s.backStyle = position;
     // 1. The back's library; without it the choice falls back to the built-in backs.
     if (!table::BackPreview(position, host_.programFolder())) {
-        host_.showNotice(table::MissingFileMessage(Latin(table::BackLibrary())));
+        host_.showNotice(widgets::MissingFileMessage(Latin(table::BackLibrary())));
         s.backStyle = 0;
     }
     // 2. The modification group follows the style: the random styles force "Random", the

@@ -8,8 +8,8 @@
 #include "common/picture_loading.h"
 #include "common/qt_text.h"
 #include "records/options_window.h"
-#include "table/graph_picture.h"
 #include "table/options_rules.h"
+#include "widgets/graph_picture.h"
 
 namespace falbrin::records {
 
@@ -87,8 +87,8 @@ void TFormOptions::ShowDesigns() {
     const Settings& s = host_.settings();
     const bool wasLoading = loading_;
     loading_ = true;
-    RadioMenuDesign[s.menuDesign == 1 ? 1 : 0]->setChecked(true);
-    RadioTableDesign[s.tableDesign == 1 ? 1 : 0]->setChecked(true);
+    RadioMenuDesign[s.menuDesign == kPurpleDesign ? 1 : 0]->setChecked(true);
+    RadioTableDesign[s.tableDesign == kPurpleDesign ? 1 : 0]->setChecked(true);
     RadioAuxDesign[static_cast<std::size_t>(
                        table::AuxDesignPosition(s.auxDesignPurple, s.auxDesign))]
         ->setChecked(true);
@@ -116,7 +116,7 @@ bool TFormOptions::CheckGraphicsLibrary() {
     if (tableChanged) {
         host_.ApplyTableDesign();
     }
-    host_.showNotice(table::MissingFileMessage(GraphicsLibrary()));
+    host_.showNotice(widgets::MissingFileMessage(GraphicsLibrary()));
     ShowDesigns();
     ShowBackground();
     ApplyLook();

@@ -31,14 +31,15 @@ void TFormOptions::BuildDllPage(QWidget* page) {
     auto* buttons = new QGridLayout;
     for (std::size_t i = 0; i < kLibraryDownloads.size(); ++i) {
         const DownloadButton& library = kLibraryDownloads[i];
-        table::TZibCardsButton* button = NewDownloadButton(page, library);
+        widgets::TZibCardsButton* button = NewDownloadButton(page, library);
         button->setText(Latin(library.caption));
         // The balloon shows while the mouse is over the button and closes when it leaves.
-        connect(button, &table::TZibCardsButton::OnMouseEnter, this, [button, &library] {
+        connect(button, &widgets::TZibCardsButton::OnMouseEnter, this, [button, &library] {
             QToolTip::showText(button->mapToGlobal(QPoint(button->width() / 2, button->height())),
                                DownloadHint(library), button);
         });
-        connect(button, &table::TZibCardsButton::OnMouseLeave, this, [] { QToolTip::hideText(); });
+        connect(button, &widgets::TZibCardsButton::OnMouseLeave, this,
+                [] { QToolTip::hideText(); });
         ButtonsDownload.push_back(button);
         const int row = static_cast<int>(i) / kDownloadColumns;
         const int column = static_cast<int>(i) % kDownloadColumns;
@@ -67,7 +68,7 @@ void TFormOptions::TranslateDllPage() {
 void TFormOptions::DownloadClick(const DownloadButton& library) {
     // 1. The waiting cursor while the file is fetched into the parent of the program folder;
     // 2. the sound of success or failure; 3. the cursor back and the page refreshed.
-    QApplication::setOverrideCursor(host_.cursor(table::CursorRole::Wait));
+    QApplication::setOverrideCursor(host_.cursor(widgets::CursorRole::Wait));
     const QString fileName = Latin(library.fileName);
     const bool done =
         DownloadLibrary(fileName, host_.programFolder(), LibraryDownloadUrl(fileName));

@@ -5,8 +5,8 @@
 
 #include "common/qt_text.h"
 #include "records/options_window.h"
-#include "table/font_roles.h"
 #include "table/options_rules.h"
+#include "widgets/font_roles.h"
 
 namespace falbrin::records {
 
@@ -25,14 +25,14 @@ struct FontSlot {
 };
 
 FontSlot SlotOf(Settings& s, int slot) {
-    switch (static_cast<table::FontRole>(slot)) {
-        case table::FontRole::Large:
+    switch (static_cast<widgets::FontRole>(slot)) {
+        case widgets::FontRole::Large:
             return {&s.fontLarge, &s.scaleLarge};
-        case table::FontRole::Small:
+        case widgets::FontRole::Small:
             return {&s.fontSmall, &s.scaleSmall};
-        case table::FontRole::Special1:
+        case widgets::FontRole::Special1:
             return {&s.fontSpecial1, &s.scaleSpecial1};
-        case table::FontRole::Special2:
+        case widgets::FontRole::Special2:
             return {&s.fontSpecial2, &s.scaleSpecial2};
     }
     return {&s.fontSmall, &s.scaleSmall};
@@ -60,7 +60,7 @@ void TFormOptions::BuildFontsPage(QWidget* page) {
     SpinScale = new QSpinBox(page);
     SpinScale->setRange(kMinScaleShown, kMaxScaleShown);
     SpinScale->setSingleStep(kScaleStep);
-    ButtonDefaultFonts = new table::TZibCardsButton(page);
+    ButtonDefaultFonts = new widgets::TZibCardsButton(page);
     LabelAttention = new QLabel(page);
     LabelAttention->setWordWrap(true);
     LabelAttention->setAlignment(Qt::AlignCenter);
@@ -107,7 +107,7 @@ void TFormOptions::ShowFontSlot() {
     SpinScale->setValue(*slot.scale);
     QPalette warning = LabelAttention->palette();
     warning.setColor(QPalette::WindowText,
-                     CurrentLook() == table::Look::Purple ? TextColour() : kAttentionColour);
+                     CurrentLook() == widgets::Look::Purple ? TextColour() : kAttentionColour);
     LabelAttention->setPalette(warning);
     loading_ = wasLoading;
 }

@@ -10,7 +10,7 @@
 #include "records/options_window.h"
 #include "table/flag_pictures.h"
 #include "table/options_rules.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::records {
 
@@ -21,7 +21,8 @@ constexpr int kFlagIconHeight = 15;
 
 /// The cloth of a language's flag, for the language list.
 QIcon FlagIcon(int language) {
-    const QImage flag = table::ReadPngResource(QString::fromStdString(LanguageFlagName(language)));
+    const QImage flag =
+        widgets::ReadPngResource(QString::fromStdString(LanguageFlagName(language)));
     if (flag.isNull()) {
         return {};
     }
@@ -63,8 +64,8 @@ void TFormOptions::BuildGeneralPage(QWidget* page) {
     multimedia->addWidget(CheckFlyingCards, 1, 1);
     CheckCursor = new QCheckBox(page);
     CheckNewButtons = new QCheckBox(page);
-    ButtonSpeed = new table::TZibCardsButton(page);
-    ButtonPassport = new table::TZibCardsButton(page);
+    ButtonSpeed = new widgets::TZibCardsButton(page);
+    ButtonPassport = new widgets::TZibCardsButton(page);
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(ListLanguage, 0, 0);

@@ -13,11 +13,11 @@
 
 #include <QWidget>
 
-#include "table/design_host.h"
+#include "widgets/design_host.h"
 
 namespace falbrin::records {
 
-class OptionsHost : public table::DesignHost {
+class OptionsHost : public widgets::DesignHost {
   public:
     /// `windowSize` changed: resize and rescale the main window (ApplyWindowSize), which also
     /// switches the recording of deals off for sizes other than the small window.

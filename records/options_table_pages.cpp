@@ -132,7 +132,7 @@ void TFormOptions::ListBackgroundChange(int position) {
     }
     host_.settings().background = position + 1;
     // While the menu wears the purple design the choice is only stored.
-    if (host_.settings().menuDesign != 1) {
+    if (host_.settings().menuDesign != kPurpleDesign) {
         host_.ReloadBackground();
     }
     ShowBackground();
@@ -143,7 +143,7 @@ void TFormOptions::ListColourChange(int position) {
         return;
     }
     host_.settings().backgroundColour = position;
-    if (host_.settings().menuDesign != 1) {
+    if (host_.settings().menuDesign != kPurpleDesign) {
         host_.ReloadBackground();
     }
     ShowBackground();

@@ -11,7 +11,7 @@
 #include "common/resource_library.h"
 #include "common/word_table.h"
 #include "table/flag_pictures.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::records {
 
@@ -51,15 +51,15 @@ void CompactLayouts(QWidget* page) {
 }  // namespace
 
 TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormOptions, host, parent), host_(host) {
+    : TDesignedForm(widgets::DesignedWindow::TFormOptions, host, parent), host_(host) {
     setObjectName(QStringLiteral("FormOptions"));
     QWidget* content = Content();
-    PageControl1 = new table::PageControl(content);
+    PageControl1 = new widgets::PageControl(content);
     ImFlag = new QLabel(content);
     ImFlag->setObjectName(QStringLiteral("ImFlag"));
     ImAnimation = new QLabel(content);
     ImAnimation->setAlignment(Qt::AlignCenter);
-    ButtonOk = new table::TZibCardsButton(content);
+    ButtonOk = new widgets::TZibCardsButton(content);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
 
     const std::array<void (TFormOptions::*)(QWidget*), kOptionsPages> builders{
@@ -108,12 +108,12 @@ void TFormOptions::DrawLanguageFlag() {
     QPainter p(&canvas);
     // 1. Behind the flag: the purple picture shows through the transparent control; in the grey
     //    looks the control is cleared with the window's face colour.
-    if (CurrentLook() != table::Look::Purple) {
+    if (CurrentLook() != widgets::Look::Purple) {
         p.fillRect(canvas.rect(), palette().color(QPalette::Window));
     }
     // 2. The flag of the interface language at (0, 0).
-    const QImage flag =
-        table::ReadPngResource(QString::fromStdString(LanguageFlagName(host_.settings().language)));
+    const QImage flag = widgets::ReadPngResource(
+        QString::fromStdString(LanguageFlagName(host_.settings().language)));
     p.drawImage(0, 0, flag);
     p.end();
     ImFlag->setPixmap(QPixmap::fromImage(canvas));
@@ -175,7 +175,7 @@ void TFormOptions::LoadAnimation() {
     }
 }
 
-void TFormOptions::ArrangeContent(table::Look) {
+void TFormOptions::ArrangeContent(widgets::Look) {
     const QRect area = Content()->rect();
     const int side = area.width() - kSideColumnWidth;
     PageControl1->setGeometry(kMargin, kMargin, side - kMargin, area.height() - 2 * kMargin);
@@ -216,7 +216,8 @@ void TFormOptions::keyPressEvent(QKeyEvent* event) {
 
 void TFormOptions::FitButtons() {
     // The bars keep their standard height and are at least as wide as their captions.
-    for (table::TZibCardsButton* button : PageControl1->findChildren<table::TZibCardsButton*>()) {
+    for (widgets::TZibCardsButton* button :
+         PageControl1->findChildren<widgets::TZibCardsButton*>()) {
         const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
         button->setMinimumSize(textWidth + kButtonTextRoom, kOkHeight);
     }
@@ -235,7 +236,7 @@ void TFormOptions::RedecorateOpenWindows() {
     // The main window lays out its own texts; every open secondary window (this one included)
     // takes the fonts, cursors and button look of the settings again.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* designed = qobject_cast<table::TDesignedForm*>(window);
+        auto* designed = qobject_cast<widgets::TDesignedForm*>(window);
         if (designed != nullptr && designed->isVisible()) {
             designed->DecorateWindow();
         }

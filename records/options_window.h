@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "records/options_host.h"
-#include "table/designed_form.h"
-#include "table/page_control.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/page_control.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
@@ -48,7 +48,7 @@ inline constexpr std::array<DownloadButton, 9> kLibraryDownloads{{
     {"ZibCGraph01", "ZibCGraph1.dll"},
 }};
 
-class TFormOptions : public table::TDesignedForm {
+class TFormOptions : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     explicit TFormOptions(OptionsHost& host, QWidget* parent = nullptr);
@@ -98,10 +98,10 @@ class TFormOptions : public table::TDesignedForm {
     /// The page open during this run's last closing of the window.
     static int RememberedPage();
 
-    table::PageControl* PageControl1;
+    widgets::PageControl* PageControl1;
     QLabel* ImFlag;
     QLabel* ImAnimation;
-    table::TZibCardsButton* ButtonOk;
+    widgets::TZibCardsButton* ButtonOk;
 
     // General.
     QComboBox* ListLanguage;
@@ -114,18 +114,18 @@ class TFormOptions : public table::TDesignedForm {
     QCheckBox* CheckFlyingCards;
     QCheckBox* CheckCursor;
     QCheckBox* CheckNewButtons;
-    table::TZibCardsButton* ButtonSpeed;
-    table::TZibCardsButton* ButtonPassport;
+    widgets::TZibCardsButton* ButtonSpeed;
+    widgets::TZibCardsButton* ButtonPassport;
     // Cards.
     QListWidget* ListFaces;
     QLabel* ImPreview;
-    std::array<table::TZibCardsButton*, 3> ButtonsFacesDownload{};
+    std::array<widgets::TZibCardsButton*, 3> ButtonsFacesDownload{};
     // Decks.
     QListWidget* ListBacks;
     QLabel* ImBack;
     QGroupBox* GroupModification;
     std::array<QRadioButton*, 3> RadioModification{};
-    table::TZibCardsButton* ButtonBacksDownload;
+    widgets::TZibCardsButton* ButtonBacksDownload;
     // Game.
     QGroupBox* GroupMinor;
     QCheckBox* CheckSevenBonus;
@@ -135,7 +135,7 @@ class TFormOptions : public table::TDesignedForm {
     QComboBox* ListFontName;
     QLabel* LabelScale;
     QSpinBox* SpinScale;
-    table::TZibCardsButton* ButtonDefaultFonts;
+    widgets::TZibCardsButton* ButtonDefaultFonts;
     QLabel* LabelAttention;
     // BG.
     QGroupBox* GroupBackground;
@@ -148,7 +148,7 @@ class TFormOptions : public table::TDesignedForm {
     QLabel* LabelDelay;
     QSpinBox* SpinDelay;
     // DLL.
-    std::vector<table::TZibCardsButton*> ButtonsDownload;
+    std::vector<widgets::TZibCardsButton*> ButtonsDownload;
     QGroupBox* GroupRadioList;
     QRadioButton* RadioFromServer;
     QRadioButton* RadioFromDisk;
@@ -164,7 +164,7 @@ class TFormOptions : public table::TDesignedForm {
     QCheckBox* CheckSaluteCards;
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -180,7 +180,7 @@ class TFormOptions : public table::TDesignedForm {
     void BuildSaveGamesPage(QWidget* page);
     void BuildDllPage(QWidget* page);
     void BuildDesignPage(QWidget* page);
-    table::TZibCardsButton* NewDownloadButton(QWidget* page, const DownloadButton& library);
+    widgets::TZibCardsButton* NewDownloadButton(QWidget* page, const DownloadButton& library);
 
     void TranslateGeneralPage();
     void TranslateCardsPages();

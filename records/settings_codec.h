@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/settings.h"
+#include "common/settings.h"
 
 namespace falbrin::records {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "records/settings.h"
+#include "common/settings.h"
 #include "records/write_result.h"
 
 namespace falbrin::records {

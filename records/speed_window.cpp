@@ -21,8 +21,8 @@ constexpr int kIconGap = 12;
 
 }  // namespace
 
-TFormSpeed::TFormSpeed(table::DesignHost& host, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormSpeed, host, parent) {
+TFormSpeed::TFormSpeed(widgets::DesignHost& host, QWidget* parent)
+    : TDesignedForm(widgets::DesignedWindow::TFormSpeed, host, parent) {
     setWindowTitle(qText("Speed"));
     Label1 = new QLabel(qText("Select a flight speed of cards:"), Content());
     TrackBar1 = new QSlider(Qt::Horizontal, Content());
@@ -39,20 +39,20 @@ void TFormSpeed::TrackBar1Change(int value) {
     Host().settings().speed = value;
 }
 
-void TFormSpeed::ArrangeContent(table::Look look) {
+void TFormSpeed::ArrangeContent(widgets::Look look) {
     const int width = Content()->width();
-    Label1->setFont(RoleFont(table::FontRole::Small, kTextHeight, true));
+    Label1->setFont(RoleFont(widgets::FontRole::Small, kTextHeight, true));
     Label1->setGeometry(kMargin, kLabelTop, width - 2 * kMargin, kLabelHeight);
     // The purple icon sits at the left below the title: the slider keeps to its right.
     int left = kMargin;
-    if (look == table::Look::Purple) {
-        left = Row().purple.iconAt.x + table::kIconSize + kIconGap;
+    if (look == widgets::Look::Purple) {
+        left = Row().purple.iconAt.x + widgets::kIconSize + kIconGap;
     }
     TrackBar1->setGeometry(left, kSliderTop, width - kMargin - left, kSliderHeight);
     PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
-void OpenSpeedWindow(table::DesignHost& host, QWidget* parent) {
+void OpenSpeedWindow(widgets::DesignHost& host, QWidget* parent) {
     TFormSpeed window(host, parent);
     window.exec();
 }

@@ -5,32 +5,32 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
 inline constexpr int kSlowestSpeed = 1;
 inline constexpr int kFastestSpeed = 6;
 
-class TFormSpeed : public table::TDesignedForm {
+class TFormSpeed : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     /// The window with the slider at the speed of the settings.
-    explicit TFormSpeed(table::DesignHost& host, QWidget* parent = nullptr);
+    explicit TFormSpeed(widgets::DesignHost& host, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QSlider* TrackBar1;
-    table::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button1;
 
     /// The slider moved: the speed changes at once.
     void TrackBar1Change(int value);
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
 };
 
 /// Opens the speed window (the menu command plays no sound).
-void OpenSpeedWindow(table::DesignHost& host, QWidget* parent = nullptr);
+void OpenSpeedWindow(widgets::DesignHost& host, QWidget* parent = nullptr);
 
 }  // namespace falbrin::records

@@ -13,8 +13,8 @@ namespace falbrin::records {
 
 namespace {
 
-using table::Look;
-using table::TZibCardsButton;
+using widgets::Look;
+using widgets::TZibCardsButton;
 
 // Where the parts of the window lie, in pixels.
 constexpr int kMargin = 20;
@@ -62,7 +62,9 @@ class TintedCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TFormStat::TFormStat(ClubHost& host, StatisticsMemory& memory, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormStat, host, parent), host_(host), memory_(memory) {
+    : TDesignedForm(widgets::DesignedWindow::TFormStat, host, parent),
+      host_(host),
+      memory_(memory) {
     setWindowTitle(qText("Statistics"));
     QWidget* content = Content();
     Image2 = new QLabel(content);
@@ -123,8 +125,8 @@ void TFormStat::PaintHeader() {
     QPainter p(&band);
     DrawVerticalGradient(p, 0, 0, band.width(), band.height(), kHeaderTopColour,
                          kHeaderBottomColour);
-    p.setFont(RoleFont(table::FontRole::Large, kTitleHeight, true));
-    DrawShadowText(p, title_, 0, band.width(), kTitleTop, 'c', table::kTitleYellow);
+    p.setFont(RoleFont(widgets::FontRole::Large, kTitleHeight, true));
+    DrawShadowText(p, title_, 0, band.width(), kTitleTop, 'c', widgets::kTitleYellow);
     p.end();
     Image2->setPixmap(QPixmap::fromImage(band));
 }
@@ -144,10 +146,10 @@ void TFormStat::ArrangeContent(Look) {
     }
     StringGrid1->setGeometry((width - gridWidth) / 2, kGridTop, gridWidth,
                              kRowHeight * kStatisticsGridRows);
-    StringGrid1->setFont(RoleFont(table::FontRole::Small, table::kWindowTextHeight));
-    Button2->setGeometry(kMargin, kButtonsTop, kSwitchWidth, table::kDefaultButtonHeight);
+    StringGrid1->setFont(RoleFont(widgets::FontRole::Small, widgets::kWindowTextHeight));
+    Button2->setGeometry(kMargin, kButtonsTop, kSwitchWidth, widgets::kDefaultButtonHeight);
     Button1->setGeometry(width - kMargin - kOkWidth, kButtonsTop, kOkWidth,
-                         table::kDefaultButtonHeight);
+                         widgets::kDefaultButtonHeight);
     Label1->setGeometry(kMargin, kNoteTop, width - 2 * kMargin, kNoteHeight);
 }
 

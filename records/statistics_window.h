@@ -10,8 +10,8 @@
 
 #include "records/club_host.h"
 #include "records/statistics_view.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
@@ -20,16 +20,16 @@ struct StatisticsMemory {
     StatisticsMode mode = StatisticsMode::kLocal;
 };
 
-class TFormStat : public table::TDesignedForm {
+class TFormStat : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     TFormStat(ClubHost& host, StatisticsMemory& memory, QWidget* parent = nullptr);
 
     QLabel* Image2;  ///< the header with the title
     QTableWidget* StringGrid1;
-    table::TZibCardsButton* Button1;  ///< OK
-    table::TZibCardsButton* Button2;  ///< local / global
-    QLabel* Label1;                   ///< since which version the global figures are kept
+    widgets::TZibCardsButton* Button1;  ///< OK
+    widgets::TZibCardsButton* Button2;  ///< local / global
+    QLabel* Label1;                     ///< since which version the global figures are kept
 
     /// The switch: the other mode, and the grid filled again.
     void Button2Click();
@@ -37,7 +37,7 @@ class TFormStat : public table::TDesignedForm {
     void FillGrid();
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
 
   private:
     void PaintHeader();

@@ -2,7 +2,7 @@
 
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::records {
 
@@ -27,21 +27,21 @@ constexpr int kRowTextHeight = 15;
 
 }  // namespace
 
-TFormTopTen::TFormTopTen(table::DesignHost& host, const std::filesystem::path& profilePath,
+TFormTopTen::TFormTopTen(widgets::DesignHost& host, const std::filesystem::path& profilePath,
                          bool network, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormTopTen, host, parent) {
+    : TDesignedForm(widgets::DesignedWindow::TFormTopTen, host, parent) {
     setWindowTitle(qText("Top Ten"));
     LabelHeading = new QLabel(
         network ? qText("WINDOWS. NET GAMES") : qText("WINDOWS. LOCAL GAMES WITH PC"), Content());
     LabelHeading->setAlignment(Qt::AlignCenter);
     ImageClub = new QLabel(Content());
     ImageClub->setPixmap(QPixmap::fromImage(
-        table::ReadPngResource(QLatin1String(network ? kClubPictureNet : kClubPicturePc))));
-    Animation = new table::AnimatedPicture(Content());
+        widgets::ReadPngResource(QLatin1String(network ? kClubPictureNet : kClubPicturePc))));
+    Animation = new widgets::AnimatedPicture(Content());
     Animation->setScaledContents(true);
     Animation->ShowAnimation(QLatin1String(kTopTenAnimation), host.settings().gifAnimation
-                                                                  ? table::Playing::Looping
-                                                                  : table::Playing::Still);
+                                                                  ? widgets::Playing::Looping
+                                                                  : widgets::Playing::Still);
     LabelTopTen = new QLabel(qText("Top Ten"), Content());
     LabelScore = new QLabel(qText("Score"), Content());
     LabelScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,9 +63,9 @@ TFormTopTen::TFormTopTen(table::DesignHost& host, const std::filesystem::path& p
     Button1 = AddOkButton();
 }
 
-void TFormTopTen::ArrangeContent(table::Look) {
+void TFormTopTen::ArrangeContent(widgets::Look) {
     const int width = Content()->width();
-    const QFont heading = RoleFont(table::FontRole::Small, kHeadingTextHeight, true);
+    const QFont heading = RoleFont(widgets::FontRole::Small, kHeadingTextHeight, true);
     LabelHeading->setFont(heading);
     LabelHeading->setGeometry(kMargin, kHeadingTop, width - 2 * kMargin, kHeadingHeight);
     ImageClub->setGeometry(kMargin + 10, kPictureTop, kClubSize[0], kClubSize[1]);
@@ -76,7 +76,7 @@ void TFormTopTen::ArrangeContent(table::Look) {
     LabelTopTen->setGeometry(kNameLeft, kColumnTitleTop, scoreLeft - kNameLeft, kRowHeight);
     LabelScore->setFont(heading);
     LabelScore->setGeometry(scoreLeft, kColumnTitleTop, kScoreWidth, kRowHeight);
-    const QFont rowFont = RoleFont(table::FontRole::Small, kRowTextHeight, true);
+    const QFont rowFont = RoleFont(widgets::FontRole::Small, kRowTextHeight, true);
     for (std::size_t i = 0; i < Places.size(); ++i) {
         const int top = kFirstRowTop + static_cast<int>(i) * kRowHeight;
         Places[i]->setFont(rowFont);
@@ -89,7 +89,7 @@ void TFormTopTen::ArrangeContent(table::Look) {
     PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
 
-void OpenTopTenWindow(table::DesignHost& host, const std::filesystem::path& profilePath,
+void OpenTopTenWindow(widgets::DesignHost& host, const std::filesystem::path& profilePath,
                       QWidget* parent) {
     host.playSound(QStringLiteral("WOpenFo"));
     TFormTopTen window(host, profilePath, host.settings().networkGame, parent);

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "records/top_ten_list.h"
-#include "table/animated_picture.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/animated_picture.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
@@ -20,29 +20,29 @@ inline constexpr char kClubPicturePc[] = "GTopClubPC";
 inline constexpr char kClubPictureNet[] = "GTopClubNet";
 inline constexpr char kTopTenAnimation[] = "GifTopTen";
 
-class TFormTopTen : public table::TDesignedForm {
+class TFormTopTen : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     /// The rows of the profile file at profilePath; network says which club it is.
-    TFormTopTen(table::DesignHost& host, const std::filesystem::path& profilePath, bool network,
+    TFormTopTen(widgets::DesignHost& host, const std::filesystem::path& profilePath, bool network,
                 QWidget* parent = nullptr);
 
     QLabel* LabelHeading;
     QLabel* ImageClub;
-    table::AnimatedPicture* Animation;
+    widgets::AnimatedPicture* Animation;
     QLabel* LabelTopTen;
     QLabel* LabelScore;
     std::array<QLabel*, kTopTenPlaces> Places;
     std::array<QLabel*, kTopTenPlaces> Names;
     std::array<QLabel*, kTopTenPlaces> Scores;
-    table::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button1;
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
 };
 
 /// Opens the local top-ten window of the profile file in use after the opening sound.
-void OpenTopTenWindow(table::DesignHost& host, const std::filesystem::path& profilePath,
+void OpenTopTenWindow(widgets::DesignHost& host, const std::filesystem::path& profilePath,
                       QWidget* parent = nullptr);
 
 }  // namespace falbrin::records

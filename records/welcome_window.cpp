@@ -21,8 +21,8 @@ namespace falbrin::records {
 
 namespace {
 
-using table::Look;
-using table::TZibCardsButton;
+using widgets::Look;
+using widgets::TZibCardsButton;
 
 /// The character the password fields show for every typed one.
 constexpr char kPasswordMask = '#';
@@ -93,7 +93,7 @@ QString FromUtf8(const std::string& text) {
 
 TFormPassword::TFormPassword(ClubHost& host, WelcomeMode mode, int slot,
                              const QString& current_name, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFormPassword, host, parent),
+    : TDesignedForm(widgets::DesignedWindow::TFormPassword, host, parent),
       host_(host),
       mode_(mode),
       slot_(slot),
@@ -224,8 +224,8 @@ void TFormPassword::ArrangeContent(Look) {
         const QRect grown = Content()->geometry().adjusted(0, 0, 0, kNetworkExtraHeight);
         Content()->setGeometry(grown);
         Panel1->setGeometry(grown);
-        Image1->setGeometry(grown.adjusted(table::kFrameInset, table::kFrameInset,
-                                           -table::kFrameInset, -table::kFrameInset));
+        Image1->setGeometry(grown.adjusted(widgets::kFrameInset, widgets::kFrameInset,
+                                           -widgets::kFrameInset, -widgets::kFrameInset));
         int top = kNetworkTop;
         RadioGroup1->setGeometry(kNetworkLeft, top, kNetworkWidth, kRadioGroupHeight);
         const int itemHeight = (kRadioGroupHeight - kLabelHeight) / 2;
@@ -243,21 +243,21 @@ void TFormPassword::ArrangeContent(Look) {
         SpinEdit1->setGeometry(kSpinLeft, top, kSpinWidth, kFieldHeight);
         top += kFieldHeight + kGap;
         Button3->setGeometry(kNetworkLeft, top, kNetworkWidth - kHelpButtonWidth - kGap,
-                             table::kDefaultButtonHeight);
+                             widgets::kDefaultButtonHeight);
         Button4->setGeometry(kNetworkLeft + kNetworkWidth - kHelpButtonWidth, top, kHelpButtonWidth,
-                             table::kDefaultButtonHeight);
-        top += table::kDefaultButtonHeight + kGap;
+                             widgets::kDefaultButtonHeight);
+        top += widgets::kDefaultButtonHeight + kGap;
         for (int i = 0; i < kInterfaceAddressSlots; ++i) {
             EditIP[static_cast<std::size_t>(i)]->setGeometry(
                 kNetworkLeft + (i % kIpColumns) * (kIpFieldWidth + kIpFieldGap),
                 top + (i / kIpColumns) * (kIpFieldHeight + kGap), kIpFieldWidth, kIpFieldHeight);
         }
-        buttonsTop = Content()->height() - kBottomGap - table::kDefaultButtonHeight;
+        buttonsTop = Content()->height() - kBottomGap - widgets::kDefaultButtonHeight;
     }
     const int buttonsLeft = (width - 2 * kButtonWidth - kButtonGap) / 2;
-    Button1->setGeometry(buttonsLeft, buttonsTop, kButtonWidth, table::kDefaultButtonHeight);
+    Button1->setGeometry(buttonsLeft, buttonsTop, kButtonWidth, widgets::kDefaultButtonHeight);
     Button2->setGeometry(buttonsLeft + kButtonWidth + kButtonGap, buttonsTop, kButtonWidth,
-                         table::kDefaultButtonHeight);
+                         widgets::kDefaultButtonHeight);
 }
 
 void TFormPassword::paintEvent(QPaintEvent* event) {
@@ -267,7 +267,7 @@ void TFormPassword::paintEvent(QPaintEvent* event) {
     }
     // The background ends above the network part: the grown one continues it from its frame on.
     if (grownBackground_.height() != height()) {
-        const auto pictures = table::LoadPurplePictures(
+        const auto pictures = widgets::LoadPurplePictures(
             Row(), QString::fromLatin1(LanguageSuffix()), host_.programFolder());
         grownBackground_ = pictures ? GrowBackground(pictures->background, height(),
                                                      kBackgroundRepeatFrom, kBackgroundFrame)
@@ -323,7 +323,7 @@ void TFormPassword::Button1Click() {
         Refuse(SignInMessage(SignInFault::kEmptyName), Edit1);
         return;
     }
-    records::Settings& settings = host_.settings();
+    Settings& settings = host_.settings();
     settings.lastPlayerName = name;
     // 3. The passwords.
     const auto stored = mode_ == WelcomeMode::kMember ? ReadPassword(slot_, ProfilePath())
@@ -379,7 +379,7 @@ void TFormPassword::Edit4Change() {
     // 7. Digits and dots only; anything else puts the last address back. The client keeps every
     // accepted address that is not empty.
     Label4->hide();
-    records::Settings& settings = host_.settings();
+    Settings& settings = host_.settings();
     const std::string text = Edit4->text().toStdString();
     if (!OnlyDigits(text, true)) {
         Edit4->setText(FromUtf8(settings.serverAddress));
@@ -391,7 +391,7 @@ void TFormPassword::Edit4Change() {
 void TFormPassword::Edit5Change() {
     // 7. Digits only; anything else puts the last port back. An emptied field is not kept: the
     // settings file needs a port on its line.
-    records::Settings& settings = host_.settings();
+    Settings& settings = host_.settings();
     const std::string text = Edit5->text().toStdString();
     if (!OnlyDigits(text, false)) {
         Edit5->setText(FromUtf8(settings.serverPort));

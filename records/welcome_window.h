@@ -18,8 +18,8 @@
 #include "records/after_game.h"
 #include "records/club_host.h"
 #include "records/sign_in.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
@@ -32,7 +32,7 @@ inline constexpr int kNetworkExtraHeight = 160;
 /// The "Number games:" box: its range and the one value a network game plays.
 inline constexpr int kMostNetworkGames = 30;
 
-class TFormPassword : public table::TDesignedForm {
+class TFormPassword : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     /// The window for a member (slot 1 to 5) or a new player (slot 6); for kChangeName,
@@ -47,8 +47,8 @@ class TFormPassword : public table::TDesignedForm {
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
-    table::TZibCardsButton* Button1;
-    table::TZibCardsButton* Button2;
+    widgets::TZibCardsButton* Button1;
+    widgets::TZibCardsButton* Button2;
     // The network part, made only in a network game (null otherwise).
     QGroupBox* RadioGroup1 = nullptr;
     QRadioButton* RadioServer = nullptr;
@@ -59,8 +59,8 @@ class TFormPassword : public table::TDesignedForm {
     QLineEdit* Edit5 = nullptr;
     QLabel* Label7 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
-    table::TZibCardsButton* Button3 = nullptr;
-    table::TZibCardsButton* Button4 = nullptr;
+    widgets::TZibCardsButton* Button3 = nullptr;
+    widgets::TZibCardsButton* Button4 = nullptr;
     std::array<QLineEdit*, kInterfaceAddressSlots> EditIP{};
 
     /// The player who signed in, once OK succeeded.
@@ -81,7 +81,7 @@ class TFormPassword : public table::TDesignedForm {
     void Edit5Change();
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,15 +5,15 @@
 #include "common/program_folder.h"
 #include "common/sound.h"
 #include "records/notice_window.h"
-#include "table/design_cursors.h"
+#include "widgets/design_cursors.h"
 
 namespace falbrin::records {
 
 WindowHost::WindowHost(Settings& settings, QWidget* parent)
     : settings_(settings), parent_(parent) {}
 
-QCursor WindowHost::cursor(table::CursorRole role) {
-    return settings_.ownCursor ? table::OwnStillCursor(role) : table::SystemCursor(role);
+QCursor WindowHost::cursor(widgets::CursorRole role) {
+    return settings_.ownCursor ? widgets::OwnStillCursor(role) : widgets::SystemCursor(role);
 }
 
 void WindowHost::showNotice(const QString& first, const QString& second, const QString& link) {

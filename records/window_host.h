@@ -7,18 +7,18 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "records/settings.h"
-#include "table/design_host.h"
+#include "common/settings.h"
+#include "widgets/design_host.h"
 
 namespace falbrin::records {
 
-class WindowHost : public table::DesignHost {
+class WindowHost : public widgets::DesignHost {
   public:
     /// Windows opened through this host read and change settings; notices are centred on parent.
     explicit WindowHost(Settings& settings, QWidget* parent = nullptr);
 
     Settings& settings() override { return settings_; }
-    QCursor cursor(table::CursorRole role) override;
+    QCursor cursor(widgets::CursorRole role) override;
     void showNotice(const QString& first, const QString& second = {},
                     const QString& link = {}) override;
     void playSound(const QString& name) override;

@@ -3,16 +3,16 @@
 #include <QInputDialog>
 
 #include "common/qt_text.h"
+#include "common/settings.h"
 #include "game/word.h"
-#include "records/settings.h"
 #include "records/value_rows.h"
 
 namespace falbrin::records {
 
 namespace {
 
-using table::Look;
-using table::TZibCardsButton;
+using widgets::Look;
+using widgets::TZibCardsButton;
 
 // Where the parts of the window lie in the content area, in pixels.
 constexpr int kMargin = 16;
@@ -57,7 +57,7 @@ UsageCounters ShownUsageCounters(const std::optional<UsageCounters>& read) {
 }
 
 TFStat::TFStat(ClubHost& host, QWidget* parent)
-    : TDesignedForm(table::DesignedWindow::TFStat, host, parent), host_(host) {
+    : TDesignedForm(widgets::DesignedWindow::TFStat, host, parent), host_(host) {
     setWindowTitle(qText("Statistics"));
     QWidget* content = Content();
     const UsageCounters values = ShownUsageCounters(host.readUsageCounters());
@@ -111,13 +111,13 @@ void TFStat::ArrangeContent(Look) {
     PlaceValueRows(Labels, Values,
                    {QRect(kMargin, kFirstLine, width - 2 * kMargin, height), kLineStep, kLineHeight,
                     kValueWidth},
-                   RoleFont(table::FontRole::Small, kLineFontHeight),
-                   RoleFont(table::FontRole::Small, kLineFontHeight, true));
+                   RoleFont(widgets::FontRole::Small, kLineFontHeight),
+                   RoleFont(widgets::FontRole::Small, kLineFontHeight, true));
     Label0->setGeometry(kMargin, kNoteTop, width - 2 * kMargin, kLineHeight);
-    const int buttonsTop = height - kButtonBottomGap - table::kDefaultButtonHeight;
-    Button2->setGeometry(kMargin, buttonsTop, kButtonWidth, table::kDefaultButtonHeight);
+    const int buttonsTop = height - kButtonBottomGap - widgets::kDefaultButtonHeight;
+    Button2->setGeometry(kMargin, buttonsTop, kButtonWidth, widgets::kDefaultButtonHeight);
     Button1->setGeometry(width - kMargin - kOkWidth, buttonsTop, kOkWidth,
-                         table::kDefaultButtonHeight);
+                         widgets::kDefaultButtonHeight);
 }
 
 void ShowWorldStats(ClubHost& host, QWidget* parent) {

@@ -8,15 +8,15 @@
 #include <array>
 
 #include "records/club_host.h"
-#include "table/designed_form.h"
-#include "table/zib_cards_button.h"
+#include "widgets/designed_form.h"
+#include "widgets/zib_cards_button.h"
 
 namespace falbrin::records {
 
 /// The values of the ten counters: the service's answer, or "No Connect" first without one.
 UsageCounters ShownUsageCounters(const std::optional<UsageCounters>& read);
 
-class TFStat : public table::TDesignedForm {
+class TFStat : public widgets::TDesignedForm {
     Q_OBJECT
   public:
     explicit TFStat(ClubHost& host, QWidget* parent = nullptr);
@@ -24,14 +24,14 @@ class TFStat : public table::TDesignedForm {
     std::array<QLabel*, kUsageCounters> Labels;  ///< the names of the counters
     std::array<QLabel*, kUsageCounters> Values;  ///< their values
     QLabel* Label0;                              ///< since which version they are kept
-    table::TZibCardsButton* Button1;             ///< OK
-    table::TZibCardsButton* Button2;             ///< "I like this game!"
+    widgets::TZibCardsButton* Button1;           ///< OK
+    widgets::TZibCardsButton* Button2;           ///< "I like this game!"
 
     /// "I like this game!": a nick when the passport has none, then the like.
     void Button2Click();
 
   protected:
-    void ArrangeContent(table::Look look) override;
+    void ArrangeContent(widgets::Look look) override;
 
   private:
     ClubHost& host_;

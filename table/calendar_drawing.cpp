@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "common/calendar_table.h"
-#include "table/button_colours.h"
-#include "table/png_resource.h"
+#include "widgets/button_colours.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::table {
 
@@ -17,7 +17,7 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor ColourOfValue(Colour value) {
+QColor ColourOfValue(ColourValue value) {
     return QColor(RedOf(value), GreenOf(value), BlueOf(value));
 }
 
@@ -66,7 +66,7 @@ CalendarBuild BuildCalendarPages(const QString& fontName, int language, const QD
     // 2. Read the pictures; without the library there is no calendar.
     const QString library =
         QString::fromLatin1(calendar::kCalendarLibrary.data(), calendar::kCalendarLibrary.size());
-    const auto pictures = ReadPngResources(PictureNames(resolved), library, programFolder);
+    const auto pictures = widgets::ReadPngResources(PictureNames(resolved), library, programFolder);
     if (!pictures) {
         return {};
     }

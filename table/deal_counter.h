@@ -7,10 +7,10 @@
 namespace falbrin::table {
 
 /// The deal number in red in its frame.
-void DrawDealCounter(TImage& image, const TablePaint& paint, int dealNumber);
+void DrawDealCounter(widgets::TImage& image, const TablePaint& paint, int dealNumber);
 
 /// The seconds left on a square move clock: yellow on the red face below 8, red on the yellow
 /// face from 8; -1 only clears the control.
-void DrawTurnTimer(TImage& image, const TablePaint& paint, int seconds);
+void DrawTurnTimer(widgets::TImage& image, const TablePaint& paint, int seconds);
 
 }  // namespace falbrin::table

@@ -9,7 +9,7 @@
 #include "table/face_inversion.h"
 #include "table/picture_libraries.h"
 #include "table/picture_names.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::table {
 
@@ -54,7 +54,7 @@ std::optional<std::vector<QImage>> Faces(int style, std::span<const Pick> picks,
     const std::string_view library = FaceLibrary(style);
     if (library.empty()) {
         for (const Pick& pick : picks) {
-            faces.push_back(ReadBitmapResource(FaceResource(style, pick)));
+            faces.push_back(widgets::ReadBitmapResource(FaceResource(style, pick)));
         }
         return faces;
     }
@@ -62,7 +62,7 @@ std::optional<std::vector<QImage>> Faces(int style, std::span<const Pick> picks,
     for (const Pick& pick : picks) {
         names << FaceResource(style, pick);
     }
-    const auto pictures = ReadPngResources(names, Latin(library), programFolder);
+    const auto pictures = widgets::ReadPngResources(names, Latin(library), programFolder);
     if (!pictures) {
         return std::nullopt;
     }
@@ -85,12 +85,12 @@ std::vector<QImage> DeckListPictures(const QString& programFolder) {
     // 2. One opening per library.
     QHash<QString, QImage> found;
     for (auto it = namesOfLibrary.cbegin(); it != namesOfLibrary.cend(); ++it) {
-        if (const auto read = ReadPngResources(it.value(), it.key(), programFolder)) {
+        if (const auto read = widgets::ReadPngResources(it.value(), it.key(), programFolder)) {
             found.insert(*read);
         }
     }
     // 3. The built-in style from the program's own bitmaps, the others as the table shows them.
-    pictures[0] = ReadBitmapResource(FaceResource(0, kListFace));
+    pictures[0] = widgets::ReadBitmapResource(FaceResource(0, kListFace));
     for (int style = 1; style < kDeckStyleChoices; ++style) {
         pictures[static_cast<std::size_t>(style)] =
             AsOnTable(found.value(FaceResource(style, kListFace)), style, kListFace.rank);
@@ -106,9 +106,9 @@ std::optional<QImage> BackPreview(int backStyle, const QString& programFolder) {
     const QString name = QString::fromStdString(
         BackName(kPreviewBack, false, backStyle, CardSizeClass::Small, true));
     if (backStyle == 0) {
-        return ReadBitmapResource(name);
+        return widgets::ReadBitmapResource(name);
     }
-    const auto pictures = ReadPngResources({name}, Latin(BackLibrary()), programFolder);
+    const auto pictures = widgets::ReadPngResources({name}, Latin(BackLibrary()), programFolder);
     if (!pictures) {
         return std::nullopt;
     }

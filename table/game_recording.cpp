@@ -13,10 +13,10 @@
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/scale_png.h"
-#include "table/font_roles.h"
-#include "table/image_control.h"
 #include "table/recording_rules.h"
-#include "table/text_font.h"
+#include "widgets/font_roles.h"
+#include "widgets/image_control.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -40,8 +40,9 @@ QImage NoticePicture(const TablePaint& paint, QPoint at) {
     }
     QPainter painter(&picture);
     painter.drawImage(0, 0, bar);
-    painter.setFont(FontOfHeight(
-        paint.fonts.large, FontHeight(kRecordingNoticeTextHeight, paint.fonts.smallScale), false));
+    painter.setFont(widgets::FontOfHeight(
+        paint.fonts.large, widgets::FontHeight(kRecordingNoticeTextHeight, paint.fonts.smallScale),
+        false));
     painter.setPen(ToQColor(kColourRed));
     DrawCentredText(painter, qText("Creating a GIF..."), 0, kRecordingNoticeWidth,
                     kRecordingNoticeTextTop);
@@ -148,7 +149,7 @@ void GameRecording::Save() {
     }
     // 2. The notice, centred in the client area, shown and painted at once.
     const Rect place = RecordingNoticeRect(window->width(), window->height());
-    TImage notice(window);
+    widgets::TImage notice(window);
     notice.Place(QRect(place.left, place.top, place.width(), place.height()));
     notice.Picture() = NoticePicture(*host_.paint, notice.pos());
     notice.show();

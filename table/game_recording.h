@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "common/program_folder.h"
-#include "records/settings.h"
+#include "common/settings.h"
 #include "table/recorded_frames.h"
 #include "table/table_background.h"
 #include "table/table_paint.h"
@@ -23,7 +23,7 @@ namespace falbrin::table {
 /// What the recording asks of the main window.
 struct RecordingHost {
     QWidget* window = nullptr;
-    const records::Settings* settings = nullptr;
+    const Settings* settings = nullptr;
     const TablePaint* paint = nullptr;
     std::function<void()> hideMenuAnimation;     ///< hides the menu screen's left animation
     std::function<void()> repaintTrickArea;      ///< repaints the trick area

@@ -6,7 +6,7 @@
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
 #include "table/panel_pictures.h"
-#include "table/text_font.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -47,7 +47,7 @@ IntroScreen::IntroScreen(QSize size) : picture_(size, QImage::Format_RGB32) {
                    kOuterFrame.bottom() + 1);
     DrawBevelFrame(painter, kInnerFrame.left(), kInnerFrame.top(), kInnerFrame.right() + 1,
                    kInnerFrame.bottom() + 1);
-    painter.setFont(FontOfHeight(kTextFont, kTextHeight));
+    painter.setFont(widgets::FontOfHeight(kTextFont, kTextHeight));
     painter.setPen(ToQColor(kDateColour));
     DrawCentredText(painter, qText("October 18, 2022"), kTextLeft, kTextRight, kDateTop);
     painter.setPen(ToQColor(kCreditColour));
@@ -72,7 +72,7 @@ void IntroScreen::Tick() {
     ++frames_;
     QPainter painter(&picture_);
     // 2. The product name, letter by letter in the palette's colours.
-    painter.setFont(Crisp(FontOfHeight(kLetterFont, kLetterHeight, true)));
+    painter.setFont(Crisp(widgets::FontOfHeight(kLetterFont, kLetterHeight, true)));
     const QList<uint> letters = name_.toUcs4();
     const int ascent = painter.fontMetrics().ascent();
     for (int k = 1; k <= static_cast<int>(letters.size()); ++k) {

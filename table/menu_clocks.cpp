@@ -7,7 +7,7 @@
 #include "table/counter_display_rules.h"
 #include "table/panel_pictures.h"
 #include "table/panel_rules.h"
-#include "table/text_font.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -82,7 +82,7 @@ Shown ShownFor(int mode, const CounterValues& v) {
 
 }  // namespace
 
-void DrawMenuClock(TImage& image, const TablePaint& paint, const QTime& now) {
+void DrawMenuClock(widgets::TImage& image, const TablePaint& paint, const QTime& now) {
     if (!ShowsMenuClocks(paint.scaling->scale)) {
         image.hide();
         return;
@@ -107,7 +107,7 @@ void DrawMenuClock(TImage& image, const TablePaint& paint, const QTime& now) {
     image.Refresh();
 }
 
-void DrawCounterDisplay(TImage& image, const TablePaint& paint, int mode,
+void DrawCounterDisplay(widgets::TImage& image, const TablePaint& paint, int mode,
                         const CounterValues& values) {
     if (!ShowsMenuClocks(paint.scaling->scale)) {
         image.hide();
@@ -126,7 +126,7 @@ void DrawCounterDisplay(TImage& image, const TablePaint& paint, int mode,
     const QString icon = QString::fromLatin1(look.icon.data(), look.icon.size());
     painter.drawImage(kIcon, StretchedPicture(icon, QSize(kIconSize, kIconSize)));
     if (!look.label.empty()) {
-        painter.setFont(FontOfPoints(kLabelFont, kLabelPoints));
+        painter.setFont(widgets::FontOfPoints(kLabelFont, kLabelPoints));
         painter.setPen(ToQColor(look.labelColour));
         TextAt(painter, kLabel, QString::fromLatin1(look.label.data(), look.label.size()));
     }
@@ -143,7 +143,7 @@ void DrawCounterDisplay(TImage& image, const TablePaint& paint, int mode,
     }
     // 4. The unit letter of a shortened number.
     if (!shown.unit.isEmpty()) {
-        painter.setFont(FontOfPoints(kLabelFont, kUnitPoints, true));
+        painter.setFont(widgets::FontOfPoints(kLabelFont, kUnitPoints, true));
         painter.setPen(ToQColor(kUnitColour));
         TextAt(painter, kUnit, shown.unit);
     }

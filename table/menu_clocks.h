@@ -24,10 +24,10 @@ struct CounterValues {
 };
 
 /// Draws the clock at a time of day; hidden below the factor 1.6.
-void DrawMenuClock(TImage& image, const TablePaint& paint, const QTime& now);
+void DrawMenuClock(widgets::TImage& image, const TablePaint& paint, const QTime& now);
 
 /// Draws the counter display in mode 1..7 and sets its hint; hidden below the factor 1.6.
-void DrawCounterDisplay(TImage& image, const TablePaint& paint, int mode,
+void DrawCounterDisplay(widgets::TImage& image, const TablePaint& paint, int mode,
                         const CounterValues& values);
 
 /// The size of both panels.

@@ -6,7 +6,7 @@
 #include "common/qt_colour.h"
 #include "table/panel_layout.h"
 #include "table/panel_pictures.h"
-#include "table/text_font.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -33,7 +33,8 @@ QString PlatePicture(char colour) {
     }
 }
 
-void DrawNamePlate(TImage& image, const TablePaint& paint, const QString& text, char colour) {
+void DrawNamePlate(widgets::TImage& image, const TablePaint& paint, const QString& text,
+                   char colour) {
     const Scaling& s = *paint.scaling;
     // 1. The background; an empty text stops here.
     paint.Background(image);
@@ -42,7 +43,7 @@ void DrawNamePlate(TImage& image, const TablePaint& paint, const QString& text, 
         // 2.-4. The plate, at its own size in the smallest window, else scaled to the control.
         const QString plate = PlatePicture(colour);
         if (!plate.isEmpty()) {
-            if (s.windowSize == 1) {
+            if (s.windowSize == kSmallestWindowSize) {
                 painter.drawImage(0, 0, BuiltinPicture(plate));
             } else {
                 painter.drawImage(0, 0, StretchedPicture(plate + QLatin1Char('B'), image.size()));
@@ -54,12 +55,13 @@ void DrawNamePlate(TImage& image, const TablePaint& paint, const QString& text, 
             trimmed.chop(1);
         }
         const int height = PlateTextHeight(s, paint.fonts.smallScale, [&](int h) {
-            return TextWidth(FontOfHeight(paint.fonts.small, h, true), trimmed);
+            return widgets::TextWidth(widgets::FontOfHeight(paint.fonts.small, h, true), trimmed);
         });
         // 5. Bold and white, centred across the plate's design width and vertically.
-        painter.setFont(FontOfHeight(paint.fonts.small, height, true));
+        painter.setFont(widgets::FontOfHeight(paint.fonts.small, height, true));
         painter.setPen(ToQColor(kTextColour));
-        const TextPlace place = PlateTextPlace(s, image.height(), TextHeight(painter.font()));
+        const TextPlace place =
+            PlateTextPlace(s, image.height(), widgets::TextHeight(painter.font()));
         DrawCentredText(painter, trimmed, place.left, place.right, place.top);
     }
     image.Refresh();

@@ -10,7 +10,8 @@ namespace falbrin::table {
 
 /// Writes text on the plate of a colour letter ("b" blue, "g" green, "r" red, "y" yellow, "o"
 /// violet; any other letter draws no plate); an empty text only clears the control.
-void DrawNamePlate(TImage& image, const TablePaint& paint, const QString& text, char colour);
+void DrawNamePlate(widgets::TImage& image, const TablePaint& paint, const QString& text,
+                   char colour);
 
 /// The plate picture of a colour letter ("SPBlue" ...), empty for other letters.
 QString PlatePicture(char colour);

@@ -74,7 +74,7 @@ GifControlsState GifControlsFor(int windowSize, bool saveGamesAsGif) {
 }
 
 bool BackgroundListsAvailable(int menuDesign, int tableDesign) {
-    return !(menuDesign == 1 && tableDesign == 1);
+    return !(menuDesign == kPurpleDesign && tableDesign == kPurpleDesign);
 }
 
 bool AcceptedFontScale(int percent) {

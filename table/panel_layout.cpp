@@ -1,6 +1,6 @@
 #include "table/panel_layout.h"
 
-#include "table/font_roles.h"
+#include "widgets/font_roles.h"
 
 namespace falbrin::table {
 
@@ -57,7 +57,7 @@ int PlateTextHeight(const Scaling& s, int smallFontScale, const std::function<in
     const int fit = s.ScaledLength(kPlateFitWidth);
     int height = 0;
     for (int nominal : kPlateTextHeights) {
-        height = FontHeight(s.ScaledLength(nominal), smallFontScale);
+        height = widgets::FontHeight(s.ScaledLength(nominal), smallFontScale);
         if (widthAt(height) <= fit) {
             break;
         }

@@ -14,21 +14,21 @@ constexpr std::array<Numbers, 4> kNumbers{{{0, 31}, {-21, 32}, {-11, 33}, {-4, 3
 // The frame step of the animation timer, a divisor of every frame delay worth keeping.
 constexpr int kTickMs = 10;
 
-std::size_t Index(CursorRole role) {
+std::size_t Index(widgets::CursorRole role) {
     return static_cast<std::size_t>(role);
 }
 
 }  // namespace
 
-int CursorNumber(CursorRole role, bool ownCursor) {
+int CursorNumber(widgets::CursorRole role, bool ownCursor) {
     const Numbers& n = kNumbers[Index(role)];
     return ownCursor ? n.own : n.system;
 }
 
 ProgramCursors::ProgramCursors() {
-    for (CursorRole role :
-         {CursorRole::Arrow, CursorRole::Hand, CursorRole::Wait, CursorRole::Edit}) {
-        cursors_[Index(role)].own = OwnCursorAnimation(role);
+    for (widgets::CursorRole role : {widgets::CursorRole::Arrow, widgets::CursorRole::Hand,
+                                     widgets::CursorRole::Wait, widgets::CursorRole::Edit}) {
+        cursors_[Index(role)].own = widgets::OwnCursorAnimation(role);
     }
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     timer_.start(kTickMs);
@@ -43,20 +43,20 @@ void ProgramCursors::SetOwnCursor(bool own) {
     }
 }
 
-void ProgramCursors::Apply(QWidget* widget, CursorRole role) {
+void ProgramCursors::Apply(QWidget* widget, widgets::CursorRole role) {
     applied_.insert(widget, {QPointer<QWidget>(widget), role});
     widget->setCursor(Current(role));
 }
 
-QCursor ProgramCursors::Current(CursorRole role) const {
+QCursor ProgramCursors::Current(widgets::CursorRole role) const {
     const Animated& a = cursors_[Index(role)];
     if (!own_ || a.own.frames.isEmpty()) {
-        return SystemCursor(role);
+        return widgets::SystemCursor(role);
     }
     return a.own.frames[a.frame];
 }
 
-int ProgramCursors::FrameCount(CursorRole role) const {
+int ProgramCursors::FrameCount(widgets::CursorRole role) const {
     return static_cast<int>(cursors_[Index(role)].own.frames.size());
 }
 

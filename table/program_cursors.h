@@ -12,13 +12,13 @@
 #include <QWidget>
 #include <array>
 
-#include "table/design_cursors.h"
+#include "widgets/design_cursors.h"
 
 namespace falbrin::table {
 
 /// The screen cursor number of a role: the system's (0, -21, -11, -4) or the program's
 /// (31..34) with the own-cursor setting.
-int CursorNumber(CursorRole role, bool ownCursor);
+int CursorNumber(widgets::CursorRole role, bool ownCursor);
 
 class ProgramCursors : public QObject {
   public:
@@ -29,22 +29,22 @@ class ProgramCursors : public QObject {
     void SetOwnCursor(bool own);
     bool OwnCursor() const { return own_; }
     /// Gives a widget a cursor of the table, animated while it lasts.
-    void Apply(QWidget* widget, CursorRole role);
+    void Apply(QWidget* widget, widgets::CursorRole role);
     /// The cursor a role shows now (its current frame).
-    QCursor Current(CursorRole role) const;
+    QCursor Current(widgets::CursorRole role) const;
     /// Number of frames of a role's own cursor (0 when it could not be read).
-    int FrameCount(CursorRole role) const;
+    int FrameCount(widgets::CursorRole role) const;
 
   private:
     struct Animated {
-        OwnCursorFrames own;
+        widgets::OwnCursorFrames own;
         int frame = 0;
         int elapsedMs = 0;
     };
     void Tick();
 
     std::array<Animated, 4> cursors_;
-    QHash<QWidget*, std::pair<QPointer<QWidget>, CursorRole>> applied_;
+    QHash<QWidget*, std::pair<QPointer<QWidget>, widgets::CursorRole>> applied_;
     QTimer timer_;
     bool own_ = true;
 };

@@ -38,19 +38,6 @@ constexpr int kNarrowStockShift = 5;
 
 }  // namespace
 
-int Nearest(double v) {
-    const double floor = std::floor(v);
-    const double fraction = v - floor;
-    if (fraction > 0.5) {
-        return static_cast<int>(floor) + 1;
-    }
-    if (fraction < 0.5) {
-        return static_cast<int>(floor);
-    }
-    const auto lower = static_cast<long long>(floor);
-    return static_cast<int>(lower % 2 == 0 ? lower : lower + 1);
-}
-
 int Scaling::ScaledLeft(double x, double w) const {
     return Nearest(scaleX * x) + Nearest((scaleX - scale) * w / 2);
 }
@@ -122,7 +109,7 @@ CardSize CardSizeFor(double scale, bool wideFaces) {
 }
 
 int StockShiftFor(bool wideFaces, int windowSize) {
-    return (wideFaces || windowSize == 1) ? 0 : kNarrowStockShift;
+    return (wideFaces || windowSize == kSmallestWindowSize) ? 0 : kNarrowStockShift;
 }
 
 bool ShowsMenuClocks(double scale) {

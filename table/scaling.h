@@ -3,6 +3,9 @@
 // Pure arithmetic, shared by the table, the menu screen and the tests.
 #pragma once
 
+#include "common/rounding.h"
+#include "common/settings.h"
+
 namespace falbrin::table {
 
 inline constexpr int kDesignWidth = 760;
@@ -11,12 +14,9 @@ inline constexpr int kWindowSizeCount = 5;
 /// Window size 2 fills the screen's work area; the others have fixed client sizes.
 inline constexpr int kFillScreenWindowSize = 2;
 
-/// v rounded to the nearest integer, halves to the even neighbour.
-int Nearest(double v);
-
 /// The three scale factors and the client size of one window size.
 struct Scaling {
-    int windowSize = 1;
+    int windowSize = kSmallestWindowSize;
     int clientWidth = kDesignWidth;
     int clientHeight = kDesignHeight;
     double scaleX = 1.0;

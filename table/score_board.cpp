@@ -4,11 +4,11 @@
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
-#include "table/font_roles.h"
 #include "table/panel_layout.h"
 #include "table/panel_pictures.h"
 #include "table/panel_rules.h"
-#include "table/text_font.h"
+#include "widgets/font_roles.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -40,17 +40,18 @@ void DrawField(QPainter& painter, const QImage& board, const Rect& patch, const 
     if (value == game::kFieldCleared) {
         return;
     }
-    painter.setFont(FontOfHeight(fonts.large, FontHeight(place.nominalHeight, fonts.largeScale)));
+    painter.setFont(widgets::FontOfHeight(
+        fonts.large, widgets::FontHeight(place.nominalHeight, fonts.largeScale)));
     painter.setPen(ToQColor(colour));
     DrawCentredText(painter, text, place.left, place.right, place.top);
 }
 
 }  // namespace
 
-void DrawScoreBoard(TImage& image, const TablePaint& paint, int player,
+void DrawScoreBoard(widgets::TImage& image, const TablePaint& paint, int player,
                     const game::ScoreBoard& board, bool highlight) {
     const Scaling& s = *paint.scaling;
-    const bool small = s.windowSize == 1;
+    const bool small = s.windowSize == kSmallestWindowSize;
     const QString name = small ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg");
     const ScoreBoardLayout layout = BoardLayout(s);
     // 1. A full redraw puts the board picture over the background.

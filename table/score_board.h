@@ -10,7 +10,7 @@ namespace falbrin::table {
 
 /// Draws player 1's or 2's board; the numbers may be the field markers of game/presentation.h.
 /// With highlight the top number is red (the final result of a game).
-void DrawScoreBoard(TImage& image, const TablePaint& paint, int player,
+void DrawScoreBoard(widgets::TImage& image, const TablePaint& paint, int player,
                     const game::ScoreBoard& board, bool highlight);
 
 }  // namespace falbrin::table

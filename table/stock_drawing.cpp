@@ -7,7 +7,7 @@
 #include "table/panel_pictures.h"
 #include "table/picture_names.h"
 #include "table/stock_layout.h"
-#include "table/text_font.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::table {
 
@@ -34,7 +34,7 @@ void DrawPlate(QPainter& painter, std::string_view name, const Rect& place, bool
 
 }  // namespace
 
-void DrawStock(TImage& image, const TablePaint& paint, game::CardCode trumpCard,
+void DrawStock(widgets::TImage& image, const TablePaint& paint, game::CardCode trumpCard,
                game::Suit trumpSuit, int position) {
     const Scaling& s = *paint.scaling;
     const CardImages& cards = *paint.cards;
@@ -53,10 +53,12 @@ void DrawStock(TImage& image, const TablePaint& paint, game::CardCode trumpCard,
             for (int top : plan.backTops) {
                 cards.DrawRotatedCardBack(painter, 0, top);
             }
-            painter.setFont(FontOfHeight(kCounterFont, s.ScaledLength(kCounterTextHeight), true));
+            painter.setFont(
+                widgets::FontOfHeight(kCounterFont, s.ScaledLength(kCounterTextHeight), true));
             painter.setPen(ToQColor(kCounterColour));
             DrawCentredText(painter, QString::number(plan.remaining), plan.counterLeft,
-                            plan.counterRight, StockCounterTop(s, TextHeight(painter.font())));
+                            plan.counterRight,
+                            StockCounterTop(s, widgets::TextHeight(painter.font())));
         } else {
             // 4. The empty stock and the trump suit's symbol.
             DrawPlate(painter, EmptyStockPlateName(s.windowSize), plan.emptyPlate,

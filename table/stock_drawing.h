@@ -10,7 +10,7 @@ namespace falbrin::table {
 
 /// Paints the stock area for a stock position 17..65 (100 only clears it); the trump card "##"
 /// is not shown.
-void DrawStock(TImage& image, const TablePaint& paint, game::CardCode trumpCard,
+void DrawStock(widgets::TImage& image, const TablePaint& paint, game::CardCode trumpCard,
                game::Suit trumpSuit, int position);
 
 }  // namespace falbrin::table

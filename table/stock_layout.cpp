@@ -27,7 +27,7 @@ constexpr int kLargeSymbolHalf = 20;
 
 StockPlan PlanStock(const Scaling& s, int position, int stockShift) {
     StockPlan plan;
-    plan.platesAtOwnSize = s.windowSize == 1;
+    plan.platesAtOwnSize = s.windowSize == kSmallestWindowSize;
     // 1. Position 100 only clears the area.
     if (position == kStockCleared) {
         plan.clearOnly = true;
@@ -71,7 +71,7 @@ StockPlan PlanStock(const Scaling& s, int position, int stockShift) {
 }
 
 int StockCounterTop(const Scaling& s, int textHeight) {
-    if (s.windowSize == 1) {
+    if (s.windowSize == kSmallestWindowSize) {
         return s.ScaledLength(kSmallCounterTop);
     }
     return s.ScaledLength(kCounterPlate.y) +

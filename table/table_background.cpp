@@ -77,7 +77,7 @@ bool TableBackground::LoadBackground(bool designOne, BackgroundChoice& choice,
 }
 
 void TableBackground::SetPicture(const QImage& picture, const Scaling& scaling) {
-    picture_ = scaling.windowSize == 1
+    picture_ = scaling.windowSize == kSmallestWindowSize
                    ? picture.convertToFormat(QImage::Format_RGB32)
                    : Stretched(picture, QSize(scaling.clientWidth, scaling.clientHeight));
 }

@@ -6,27 +6,10 @@
 
 #include <array>
 
+#include "common/geometry.h"
 #include "table/scaling.h"
 
 namespace falbrin::table {
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 /// The table's image areas, in the order in which they are placed.
 enum class TableArea : int {

@@ -7,9 +7,9 @@
 #include <QString>
 
 #include "table/card_images.h"
-#include "table/image_control.h"
 #include "table/scaling.h"
 #include "table/table_background.h"
+#include "widgets/image_control.h"
 
 namespace falbrin::table {
 
@@ -29,7 +29,7 @@ struct TablePaint {
     PanelFonts fonts;
 
     /// Fills a control's picture with the background behind it.
-    void Background(TImage& image) const {
+    void Background(widgets::TImage& image) const {
         background->DrawBehind(image.Picture(), image.pos(), windowColour);
     }
 };

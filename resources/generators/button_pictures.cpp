@@ -14,14 +14,14 @@
 #include <QPainterPath>
 
 #include "resources/generators/artlib/resource_folder.h"
-#include "table/button_colours.h"
-#include "table/button_geometry.h"
+#include "widgets/button_colours.h"
+#include "widgets/button_geometry.h"
 
 namespace {
 
-using falbrin::table::ButtonPart;
-using falbrin::table::ButtonPictureName;
-using falbrin::table::Colour;
+using falbrin::widgets::ButtonPart;
+using falbrin::widgets::ButtonPictureName;
+using falbrin::widgets::Colour;
 
 constexpr int kGroups = 3;
 /// Width of the middle pictures; the button stretches them.
@@ -42,13 +42,13 @@ constexpr double kShineTop = 2.0;
 constexpr double kShineInset = 0.45;
 
 QColor ToQColor(Colour c) {
-    return QColor(falbrin::table::RedOf(c), falbrin::table::GreenOf(c), falbrin::table::BlueOf(c));
+    return QColor(falbrin::RedOf(c), falbrin::GreenOf(c), falbrin::BlueOf(c));
 }
 
 /// A bar-wide band whose rows follow the middle gradient table of a group.
 QImage GradientBand(int group, int width, int height) {
     QImage band(width, height, QImage::Format_ARGB32_Premultiplied);
-    const auto lines = falbrin::table::MiddleGradient(group);
+    const auto lines = falbrin::widgets::MiddleGradient(group);
     for (int y = 0; y < height; ++y) {
         const QRgb c = ToQColor(lines[y]).rgba();
         for (int x = 0; x < width; ++x) {
@@ -82,7 +82,7 @@ QImage UsualBar(int group, int cap, int width, int height) {
     p.fillRect(QRectF(width - cap, 0, cap, height), right);
     // 4. The outline in the table's border colour (its first line).
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(QPen(ToQColor(falbrin::table::MiddleGradient(group).front()), 1));
+    p.setPen(QPen(ToQColor(falbrin::widgets::MiddleGradient(group).front()), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     return bar;
@@ -122,9 +122,9 @@ QImage PillBar(int cap, int width, int height) {
 }
 
 void SaveGroup(falbrin::art::ResourceFolder& folder, int group, bool nata) {
-    const int cap = falbrin::table::GroupCapWidth(group);
+    const int cap = falbrin::widgets::GroupCapWidth(group);
     const int height =
-        falbrin::table::HeightOf(static_cast<falbrin::table::THeightSB>(group - 1)) - 1;
+        falbrin::widgets::HeightOf(static_cast<falbrin::widgets::THeightSB>(group - 1)) - 1;
     const int width = 2 * cap + kMiddleWidth;
     const QImage bar = nata ? PillBar(cap, width, height) : UsualBar(group, cap, width, height);
     const auto save = [&](ButtonPart part, int x, int w) {

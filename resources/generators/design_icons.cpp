@@ -21,11 +21,11 @@
 #include "resources/generators/artlib/resource_folder.h"
 #include "resources/generators/artlib/sparkle.h"
 #include "resources/generators/artlib/suit_shapes.h"
-#include "table/window_designs.h"
+#include "widgets/window_designs.h"
 
 namespace {
 
-using falbrin::table::kIconSize;
+using falbrin::widgets::kIconSize;
 constexpr double kPi = std::numbers::pi;
 constexpr double kCentre = kIconSize / 2.0;
 // Everything is drawn this many times larger, then scaled down smoothly.
@@ -301,7 +301,7 @@ int main(int argc, char** argv) {
     return falbrin::art::RunGenerator(
         argc, argv, [](falbrin::art::ResourceFolder& out, const QStringList&) {
             std::map<std::string_view, int> strips;
-            for (const auto& row : falbrin::table::DesignRows()) {
+            for (const auto& row : falbrin::widgets::DesignRows()) {
                 if (!row.purple.iconStrip.empty()) {
                     strips[row.purple.iconStrip] = row.purple.iconFrames;
                 }

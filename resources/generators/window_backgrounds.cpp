@@ -12,12 +12,12 @@
 
 #include "resources/generators/artlib/resource_folder.h"
 #include "resources/generators/artlib/suit_shapes.h"
-#include "table/window_designs.h"
+#include "widgets/window_designs.h"
 
 namespace {
 
-using falbrin::table::kIconSize;
-using falbrin::table::WindowDesignRow;
+using falbrin::widgets::kIconSize;
+using falbrin::widgets::WindowDesignRow;
 
 constexpr int kJpegQuality = 90;
 /// The lattice of suit symbols: spacing and symbol size.
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     return falbrin::art::RunGenerator(
         argc, argv, [](falbrin::art::ResourceFolder& out, const QStringList&) {
             std::set<std::string_view> made;
-            for (const WindowDesignRow& row : falbrin::table::DesignRows()) {
+            for (const WindowDesignRow& row : falbrin::widgets::DesignRows()) {
                 const std::string_view name = row.purple.background;
                 if (!name.empty() && made.insert(name).second) {
                     out.saveJpeg(

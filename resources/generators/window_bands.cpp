@@ -13,12 +13,12 @@
 
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/resource_folder.h"
-#include "table/window_designs.h"
+#include "widgets/window_designs.h"
 
 namespace {
 
-using falbrin::table::BandSize;
-using falbrin::table::PictureSize;
+using falbrin::widgets::BandSize;
+using falbrin::widgets::PictureSize;
 
 // Everything is drawn this many times larger, then scaled down smoothly.
 constexpr int kOversample = 3;
@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
         argc, argv, [](falbrin::art::ResourceFolder& out, const QStringList&) {
             std::set<std::string_view> bands;
             std::set<std::string_view> ribbons;
-            for (const auto& row : falbrin::table::DesignRows()) {
-                if (!falbrin::table::HasNoBands(row)) {
+            for (const auto& row : falbrin::widgets::DesignRows()) {
+                if (!falbrin::widgets::HasNoBands(row)) {
                     bands.insert(row.band);
                     ribbons.insert(row.ribbon);
                 }

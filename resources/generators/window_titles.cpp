@@ -15,14 +15,14 @@
 #include "resources/generators/artlib/lettering.h"
 #include "resources/generators/artlib/resource_folder.h"
 #include "resources/generators/artlib/suit_shapes.h"
-#include "table/window_designs.h"
+#include "widgets/window_designs.h"
 
 namespace {
 
-using falbrin::table::BandSize;
-using falbrin::table::DesignRows;
-using falbrin::table::kIconSize;
-using falbrin::table::WindowDesignRow;
+using falbrin::widgets::BandSize;
+using falbrin::widgets::DesignRows;
+using falbrin::widgets::kIconSize;
+using falbrin::widgets::WindowDesignRow;
 
 /// The languages that have pictures of their own (those after Czech use the English ones).
 constexpr int kSuffixLanguages = 8;
@@ -45,9 +45,9 @@ QString Title(const WindowDesignRow& row, int language) {
 }
 
 /// A title's name in a language: with the suffix where the picture carries one.
-QString Named(const falbrin::table::TitlePicture& picture, int language) {
+QString Named(const falbrin::widgets::TitlePicture& picture, int language) {
     return QString::fromStdString(
-        falbrin::table::PictureName(picture, falbrin::LanguageSuffix(language)));
+        falbrin::widgets::PictureName(picture, falbrin::LanguageSuffix(language)));
 }
 
 /// Narrows a box centred at cx so that it keeps clear of the purple icon and the window's edges.
@@ -69,7 +69,7 @@ double FreeHalfWidth(const WindowDesignRow& row, double cx, double top, double b
 /// at both ends and the title engraved in the middle.
 QImage ConciseStrip(const WindowDesignRow& row, int language) {
     const int w = row.clientWidth;
-    const int h = falbrin::table::kConciseBandHeight;
+    const int h = falbrin::widgets::kConciseBandHeight;
     QImage strip(w, h, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
                 for (int language = 0; language < kSuffixLanguages; ++language) {
                     const std::string_view suffix = falbrin::LanguageSuffix(language);
                     const bool englishOrOwn = language == falbrin::kEnglish;
-                    if (!falbrin::table::HasNoBands(row)) {
+                    if (!falbrin::widgets::HasNoBands(row)) {
                         // 1. The concise strip and 2. the ribbon's title, per suffix or once.
                         if (row.concise.suffix || englishOrOwn) {
                             save(Named(row.concise, language), ConciseStrip(row, language));
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
                         }
                     }
                     // 3. The purple overlay where no ribbon title serves as one.
-                    const std::string overlay = falbrin::table::OverlayName(row, suffix);
+                    const std::string overlay = falbrin::widgets::OverlayName(row, suffix);
                     if (!overlay.empty()) {
                         save(QString::fromStdString(overlay), PurpleTitle(row, language));
                     }

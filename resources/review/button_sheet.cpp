@@ -7,12 +7,12 @@
 
 #include <array>
 
-#include "table/zib_cards_button.h"
+#include "widgets/zib_cards_button.h"
 
 namespace {
 
-using falbrin::table::TColorSB;
-using falbrin::table::TZibCardsButton;
+using falbrin::widgets::TColorSB;
+using falbrin::widgets::TZibCardsButton;
 
 constexpr int kCellWidth = 118;
 constexpr int kCellHeight = 66;
@@ -38,7 +38,7 @@ const std::array<Column, 9> kColumns{{
     {"30 focused", 30, TZibCardsButton::Focused, 0},
     {"45 light 40", 45, TZibCardsButton::Focused, 40},
 }};
-const std::array<const char*, falbrin::table::kColorSBCount> kStyleNames{
+const std::array<const char*, falbrin::widgets::kColorSBCount> kStyleNames{
     "DRed", "DGreen", "DBlue", "DNavy", "DYellow", "DViolet", "DOrang", "DCards"};
 
 }  // namespace
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         return 2;
     }
-    const int rows = 2 * falbrin::table::kColorSBCount;
+    const int rows = 2 * falbrin::widgets::kColorSBCount;
     QImage sheet(kLabelWidth + kCellWidth * static_cast<int>(kColumns.size()),
                  kHeaderHeight + kCellHeight * rows, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(kBackground);
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     font.setBold(true);
     button.setFont(font);
     for (int row = 0; row < rows; ++row) {
-        const bool nata = row >= falbrin::table::kColorSBCount;
-        const auto style = static_cast<TColorSB>(row % falbrin::table::kColorSBCount);
+        const bool nata = row >= falbrin::widgets::kColorSBCount;
+        const auto style = static_cast<TColorSB>(row % falbrin::widgets::kColorSBCount);
         const int top = kHeaderHeight + kCellHeight * row;
         p.setPen(Qt::black);
         p.drawText(QRect(4, top, kLabelWidth, kCellHeight), Qt::AlignVCenter | Qt::AlignLeft,

@@ -10,7 +10,7 @@
 #include "common/calendar_pages.h"
 #include "common/calendar_table.h"
 #include "table/calendar_drawing.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
         names << Q(page.view.base) << Q(page.view.picture.name);
     }
     names.removeDuplicates();
-    const auto pictures = table::ReadPngResources(names, Q(calendar::kCalendarLibrary),
-                                                  QString::fromLocal8Bit(argv[1]));
+    const auto pictures = widgets::ReadPngResources(names, Q(calendar::kCalendarLibrary),
+                                                    QString::fromLocal8Bit(argv[1]));
     if (!pictures) {
         std::fputs("falbrin-calendar-sheet: no calendar library\n", stderr);
         return 1;

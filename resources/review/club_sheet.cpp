@@ -21,7 +21,7 @@
 #include "records/welcome_window.h"
 #include "records/world_stats_window.h"
 #include "resources/review/window_shots.h"
-#include "tests/records/club_fixture.h"
+#include "testing/club_fixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ using namespace falbrin;
 using namespace falbrin::records;
 using falbrin::review::LookName;
 using falbrin::review::Sheet;
-using falbrin::table::Look;
+using falbrin::widgets::Look;
 
 constexpr char kLibraryName[] = "ZibCGraph1.dll";
 
@@ -41,7 +41,7 @@ class SheetHost : public ClubHost {
         settings_.likeSent = false;
     }
     Settings& settings() override { return settings_; }
-    QCursor cursor(table::CursorRole) override { return QCursor(Qt::ArrowCursor); }
+    QCursor cursor(widgets::CursorRole) override { return QCursor(Qt::ArrowCursor); }
     void showNotice(const QString& first, const QString&, const QString&) override {
         std::fprintf(stderr, "notice: %s\n", qPrintable(first));
     }
@@ -82,7 +82,7 @@ game::DealState SampleDeal() {
     return deal;
 }
 
-using Window = std::unique_ptr<table::TDesignedForm>;
+using Window = std::unique_ptr<widgets::TDesignedForm>;
 
 /// The windows of the sheets, each opened as the review shows it.
 struct Opened {

@@ -16,13 +16,13 @@
 #include "common/start_up.h"
 #include "common/word_table.h"
 #include "records/options_window.h"
-#include "tests/records/options_host_recorder.h"
+#include "testing/options_host_recorder.h"
 
 namespace {
 
 using falbrin::records::OptionsHostRecorder;
 using falbrin::records::TFormOptions;
-using falbrin::table::Look;
+using falbrin::widgets::Look;
 
 struct LookChoice {
     bool purple;
@@ -50,7 +50,7 @@ void ReportClipped(const QWidget* page, const QString& where) {
         if (!b->isVisible()) {
             continue;
         }
-        const bool bar = qobject_cast<const falbrin::table::TZibCardsButton*>(b) != nullptr;
+        const bool bar = qobject_cast<const falbrin::widgets::TZibCardsButton*>(b) != nullptr;
         const int needed =
             bar ? QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16 : b->sizeHint().width();
         const int low = bar ? 30 : b->sizeHint().height();

@@ -22,19 +22,19 @@
 #include "records/speed_window.h"
 #include "records/top_ten_window.h"
 #include "resources/review/window_shots.h"
-#include "table/design_cursors.h"
+#include "widgets/design_cursors.h"
 
 namespace {
 
-using falbrin::table::Look;
+using falbrin::widgets::Look;
 
 /// A host with settings of its own that writes notices to the console.
-class SheetHost : public falbrin::table::DesignHost {
+class SheetHost : public falbrin::widgets::DesignHost {
   public:
     explicit SheetHost(QString folder) : folder_(std::move(folder)) {}
-    falbrin::records::Settings& settings() override { return settings_; }
-    QCursor cursor(falbrin::table::CursorRole role) override {
-        return falbrin::table::SystemCursor(role);
+    falbrin::Settings& settings() override { return settings_; }
+    QCursor cursor(falbrin::widgets::CursorRole role) override {
+        return falbrin::widgets::SystemCursor(role);
     }
     void showNotice(const QString& first, const QString&, const QString&) override {
         std::fprintf(stderr, "notice: %s\n", qPrintable(first));
@@ -44,11 +44,11 @@ class SheetHost : public falbrin::table::DesignHost {
     bool openUrl(const QUrl&) override { return true; }
 
   private:
-    falbrin::records::Settings settings_;
+    falbrin::Settings settings_;
     QString folder_;
 };
 
-using Opener = std::function<std::unique_ptr<falbrin::table::TDesignedForm>(SheetHost&)>;
+using Opener = std::function<std::unique_ptr<falbrin::widgets::TDesignedForm>(SheetHost&)>;
 using falbrin::review::LookName;
 using falbrin::review::Sheet;
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     SheetHost host(programFolder);
 
     using namespace falbrin::records;
-    using Window = std::unique_ptr<falbrin::table::TDesignedForm>;
+    using Window = std::unique_ptr<falbrin::widgets::TDesignedForm>;
     const std::vector<std::pair<QString, Opener>> windows{
         {QStringLiteral("notice"),
          [](SheetHost& h) -> Window {

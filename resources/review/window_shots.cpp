@@ -8,7 +8,7 @@ namespace falbrin::review {
 
 namespace {
 
-using table::Look;
+using widgets::Look;
 
 constexpr int kGap = 16;
 constexpr int kLabelHeight = 24;
@@ -18,9 +18,9 @@ const QColor kSheetColour(90, 96, 104);
 
 }  // namespace
 
-QImage ShotInLook(records::Settings& settings, const WindowOpener& open, Look look) {
+QImage ShotInLook(Settings& settings, const WindowOpener& open, Look look) {
     settings.auxDesignPurple = look == Look::Purple;
-    settings.auxDesign = look == Look::Purple ? table::kFallbackDesign : static_cast<int>(look);
+    settings.auxDesign = look == Look::Purple ? widgets::kFallbackDesign : static_cast<int>(look);
     auto window = open();
     window->show();
     for (int i = 0; i < kSettleSteps; ++i) {

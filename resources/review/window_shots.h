@@ -10,19 +10,19 @@
 #include <utility>
 #include <vector>
 
-#include "records/settings.h"
-#include "table/designed_form.h"
+#include "common/settings.h"
+#include "widgets/designed_form.h"
 
 namespace falbrin::review {
 
 /// Opens a window (with the look already chosen in the settings).
-using WindowOpener = std::function<std::unique_ptr<table::TDesignedForm>()>;
+using WindowOpener = std::function<std::unique_ptr<widgets::TDesignedForm>()>;
 
 /// The window opened in a look, shown for a moment and grabbed.
-QImage ShotInLook(records::Settings& settings, const WindowOpener& open, table::Look look);
+QImage ShotInLook(Settings& settings, const WindowOpener& open, widgets::Look look);
 
 /// The caption of a look: "purple", "1 concise", "2 aristocratic", "3 red ribbons".
-QString LookName(table::Look look);
+QString LookName(widgets::Look look);
 
 /// Pictures side by side with a caption above each.
 QImage Sheet(const std::vector<std::pair<QString, QImage>>& shots);

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "common/start_up.h"
-#include "tests/app/table_driver.h"
+#include "testing/table_driver.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "common/qt_text.h"
 
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace falbrin {
 namespace {
@@ -51,9 +51,9 @@ struct Window {
 constexpr int kTicks = 7;  // more than the six flame phases
 
 // The menu's pictures that ShowMenuScreen draws anew.
-std::vector<const table::TImage*> MenuPictures(const app::MenuScreen& m) {
-    std::vector<const table::TImage*> pictures{m.ImCaption,    m.ImElite,  m.ImTitle, m.ImageSvLeft,
-                                               m.ImageSvRight, m.ImClock1, m.ImClock2};
+std::vector<const widgets::TImage*> MenuPictures(const app::MenuScreen& m) {
+    std::vector<const widgets::TImage*> pictures{
+        m.ImCaption, m.ImElite, m.ImTitle, m.ImageSvLeft, m.ImageSvRight, m.ImClock1, m.ImClock2};
     pictures.insert(pictures.end(), m.Flames.begin(), m.Flames.end());
     pictures.insert(pictures.end(), m.SideIcons.begin(), m.SideIcons.end());
     return pictures;
@@ -119,7 +119,7 @@ TEST(MenuDuringDeal, AnimationsAndTickStandStillAndComeBackWithTheMenu) {
     }
     EXPECT_EQ(m.FlamePhase(), phase);
     // The pictures are gone while the deal is on.
-    for (const table::TImage* picture : MenuPictures(m)) {
+    for (const widgets::TImage* picture : MenuPictures(m)) {
         EXPECT_TRUE(picture->Picture().isNull()) << picture->geometry().x();
     }
 
@@ -132,7 +132,7 @@ TEST(MenuDuringDeal, AnimationsAndTickStandStillAndComeBackWithTheMenu) {
     const int menuPhase = m.FlamePhase();
     w.form.Timer1Timer();
     EXPECT_NE(m.FlamePhase(), menuPhase);
-    for (const table::TImage* picture : MenuPictures(m)) {
+    for (const widgets::TImage* picture : MenuPictures(m)) {
         if (picture->isVisible()) {
             EXPECT_EQ(picture->Picture().size(), picture->size()) << picture->geometry().x();
         }
@@ -145,7 +145,7 @@ TEST(MenuDuringDeal, TheTickRedrawsANamePlateOnlyWhenItChanged) {
     Window w(1);
     w.driver.StartGame();
     w.PlayToOwnMove();
-    table::TImage& plate = *w.form.View().Area(TableArea::Say1);
+    widgets::TImage& plate = *w.form.View().Area(TableArea::Say1);
     w.form.Timer1Timer();
     const QImage named = plate.Picture().copy();
     const qint64 key = plate.Picture().cacheKey();

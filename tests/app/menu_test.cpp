@@ -20,16 +20,15 @@
 #include "records/profile_lines.h"
 #include "records/top_ten_window.h"
 #include "records/world_stats_window.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace falbrin {
 namespace {
 
 // A window on a fresh program folder, past its intro, its notices collected.
 struct MenuWindow {
-    explicit MenuWindow(records::Settings settings = test::QuietSettings(),
-                        bool calendarLibrary = false)
+    explicit MenuWindow(Settings settings = test::QuietSettings(), bool calendarLibrary = false)
         : form([this] { return settings_; }, PrepareFolder(calendarLibrary)),
           driver(form, 3),
           settings_(settings) {
@@ -48,7 +47,7 @@ struct MenuWindow {
         }
         return folder.Path();
     }
-    QRect At(const table::Rect& r) const { return {r.left, r.top, r.width(), r.height()}; }
+    QRect At(const Rect& r) const { return {r.left, r.top, r.width(), r.height()}; }
     QAction* Item(const char* english) {
         for (QAction* a : form.PopupMenu1().actions()) {
             if (a->text() == qText(english)) {
@@ -64,7 +63,7 @@ struct MenuWindow {
     QStringList notices;
 
   private:
-    records::Settings settings_;
+    Settings settings_;
 };
 
 TEST(MenuScreen, ControlsStandByTheDesignAtTheSmallestWindow) {
@@ -110,7 +109,7 @@ TEST(MenuScreen, CalendarLibraryPushesTheOrnamentsOutwards) {
 
 TEST(MenuScreen, ModeCaptionAndTopTenCommands) {
     SetLanguageIndex(kEnglish);
-    records::Settings settings = test::QuietSettings();
+    Settings settings = test::QuietSettings();
     settings.clubView = records::kSeriesView;
     settings.titleColour = 6;
     settings.auxDesignPurple = true;
@@ -179,7 +178,7 @@ TEST(MenuScreen, OptionsActOnTheMenuAtOnce) {
 }
 
 TEST(MenuScreen, RecordedDealIsPlayedOnTheRecordingFeltWhateverTheTableDesign) {
-    records::Settings settings = test::QuietSettings();
+    Settings settings = test::QuietSettings();
     settings.flyingCards = false;
     settings.saveGamesAsGif = true;
     settings.menuDesign = 0;

@@ -26,8 +26,8 @@
 #include "records/statistics_window.h"
 #include "records/top_ten_window.h"
 #include "records/welcome_window.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     }
     falbrin::TForm1 form(
         [&] {
-            falbrin::records::Settings s = falbrin::test::QuietSettings(windowSize);
+            falbrin::Settings s = falbrin::test::QuietSettings(windowSize);
             s.menuDesign = design;
             s.language = language;
             // Quick games for the windows tour: no flights, the short target.

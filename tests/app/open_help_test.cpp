@@ -10,8 +10,8 @@
 #include "app/open_help.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace falbrin {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // A window past its intro on a fresh program folder, with its notices and opened addresses kept.
 struct HelpWindow {
     explicit HelpWindow(int language, bool withBook, bool browserWorks = true)
-        : form([language] { return Settings(language); }, Prepare(withBook)), driver(form, 1) {
+        : form([language] { return SettingsIn(language); }, Prepare(withBook)), driver(form, 1) {
         form.SetNotice([this](const QString& text) { notices << text; });
         form.SetConfirmation([](const QString&) { return true; });
         form.SetUrlOpener([this, browserWorks](const QUrl& url) {
@@ -30,8 +30,8 @@ struct HelpWindow {
         driver.EndIntro();
     }
 
-    static records::Settings Settings(int language) {
-        records::Settings settings = test::QuietSettings();
+    static Settings SettingsIn(int language) {
+        Settings settings = test::QuietSettings();
         settings.language = language;
         return settings;
     }

@@ -15,8 +15,8 @@
 #include "common/picture_loading.h"
 #include "table/game_recording.h"
 #include "table/recording_rules.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace falbrin {
 namespace {
@@ -64,7 +64,7 @@ GifInfo ReadWithGifsicle(const QString& file) {
 // The main window past its intro with recording on, its recordings going to a folder of the test.
 class Recorded {
   public:
-    explicit Recorded(records::Settings settings)
+    explicit Recorded(Settings settings)
         : form_([settings] { return settings; }, programFolder_.Path()), driver_(form_, 3) {
         form_.SetNotice([this](const QString& text) { notices_ << text; });
         form_.SetConfirmation([](const QString&) { return true; });
@@ -72,8 +72,8 @@ class Recorded {
         form_.show();
         driver_.EndIntro();
     }
-    static records::Settings Recording(int windowSize = 1) {
-        records::Settings s = QuietSettings(windowSize);
+    static Settings Recording(int windowSize = 1) {
+        Settings s = QuietSettings(windowSize);
         s.flyingCards = false;
         s.saveGamesAsGif = true;
         s.gifFrameDelay = kFrameDelayMs;
@@ -221,7 +221,7 @@ TEST(GameRecording, SwitchedOffDuringADealRecordsNothingMore) {
     };
     paint(Qt::darkGreen);
     window.show();
-    records::Settings settings = Recorded::Recording();
+    Settings settings = Recorded::Recording();
     int trickRepaints = 0;
     table::GameRecording recording(
         table::RecordingHost{&window, &settings, nullptr, {}, [&] { ++trickRepaints; }, {}});

@@ -23,8 +23,8 @@
 #include "records/profile_lines.h"
 #include "records/settings_file.h"
 #include "records/statistics.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace falbrin {
 namespace {
@@ -34,8 +34,8 @@ using test::QuietSettings;
 constexpr int kStepLimit = 20000;
 
 // Quick games: no flights, the short target.
-records::Settings QuickSettings() {
-    records::Settings s = QuietSettings();
+Settings QuickSettings() {
+    Settings s = QuietSettings();
     s.flyingCards = false;
     s.shortGame = true;
     return s;
@@ -43,7 +43,7 @@ records::Settings QuickSettings() {
 
 // A window on a program folder, past its intro, with notices and confirmations answered here.
 struct Window {
-    Window(const test::FreshProgramFolder& folder, records::Settings settings = QuickSettings())
+    Window(const test::FreshProgramFolder& folder, Settings settings = QuickSettings())
         : form([settings] { return settings; }, folder.Path()), driver(form, 11) {
         form.SetNotice([this](const QString& text) { notices << text; });
         form.SetConfirmation([](const QString&) { return true; });
@@ -264,7 +264,7 @@ TEST(Road, StartUpCheckOfTheDataFiles) {
 
 TEST(Road, ClosingDuringAGameAndAWronglyShapedClubFile) {
     SetLanguageIndex(kEnglish);
-    records::Settings stored = QuickSettings();
+    Settings stored = QuickSettings();
     stored.clubView = records::kSeriesView;
     records::ProfileFile club = records::FreshProfile(records::kCountingDistribution);
     club.member(1) =

@@ -10,8 +10,8 @@
 #include <cstdio>
 
 #include "common/start_up.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace {
 

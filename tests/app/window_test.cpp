@@ -13,8 +13,8 @@
 #include "common/qt_text.h"
 #include "records/settings_file.h"
 #include "table/table_layout.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace falbrin {
 namespace {
@@ -39,7 +39,7 @@ game::Pile<game::kCardsInPack> OrderedPack() {
 
 // A window past its intro, on the menu, with notices and confirmations answered here.
 struct Window {
-    explicit Window(records::Settings settings = QuietSettings())
+    explicit Window(Settings settings = QuietSettings())
         : form([settings] { return settings; }, folder.Path()), driver(form, 7) {
         form.SetNotice([this](const QString& text) { notices << text; });
         form.SetConfirmation([this](const QString& text) {
@@ -82,7 +82,7 @@ TEST(MainWindow, IntroRunsOnTheMainTimerUntilAKey) {
     ASSERT_NE(form.Intro(), nullptr);
     // The outer bevel frame's silver panel; the travelling pictures have started to move.
     EXPECT_EQ(form.Intro()->Picture().pixelColor(140, 300), QColor(192, 192, 192));
-    EXPECT_EQ(form.Intro()->PicturePlaces()[0], (table::Point{155 + form.Intro()->Frames(), 68}));
+    EXPECT_EQ(form.Intro()->PicturePlaces()[0], (Point{155 + form.Intro()->Frames(), 68}));
     EXPECT_TRUE(form.IntroRunning());
     EXPECT_FALSE(form.MenuShown());
     // Radio and chat wait for the end of the intro; the game items for a game.
@@ -142,7 +142,7 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
     ASSERT_TRUE(w.WaitFor([&] { return s.TurnState == TurnState::OwnMove; }));
     ASSERT_TRUE(game::IsCard(s.TrickCards[1]));
     EXPECT_EQ(s.HandCount[1], 7);
-    const table::Point led = table::TrickPosition(w.form.CurrentScaling(), 1, 0);
+    const Point led = table::TrickPosition(w.form.CurrentScaling(), 1, 0);
     EXPECT_TRUE(w.ShowsCardAt(TableArea::Stol, {led.x + 35, led.y + 48}));
     // The human answers with the eight of the led suit by a click on it.
     const game::CardCode eight = game::MakeCard(game::Rank::Eight, s.LedSuit);
@@ -155,7 +155,7 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
     EXPECT_EQ(s.TurnState, TurnState::TrickComplete);
     EXPECT_EQ(s.TrickCards[2], eight);
     EXPECT_EQ(s.TrickLeader, winner);
-    const table::Point answer = table::TrickPosition(w.form.CurrentScaling(), 2, 0);
+    const Point answer = table::TrickPosition(w.form.CurrentScaling(), 2, 0);
     EXPECT_TRUE(w.ShowsCardAt(TableArea::Stol, {answer.x + 35, answer.y + 48}));
     EXPECT_EQ(w.form.View().Button7()->text(), qText("Ok"));
     ASSERT_TRUE(w.form.View().Button7()->isEnabled());
@@ -172,7 +172,7 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
 }
 
 TEST(MainWindow, AWholeGameBackToTheMenu) {
-    records::Settings settings = QuietSettings();
+    Settings settings = QuietSettings();
     settings.flyingCards = false;
     settings.shortGame = true;
     Window w(settings);
@@ -291,12 +291,12 @@ TEST(MainWindow, ForecastKeyOnTheMainButtonAndPlaceholders) {
 }
 
 TEST(MainWindow, CursorShowsWhichCardsMayBePlayed) {
-    records::Settings settings = QuietSettings();
+    Settings settings = QuietSettings();
     settings.ownCursor = false;  // the system's cursors, told apart by their shapes
     Window w(settings);
     w.form.Flow().SetNextPack(OrderedPack());
     w.driver.StartGame();
-    table::TImage* hand = w.form.View().Area(TableArea::Cards2);
+    widgets::TImage* hand = w.form.View().Area(TableArea::Cards2);
     QTest::mouseMove(hand, w.driver.CardPoint(1));
     w.form.ImageCards2MouseMove(w.driver.CardPoint(1));
     EXPECT_EQ(hand->cursor().shape(), Qt::ArrowCursor);  // before "To Begin"
@@ -318,7 +318,7 @@ TEST(MainWindow, LargestWindowPlacesTheTableByTheDesign) {
     EXPECT_EQ(w.form.Cards().Size().height, 198);
     for (TableArea a : {TableArea::Cards1, TableArea::Cards2, TableArea::Tab1, TableArea::Say2,
                         TableArea::Koloda, TableArea::Stol, TableArea::Kon}) {
-        const table::Rect r = table::PlaceArea(s, a, 198);
+        const Rect r = table::PlaceArea(s, a, 198);
         EXPECT_EQ(w.form.View().Area(a)->geometry(), QRect(r.left, r.top, r.width(), r.height()))
             << static_cast<int>(a);
     }
@@ -330,7 +330,7 @@ TEST(MainWindow, ReadsAndWritesTheSettingsFile) {
     // The settings file beside the program chooses the window size; closing writes it back.
     test::FreshProgramFolder folder;
     const QString file = folder.File(QStringLiteral("Falbrin.ini"));
-    records::Settings stored = QuietSettings(3);
+    Settings stored = QuietSettings(3);
     ASSERT_TRUE(records::SaveSettings(file.toStdString(), stored).written);
     {
         TForm1 form({}, folder.Path());

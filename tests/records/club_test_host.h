@@ -17,7 +17,7 @@ class TestClubHost : public ClubHost {
     explicit TestClubHost(QString folder) : ClubHost(settings_), folder_(std::move(folder)) {}
 
     Settings& settings() override { return settings_; }
-    QCursor cursor(table::CursorRole) override { return QCursor(Qt::ArrowCursor); }
+    QCursor cursor(widgets::CursorRole) override { return QCursor(Qt::ArrowCursor); }
     void showNotice(const QString& first, const QString&, const QString&) override {
         notices.push_back(first);
     }

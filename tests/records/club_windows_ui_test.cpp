@@ -23,9 +23,9 @@
 #include "records/statistics_window.h"
 #include "records/welcome_window.h"
 #include "records/world_stats_window.h"
-#include "tests/records/club_fixture.h"
+#include "testing/club_fixture.h"
 #include "tests/records/club_test_host.h"
-#include "tests/table/design_test_host.h"
+#include "tests/widgets/design_test_host.h"
 
 namespace falbrin::records {
 namespace {
@@ -40,7 +40,7 @@ void Type(QWidget* field, const QString& text) {
 class ClubWindows : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        table::StartTestApplication("test_records_ui");
+        widgets::StartTestApplication("test_records_ui");
         RegisterBuiltinResources();
     }
 

@@ -4,7 +4,7 @@
 
 #include "common/word_table.h"
 #include "records/history_view.h"
-#include "tests/records/club_fixture.h"
+#include "testing/club_fixture.h"
 #include "tests/records/temp_folder.h"
 
 namespace falbrin::records {

@@ -10,9 +10,9 @@
 
 #include "common/word_table.h"
 #include "records/options_window.h"
-#include "table/font_roles.h"
-#include "table/text_font.h"
-#include "tests/records/options_host_recorder.h"
+#include "testing/options_host_recorder.h"
+#include "widgets/font_roles.h"
+#include "widgets/text_font.h"
 
 namespace falbrin::records {
 namespace {
@@ -56,14 +56,14 @@ TEST_F(OptionsWindow, OpensInEveryLookWithAllPagesAndWholeTitles) {
     struct Case {
         bool purple;
         int design;
-        table::Look look;
+        widgets::Look look;
         int height;
     };
     const Case cases[] = {
-        {false, 1, table::Look::Concise, 360},
-        {false, 2, table::Look::Aristocratic, 375},
-        {false, 3, table::Look::RedRibbons, 410},
-        {true, 2, table::Look::Purple, 410},
+        {false, 1, widgets::Look::Concise, 360},
+        {false, 2, widgets::Look::Aristocratic, 375},
+        {false, 3, widgets::Look::RedRibbons, 410},
+        {true, 2, widgets::Look::Purple, 410},
     };
     for (const Case& c : cases) {
         for (int language : {kEnglish, kRussian, kGerman, kJapanese}) {
@@ -78,7 +78,7 @@ TEST_F(OptionsWindow, OpensInEveryLookWithAllPagesAndWholeTitles) {
             // A graphics library without the window's purple pictures turns every look into the
             // fallback look when the window is created.
             const bool pictures = form.HasPurplePictures();
-            EXPECT_EQ(form.CurrentLook(), pictures ? c.look : table::Look::Aristocratic)
+            EXPECT_EQ(form.CurrentLook(), pictures ? c.look : widgets::Look::Aristocratic)
                 << c.design << " " << language;
             EXPECT_EQ(form.height(), pictures ? c.height : 375);
             EXPECT_EQ(form.PageControl1->Count(), kOptionsPages);
@@ -167,7 +167,7 @@ TEST_F(OptionsWindow, DesignsWithoutTheGraphicsLibraryReturnToTheirFirstEntries)
     EXPECT_TRUE(form.RadioAuxDesign[0]->isChecked());
     EXPECT_EQ(host.notices, QStringList{QStringLiteral("Can`t find the file ZibCGraph1.dll")});
     EXPECT_EQ(host.calls.count("ReloadMenuDesign"), 2);  // the choice, and the way back
-    EXPECT_EQ(form.CurrentLook(), table::Look::Aristocratic);
+    EXPECT_EQ(form.CurrentLook(), widgets::Look::Aristocratic);
 
     // "Gray aristocratic" needs only the program's own pictures.
     host.notices.clear();
@@ -187,7 +187,7 @@ TEST_F(OptionsWindow, DesignsWithTheGraphicsLibrary) {
     }
     EXPECT_EQ(host.settings().tableDesign, 1);
     EXPECT_EQ(host.settings().auxDesign, 3);
-    EXPECT_EQ(form.CurrentLook(), table::Look::RedRibbons);
+    EXPECT_EQ(form.CurrentLook(), widgets::Look::RedRibbons);
     EXPECT_EQ(form.height(), 410);
     // Both designs purple: the background lists are unavailable.
     form.RadioMenuDesign[1]->click();
@@ -271,14 +271,14 @@ TEST_F(OptionsWindow, FontScaleReLaysOutTheOpenWindows) {
 
     EXPECT_EQ(host.settings().scaleSmall, 150);
     EXPECT_TRUE(host.calls.contains("ApplyFonts"));
-    EXPECT_NEAR(table::TextHeight(form.font()), table::FontHeight(table::kWindowTextHeight, 150),
-                1);
+    EXPECT_NEAR(widgets::TextHeight(form.font()),
+                widgets::FontHeight(widgets::kWindowTextHeight, 150), 1);
     EXPECT_FALSE(form.PageControl1->TitlesClipped());
 
     form.ButtonDefaultFonts->click();
     EXPECT_EQ(host.settings().scaleSmall, 100);
     EXPECT_EQ(form.SpinScale->value(), 100);
-    EXPECT_NEAR(table::TextHeight(form.font()), table::kWindowTextHeight, 1);
+    EXPECT_NEAR(widgets::TextHeight(form.font()), widgets::kWindowTextHeight, 1);
 }
 
 TEST_F(OptionsWindow, EscapeClosesAndTheOpenPageIsRemembered) {

@@ -3,7 +3,7 @@
 #include "common/atomic_file.h"
 #include "common/word_table.h"
 #include "records/statistics_view.h"
-#include "tests/records/club_fixture.h"
+#include "testing/club_fixture.h"
 #include "tests/records/temp_folder.h"
 
 namespace falbrin::records {

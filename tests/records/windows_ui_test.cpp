@@ -20,17 +20,17 @@
 #include "records/speed_window.h"
 #include "records/top_ten_window.h"
 #include "tests/records/profile_fixture.h"
-#include "tests/table/design_test_host.h"
+#include "tests/widgets/design_test_host.h"
 
 namespace falbrin::records {
 namespace {
 
-using table::Look;
-using table::TestHost;
+using widgets::Look;
+using widgets::TestHost;
 
 class WindowsUi : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { table::StartTestApplication("test_records_windows_ui"); }
+    static void SetUpTestSuite() { widgets::StartTestApplication("test_records_windows_ui"); }
     void SetUp() override {
         SetLanguageIndex(kEnglish);
         RegisterBuiltinResources();
@@ -41,7 +41,7 @@ class WindowsUi : public ::testing::Test {
     }
     void WriteAll(ProfileFile& file) { ASSERT_TRUE(WriteProfile(profile_, file).written); }
 
-    static void Show(table::TDesignedForm& form) {
+    static void Show(widgets::TDesignedForm& form) {
         form.show();
         QApplication::processEvents();
     }
@@ -65,7 +65,7 @@ class WindowsUi : public ::testing::Test {
 
 // Every window opens in every look, with the graphics library beside the program and without it.
 TEST_F(WindowsUi, EveryWindowOpensInEveryLookWithAndWithoutTheLibrary) {
-    using Factory = std::function<std::unique_ptr<table::TDesignedForm>(TestHost&)>;
+    using Factory = std::function<std::unique_ptr<widgets::TDesignedForm>(TestHost&)>;
     const std::vector<std::pair<const char*, Factory>> windows{
         {"notice", [](TestHost& h) { return std::make_unique<TFormNotice>(h, "Hello"); }},
         {"about", [](TestHost& h) { return std::make_unique<TFormAbout>(h); }},
@@ -83,7 +83,7 @@ TEST_F(WindowsUi, EveryWindowOpensInEveryLookWithAndWithoutTheLibrary) {
                 SCOPED_TRACE(testing::Message()
                              << name << " library " << library << " look " << int(look));
                 QTemporaryDir empty;
-                TestHost host(library ? table::LibraryFolder() : table::EmptyFolder(empty));
+                TestHost host(library ? widgets::LibraryFolder() : widgets::EmptyFolder(empty));
                 SetLook(host, look);
                 const int design = host.settings().auxDesign;
                 auto window = make(host);
@@ -92,19 +92,19 @@ TEST_F(WindowsUi, EveryWindowOpensInEveryLookWithAndWithoutTheLibrary) {
                 // A window with a purple set falls back when it is made; one without meets the
                 // missing library when it draws a title picture, and tells.
                 const bool madeWithout = !library && !row.purple.background.empty();
-                Look expected = madeWithout ? table::LookFor(row, false, table::kFallbackDesign)
-                                            : table::LookFor(row, look == Look::Purple, design);
+                Look expected = madeWithout ? widgets::LookFor(row, false, widgets::kFallbackDesign)
+                                            : widgets::LookFor(row, look == Look::Purple, design);
                 int notices = 0;
-                if (!library && !madeWithout && !table::HasNoBands(row) &&
+                if (!library && !madeWithout && !widgets::HasNoBands(row) &&
                     (expected == Look::Concise || expected == Look::RedRibbons)) {
                     notices = 1;
                     expected = Look::Aristocratic;
                 }
                 EXPECT_EQ(window->CurrentLook(), expected);
-                EXPECT_EQ(window->height(), table::GeometryFor(row, expected).clientHeight);
+                EXPECT_EQ(window->height(), widgets::GeometryFor(row, expected).clientHeight);
                 EXPECT_EQ(static_cast<int>(host.notices.size()), notices);
-                for (auto* button : window->findChildren<table::TZibCardsButton*>()) {
-                    EXPECT_EQ(button->ColorSB(), table::ButtonStyleFor(expected));
+                for (auto* button : window->findChildren<widgets::TZibCardsButton*>()) {
+                    EXPECT_EQ(button->ColorSB(), widgets::ButtonStyleFor(expected));
                 }
                 window->close();
             }
@@ -113,7 +113,7 @@ TEST_F(WindowsUi, EveryWindowOpensInEveryLookWithAndWithoutTheLibrary) {
 }
 
 TEST_F(WindowsUi, NoticeWidthLinesAndLink) {
-    TestHost host(table::LibraryFolder());
+    TestHost host(widgets::LibraryFolder());
     {
         TFormNotice notice(host, QStringLiteral("Short"));
         Show(notice);
@@ -140,7 +140,7 @@ TEST_F(WindowsUi, NoticeWidthLinesAndLink) {
 }
 
 TEST_F(WindowsUi, AboutOpensTheSiteAndTellsWhenTheMailProgramCannotOpen) {
-    TestHost host(table::LibraryFolder());
+    TestHost host(widgets::LibraryFolder());
     TFormAbout about(host);
     Show(about);
     EXPECT_EQ(about.LabelVersion->text(), QStringLiteral("V 5.7f"));
@@ -159,7 +159,7 @@ TEST_F(WindowsUi, AboutOpensTheSiteAndTellsWhenTheMailProgramCannotOpen) {
 }
 
 TEST_F(WindowsUi, OpeningCommandsPlayTheOpeningSoundExceptSpeed) {
-    TestHost host(table::LibraryFolder());
+    TestHost host(widgets::LibraryFolder());
     const auto closeSoon = [] {
         QTimer::singleShot(0, [] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -178,7 +178,7 @@ TEST_F(WindowsUi, OpeningCommandsPlayTheOpeningSoundExceptSpeed) {
 }
 
 TEST_F(WindowsUi, TheSpeedSliderSetsTheSpeedAtOnce) {
-    TestHost host(table::LibraryFolder());
+    TestHost host(widgets::LibraryFolder());
     host.settings().speed = 2;
     TFormSpeed speed(host);
     Show(speed);
@@ -193,7 +193,7 @@ TEST_F(WindowsUi, TheSpeedSliderSetsTheSpeedAtOnce) {
 }
 
 TEST_F(WindowsUi, TopTenShowsTheProfileRowsInTheirColours) {
-    TestHost host(table::LibraryFolder());
+    TestHost host(widgets::LibraryFolder());
     for (bool network : {false, true}) {
         TFormTopTen top(host, profile_, network);
         Show(top);
@@ -231,7 +231,7 @@ TEST_F(WindowsUi, EndOfGameSoundMedalZibsAndAnimation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end.place);
-        TestHost host(table::LibraryFolder());
+        TestHost host(widgets::LibraryFolder());
         host.settings().gifAnimation = c.gifAnimation;
         TFormEndGame window(host, c.end, c.account);
         Show(window);
@@ -248,7 +248,7 @@ TEST_F(WindowsUi, EndOfGameSoundMedalZibsAndAnimation) {
 }
 
 TEST_F(WindowsUi, ATopTenPlacePlaysTheAnimationOnceAndRestsOnItsLastFrame) {
-    TestHost host(table::LibraryFolder());
+    TestHost host(widgets::LibraryFolder());
     TFormEndGame window(host, SeriesEnd{2, 1000, 0}, false);
     Show(window);
     const QMovie& movie = window.Animation->Movie();

@@ -17,13 +17,13 @@
 #include "records/about_window.h"
 #include "records/end_game.h"
 #include "records/top_ten_window.h"
-#include "table/window_designs.h"
+#include "widgets/window_designs.h"
 
 namespace falbrin {
 namespace {
 
-using table::DesignRows;
-using table::WindowDesignRow;
+using widgets::DesignRows;
+using widgets::WindowDesignRow;
 
 constexpr int kSuffixLanguages = 8;
 
@@ -57,12 +57,12 @@ class WindowArt : public ::testing::Test {
 
 TEST_F(WindowArt, BandsAndRibbonsAreBuiltInAtTheSizesTheirNamesGive) {
     for (const WindowDesignRow& row : DesignRows()) {
-        if (table::HasNoBands(row)) {
+        if (widgets::HasNoBands(row)) {
             continue;
         }
         for (std::string_view name : {row.band, row.ribbon}) {
             const QImage picture = Builtin(std::string(name));
-            const auto size = table::BandSize(name);
+            const auto size = widgets::BandSize(name);
             EXPECT_EQ(picture.size(), QSize(size.width, size.height)) << name;
         }
     }
@@ -73,14 +73,14 @@ TEST_F(WindowArt, TheGraphicsLibraryHoldsEveryTitleBackgroundOverlayAndIcon) {
         SCOPED_TRACE(std::string(row.className));
         for (int language = 0; language < kSuffixLanguages; ++language) {
             const std::string_view suffix = LanguageSuffix(language);
-            if (!table::HasNoBands(row)) {
-                const QImage concise = FromLibrary(table::PictureName(row.concise, suffix));
-                EXPECT_EQ(concise.size(), QSize(row.clientWidth, table::kConciseBandHeight))
+            if (!widgets::HasNoBands(row)) {
+                const QImage concise = FromLibrary(widgets::PictureName(row.concise, suffix));
+                EXPECT_EQ(concise.size(), QSize(row.clientWidth, widgets::kConciseBandHeight))
                     << suffix;
-                EXPECT_FALSE(FromLibrary(table::PictureName(row.ribbonTitle, suffix)).isNull())
+                EXPECT_FALSE(FromLibrary(widgets::PictureName(row.ribbonTitle, suffix)).isNull())
                     << suffix;
             }
-            const std::string overlay = table::OverlayName(row, suffix);
+            const std::string overlay = widgets::OverlayName(row, suffix);
             if (!overlay.empty()) {
                 EXPECT_FALSE(FromLibrary(overlay).isNull()) << overlay;
             }
@@ -92,7 +92,7 @@ TEST_F(WindowArt, TheGraphicsLibraryHoldsEveryTitleBackgroundOverlayAndIcon) {
         if (!row.purple.iconStrip.empty()) {
             const QImage strip = FromLibrary(std::string(row.purple.iconStrip));
             EXPECT_EQ(strip.size(),
-                      QSize(table::kIconSize * row.purple.iconFrames, table::kIconSize));
+                      QSize(widgets::kIconSize * row.purple.iconFrames, widgets::kIconSize));
         }
     }
     // The options window tests the library with this picture.

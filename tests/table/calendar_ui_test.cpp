@@ -7,7 +7,7 @@
 
 #include "table/calendar_drawing.h"
 #include "table/holiday_calendar.h"
-#include "table/png_resource.h"
+#include "widgets/png_resource.h"
 
 namespace falbrin::table {
 namespace {
@@ -98,7 +98,7 @@ TEST_F(CalendarUi, LibraryIsTakenFromTheProgramFolderFirstThenItsParent) {
     junk.write("not a library");
     junk.close();
     ASSERT_TRUE(QFile::copy(built, root.filePath(library)));
-    const auto fromParent = ReadPngResources(names, library, program);
+    const auto fromParent = widgets::ReadPngResources(names, library, program);
     ASSERT_TRUE(fromParent.has_value());
     EXPECT_EQ(fromParent->value(QStringLiteral("R_BASE")).size(), QSize(60, 100));
     EXPECT_FALSE(fromParent->contains(QStringLiteral("R_NOSUCH")));
@@ -106,10 +106,10 @@ TEST_F(CalendarUi, LibraryIsTakenFromTheProgramFolderFirstThenItsParent) {
     ASSERT_TRUE(QFile::remove(QDir(program).filePath(library)));
     ASSERT_TRUE(QFile::remove(root.filePath(library)));
     ASSERT_TRUE(QFile::copy(built, QDir(program).filePath(library)));
-    EXPECT_TRUE(ReadPngResources(names, library, program).has_value());
+    EXPECT_TRUE(widgets::ReadPngResources(names, library, program).has_value());
     // Neither place.
     ASSERT_TRUE(QFile::remove(QDir(program).filePath(library)));
-    EXPECT_FALSE(ReadPngResources(names, library, program).has_value());
+    EXPECT_FALSE(widgets::ReadPngResources(names, library, program).has_value());
 }
 
 TEST_F(CalendarUi, ShowsPlacesAndTurnsThePages) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table/notice_width.h"
+
 namespace falbrin::table {
 namespace {
 
@@ -135,6 +137,23 @@ TEST(OptionsRules, AuxiliaryDesignListOrder) {
     EXPECT_EQ(AuxDesignPosition(purple, design), 3);
     // A grey design out of range shows as the fallback entry.
     EXPECT_EQ(AuxDesignPosition(false, 7), 0);
+}
+
+TEST(NoticeWidth, WidestLinePlusMarginAndAllowanceButNeverNarrow) {
+    struct Case {
+        int widest;
+        int margin;
+        int expected;
+    };
+    const Case cases[] = {
+        {60, 20, 400},   // one short line
+        {279, 20, 400},  // 349: below 350
+        {280, 20, 350},  // 350 stays
+        {300, 20, 370}, {600, 16, 666}, {0, 0, 400},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NoticeWidth(c.widest, c.margin), c.expected) << c.widest << " " << c.margin;
+    }
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(ScaledPicture, RoundedCornersAndUnchangedSize) {
 
 TEST(StockDrawing, PileHeightsTrumpAndEmptyPlate) {
     Table t(1);
-    TImage koloda;
+    widgets::TImage koloda;
     koloda.Place(QRect(610, 128, 100, 170));
     const game::CardCode trump = game::MakeCard(game::Rank::Ace, game::Suit::Hearts);
     auto drawn = [&](QPoint at) {
@@ -181,7 +181,7 @@ TEST(StockDrawing, PileHeightsTrumpAndEmptyPlate) {
 
 TEST(ScoreBoardDrawing, MarkersLeaveOrClearAField) {
     Table t(1);
-    TImage board;
+    widgets::TImage board;
     board.Place(QRect(23, 115, 155, 95));
     auto fuchsia = [&] {
         int n = 0;
@@ -214,7 +214,7 @@ TEST(ScoreBoardDrawing, MarkersLeaveOrClearAField) {
 
 TEST(NamePlateDrawing, PlateTextAndClearing) {
     Table t(1);
-    TImage plate;
+    widgets::TImage plate;
     plate.Place(QRect(300, 355, 160, 20));
     DrawNamePlate(plate, t.paint, QStringLiteral("Player"), 'y');
     int white = 0;

@@ -14,8 +14,6 @@ namespace falbrin::cli {
 
 namespace {
 
-using records::Settings;
-
 std::string Flag(bool value) {
     return value ? "1" : "0";
 }
@@ -102,7 +100,7 @@ int RunSettings(Args args) {
                      std::string(records::FileFaultReason(file.fault)).c_str());
     }
     for (const auto& [name, value] : Fields(records::LoadSettings(path))) {
-        PrintLine(std::string(name) + "=" + value);
+        PrintField(name, value);
     }
     return 0;
 }

@@ -1,0 +1,198 @@
+// Drives a real falbrin-service on loopback with concurrent clients and prints, for SQLite and
+// (when the script has started a PostgreSQL server) PostgreSQL side by side: requests per second
+// and the 50th and 99th percentile latency of a mix of sign-ins, game-record reads and posts,
+// board reads and posts and table reads; then the game server's relay time of one record with ten
+// tables playing at once.
+//   bench/service_bench.sh            (starts PostgreSQL too)
+//   build/bench/service_bench [--seconds N] [--clients N]
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/table_record.h"
+#include "service_process.h"
+#include "table_client.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using falbrin::service::ServiceProcess;
+using falbrin::service::TableClient;
+
+struct Figures {
+    double requestsPerSecond = 0;
+    double p50 = 0;
+    double p99 = 0;
+    long long failures = 0;
+};
+
+double Percentile(std::vector<double>& v, double p) {
+    if (v.empty()) {
+        return 0;
+    }
+    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
+Figures Summarize(const std::vector<std::vector<double>>& latencies, double seconds,
+                  long long failures) {
+    std::vector<double> all;
+    for (const auto& l : latencies) {
+        all.insert(all.end(), l.begin(), l.end());
+    }
+    Figures f;
+    f.requestsPerSecond = static_cast<double>(all.size()) / seconds;
+    f.p50 = Percentile(all, 0.50);
+    f.p99 = Percentile(all, 0.99);
+    f.failures = failures;
+    return f;
+}
+
+Figures DriveHttp(int port, int clients, double seconds) {
+    // One account per client, registered before the clock starts.
+    {
+        httplib::Client setup("127.0.0.1", port);
+        for (int c = 0; c < clients; ++c) {
+            setup.Post("/account",
+                       "nick=bench" + std::to_string(c) +
+                           "&pw=pw&city=Riga&country1=1-026&country2=Latvia&sex=M&email=b@b&"
+                           "dater=13.12.2026&R01=#&R02=#&R03=#&R04=0&R05=0&R06=0",
+                       "application/x-www-form-urlencoded");
+        }
+    }
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+    std::atomic<long long> failures{0};
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            const std::string nick = "bench" + std::to_string(c);
+            const std::string requests[][2] = {
+                {"/account", "nick=" + nick + "&pw=pw&label0=0"},
+                {"/account", "nick=" + nick + "&pw=pw&crdfalbest=0"},
+                {"/account", "nick=" + nick +
+                                 "&pw=pw&crdfalkon=3&crdfalbest=0&crdfalrating=12.5&crdfalses=0&"
+                                 "crdfalkonl=3&crdfalscore=150&crdfalR1=0&crdfalR2=#"},
+                {"/board", "gid=38"},
+                {"/board", "gid=38&nick=" + nick + "&city=Riga&country=1-026&score=" +
+                               std::to_string(c * 7 % 900) + "&R7=M&R8=5.7f&R9=#&R10=#*"},
+                {"/tournament", "readtable10=38&gid=38"},
+            };
+            auto& mine = latencies[static_cast<std::size_t>(c)];
+            for (std::size_t i = c; Clock::now() < end; ++i) {
+                const auto& [path, body] = requests[i % std::size(requests)];
+                const auto start = Clock::now();
+                const auto res = client.Post(path, body, "application/x-www-form-urlencoded");
+                mine.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                if (!res || res->status != 200 || res->body == "no") {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    return Summarize(latencies, seconds, failures);
+}
+
+// Ten tables; on each, the two seats pass records back and forth. The relay time of a record is
+// from the sender's write to the receiver's read.
+Figures DriveTables(int base, int recordsPerTable) {
+    std::vector<std::vector<double>> latencies(10);
+    std::atomic<long long> failures{0};
+    std::vector<std::thread> threads;
+    const auto start = Clock::now();
+    for (int t = 0; t < 10; ++t) {
+        threads.emplace_back([&, t] {
+            TableClient one(base + t, 1);
+            TableClient two(base + t, 2);
+            if (!one.Send("connect1") || !two.Send("connect2") ||
+                !one.Read(falbrin::net::kDealRecordLength) ||
+                !two.Read(falbrin::net::kDealRecordLength)) {
+                ++failures;
+                return;
+            }
+            for (int i = 0; i < recordsPerTable; ++i) {
+                TableClient& from = i % 2 ? two : one;
+                TableClient& to = i % 2 ? one : two;
+                const auto sent = Clock::now();
+                if (!from.Send("hh" + std::to_string(i % 8 + 1) + "0") ||
+                    !to.Read(falbrin::net::kTableRecordLength)) {
+                    ++failures;
+                    return;
+                }
+                latencies[static_cast<std::size_t>(t)].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return Summarize(latencies, seconds, failures);
+}
+
+void Print(const char* what, const Figures& f, const char* unit) {
+    std::printf("%-28s %10.0f %s/s   p50 %7.3f ms   p99 %7.3f ms   failures %lld\n", what,
+                f.requestsPerSecond, unit, f.p50, f.p99, f.failures);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 5;
+    int clients = 8;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--seconds") {
+            seconds = std::atof(argv[i + 1]);
+        } else if (a == "--clients") {
+            clients = std::atoi(argv[i + 1]);
+        }
+    }
+    const char* env = std::getenv("FALBRIN_TEST_POSTGRES");
+    const std::string postgres = env ? env : "";
+    unsetenv("FALBRIN_TEST_POSTGRES");
+
+    std::printf("service_bench: %d clients, %.0f s each, loopback\n", clients, seconds);
+    {
+        ServiceProcess sqlite({"--no-rate-limits", "--threads", std::to_string(clients)});
+        if (!sqlite.Started()) {
+            std::fprintf(stderr, "the service did not start\n");
+            return 1;
+        }
+        Print("HTTP mix, SQLite", DriveHttp(sqlite.Port(), clients, seconds), "req");
+        Print("game server relay, 10 tables", DriveTables(sqlite.TablesPort(), 2000), "rec");
+    }
+    {
+        ServiceProcess sqlite(
+            {"--no-rate-limits", "--threads", std::to_string(clients), "--sync", "normal"});
+        Print("HTTP mix, SQLite sync=NORMAL", DriveHttp(sqlite.Port(), clients, seconds), "req");
+    }
+    if (!postgres.empty()) {
+        setenv("FALBRIN_TEST_POSTGRES", postgres.c_str(), 1);
+        ServiceProcess pg({"--no-rate-limits", "--threads", std::to_string(clients)});
+        if (!pg.Started()) {
+            std::fprintf(stderr, "the service did not start on PostgreSQL\n");
+            return 1;
+        }
+        Print("HTTP mix, PostgreSQL", DriveHttp(pg.Port(), clients, seconds), "req");
+    } else {
+        std::printf("PostgreSQL: not measured (run bench/service_bench.sh to start a server)\n");
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// The online table's records: there both copies are clients of the game server, which relays
+// every message from one seat to the other and makes the deals. Every message travels as a record
+// of 20 characters: "#" is appended until the message is 20 long and the 20th character is then
+// the sender's seat digit ("connect1" from seat 1 is "connect1###########1"). The game server's
+// deal record is longer; it is read by position and whatever follows it is dropped. The moves
+// are those of the local network (protocol_reader.h), read one per record.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "net/protocol_reader.h"
+
+namespace falbrin::net {
+
+/// Length of a record.
+inline constexpr std::size_t kRelayRecordSize = 20;
+
+/// The seat joins its table: "connect" and the seat digit.
+std::string JoinTableMessage(int seat);
+/// The own move clock ran out.
+inline constexpr std::string_view kTimeOutMessage = "TOut";
+/// The player leaves his seat.
+inline constexpr std::string_view kLeaveSeatMessage = "disA";
+
+/// A message as a record from a seat (1 or 2): padded with "#" to 20 characters, the 20th
+/// replaced by the seat digit. Every message the program sends is shorter than 20 characters.
+std::string FrameRelayRecord(std::string_view message, int seat);
+
+/// Reads one read of the game server's connection, record by record: a chat line ("s", the text
+/// up to its first "#", the sender's seat from character 20), a deal (read by position; nothing
+/// after it is read), a move (as a seat of the online table reads it), "a" (the opponent left),
+/// "T" (the opponent's clock ran out). A deal record cut short by the end of the read comes back
+/// as unfinishedDeal.
+Reading ReadRelayRecords(std::string_view bytes);
+
+}  // namespace falbrin::net

@@ -1,0 +1,242 @@
+#include "service/pages.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace falbrin::service {
+
+namespace {
+
+constexpr std::uintmax_t kMaxPageBytes = 1 << 20;
+constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+constexpr int kMaxNews = 99999;
+constexpr std::size_t kMaxNameLength = 100;
+
+constexpr const char* kDefaultRadio =
+    "# The radio station list: one station a line, fields separated by \"#\":\n"
+    "# country code (3 characters), station key (7 characters), name, country, stream address,\n"
+    "# logo resource name. Replace these examples with the stations you want to offer.\n"
+    "RUS#ZIB0001#Example_Radio_One#Russian Federation#http://radio.example.org/one#"
+    "RRADIO_LOGO_RADIOUN\n"
+    "DEU#ZIB0002#Example_Radio_Two#Germany#http://radio.example.org/two#RRADIO_LOGO_RADIOUN\n";
+
+constexpr const char* kDefaultAdvertising =
+    "SecAdv0000=004\n"
+    "SecAdv001I={BASE}/pictures/adv-falbrin.jpg\n"
+    "SecAdv001N=Falbrin\n"
+    "SecAdv001L={BASE}/\n"
+    "SecAdv002I={BASE}/pictures/adv-aisleriot.jpg\n"
+    "SecAdv002N=AisleRiot_Solitaire\n"
+    "SecAdv002L=https://wiki.gnome.org/Apps/Aisleriot\n"
+    "SecAdv003I={BASE}/pictures/adv-kpat.jpg\n"
+    "SecAdv003N=KPatience\n"
+    "SecAdv003L=https://apps.kde.org/kpat/\n"
+    "SecAdv004I={BASE}/pictures/adv-pysol.jpg\n"
+    "SecAdv004N=PySolFC\n"
+    "SecAdv004L=https://pysolfc.sourceforge.io/\n";
+
+std::optional<std::string> ReadCapped(const std::filesystem::path& path, std::uintmax_t cap) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > cap) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return in ? std::optional(s.str()) : std::nullopt;
+}
+
+// Writes through a temporary file and a rename, so readers see the old or the new file whole.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    const auto temporary = path.string() + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
+}
+
+std::string Html(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+struct NewsItem {
+    int number = 0;
+    std::string date;
+    std::string text;
+};
+
+std::vector<NewsItem> ReadNews(const std::filesystem::path& file) {
+    std::vector<NewsItem> items;
+    const auto text = ReadCapped(file, kMaxPageBytes);
+    if (!text) {
+        return items;
+    }
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto a = line.find('\t');
+        const auto b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos) {
+            continue;
+        }
+        items.push_back({std::atoi(line.substr(0, a).c_str()), line.substr(a + 1, b - a - 1),
+                         line.substr(b + 1)});
+    }
+    return items;
+}
+
+}  // namespace
+
+bool IsPlainFileName(const std::string& name, const std::string& extension) {
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.' ||
+        name.size() <= extension.size() ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-' || c == '.';
+    });
+}
+
+Pages::Pages(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
+
+void Pages::InstallDefaults(const std::filesystem::path& music) const {
+    std::error_code ec;
+    for (const char* folder : {"pages", "music", "pictures"}) {
+        std::filesystem::create_directories(dir_ / folder, ec);
+    }
+    if (!music.empty() && Playlist().empty()) {
+        for (const auto& entry : std::filesystem::directory_iterator(music, ec)) {
+            if (IsPlainFileName(entry.path().filename().string(), ".mp3")) {
+                std::filesystem::copy_file(entry.path(), dir_ / "music" / entry.path().filename(),
+                                           std::filesystem::copy_options::skip_existing, ec);
+            }
+        }
+    }
+    if (!std::filesystem::exists(dir_ / "pages" / "ZibRadio.ser", ec)) {
+        WriteWhole(dir_ / "pages" / "ZibRadio.ser", kDefaultRadio);
+    }
+    if (!std::filesystem::exists(dir_ / "pages" / "adv.txt", ec)) {
+        WriteWhole(dir_ / "pages" / "adv.txt", kDefaultAdvertising);
+    }
+}
+
+std::string Pages::NewsPage() const {
+    const auto items = ReadNews(dir_ / "pages" / "news.txt");
+    const int newest = items.empty() ? 0 : items.back().number;
+    char marker[16];
+    std::snprintf(marker, sizeof marker, "ZibNews%05d", newest);
+    std::string page =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Falbrin news"
+        "</title></head><body>\n<!-- " +
+        std::string(marker) + " -->\n<h1>Falbrin news</h1>\n";
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        page += "<h2>" + std::to_string(it->number) + ". " + Html(it->date) + "</h2>\n<p>" +
+                Html(it->text) + "</p>\n";
+    }
+    return page + "</body></html>\n";
+}
+
+std::optional<int> Pages::PublishNews(const std::string& text) const {
+    const auto file = dir_ / "pages" / "news.txt";
+    const auto items = ReadNews(file);
+    const int number = items.empty() ? 1 : items.back().number + 1;
+    if (number > kMaxNews) {
+        return std::nullopt;
+    }
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
+    std::string all = ReadCapped(file, kMaxPageBytes).value_or("");
+    all += std::to_string(number) + "\t" + date + "\t" + line + "\n";
+    std::error_code ec;
+    std::filesystem::create_directories(dir_ / "pages", ec);
+    if (!WriteWhole(file, all)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::string Pages::Playlist() const {
+    if (const auto list = ReadCapped(dir_ / "music" / "playlist.txt", kMaxPageBytes)) {
+        return *list;
+    }
+    std::vector<std::string> tracks;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "music", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (IsPlainFileName(name, ".mp3")) {
+            tracks.push_back(name);
+        }
+    }
+    std::sort(tracks.begin(), tracks.end());
+    std::string list;
+    for (const auto& t : tracks) {
+        list += "Falbrin~" + t + "\n";
+    }
+    return list;
+}
+
+std::optional<std::string> Pages::File(const std::string& folder, const std::string& name,
+                                       const std::string& extension) const {
+    if (!IsPlainFileName(name, extension)) {
+        return std::nullopt;
+    }
+    return ReadCapped(dir_ / folder / name, kMaxFileBytes);
+}
+
+std::optional<std::string> Pages::RadioList() const {
+    return ReadCapped(dir_ / "pages" / "ZibRadio.ser", kMaxPageBytes);
+}
+
+std::optional<std::string> Pages::Advertising(const std::string& base) const {
+    auto text = ReadCapped(dir_ / "pages" / "adv.txt", kMaxPageBytes);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (std::size_t at = text->find("{BASE}"); at != std::string::npos;
+         at = text->find("{BASE}", at + base.size())) {
+        text->replace(at, 6, base);
+    }
+    return text;
+}
+
+}  // namespace falbrin::service

@@ -1,0 +1,46 @@
+// The service's pages, kept as files in its data folder so that the operator can edit them and
+// every service process sharing the folder serves the same: the news (published with an admin
+// command, each item raising the news number), the playlist and the tracks of the music player,
+// the radio station list, the advertising document and the account pictures. Names from a request
+// are checked against a strict pattern before any file is opened, and files are read only up to
+// a size limit.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace falbrin::service {
+
+class Pages {
+  public:
+    explicit Pages(std::filesystem::path dataDir);
+
+    /// Puts the shipped radio list and advertising document into the data folder when missing,
+    /// and the shipped tracks of `music` when the data folder has none.
+    void InstallDefaults(const std::filesystem::path& music = {}) const;
+
+    /// "ZibNews" and the five-digit newest number, then the items, as an HTML page.
+    std::string NewsPage() const;
+    /// Publishes an item (UTF-8 text); returns its number, or nothing when the folder cannot be
+    /// written or 99999 items are out.
+    std::optional<int> PublishNews(const std::string& text) const;
+
+    /// The playlist: the lines of music/playlist.txt, or one line "Falbrin~FILE" for each track.
+    std::string Playlist() const;
+    /// A file of a folder of the data folder when the name is plain ([A-Za-z0-9_.-], no leading
+    /// dot) and has the extension; nothing otherwise.
+    std::optional<std::string> File(const std::string& folder, const std::string& name,
+                                    const std::string& extension) const;
+    /// The radio list and the advertising document ("{BASE}" becomes the service's address).
+    std::optional<std::string> RadioList() const;
+    std::optional<std::string> Advertising(const std::string& base) const;
+
+  private:
+    std::filesystem::path dir_;
+};
+
+/// Whether a name from a request may name a file of ours.
+bool IsPlainFileName(const std::string& name, const std::string& extension);
+
+}  // namespace falbrin::service

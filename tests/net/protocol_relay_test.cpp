@@ -1,0 +1,82 @@
+#include "net/protocol_relay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net/protocol_messages.h"
+#include "protocol_test_pack.h"
+
+namespace falbrin::net {
+namespace {
+
+TEST(ProtocolRelay, MessagesBecomeRecordsOfTwenty) {
+    struct Case {
+        std::string built;
+        std::string record;
+    };
+    const Case cases[] = {
+        {FrameRelayRecord(JoinTableMessage(1), 1), "connect1###########1"},
+        {FrameRelayRecord(JoinTableMessage(2), 2), "connect2###########2"},
+        {FrameRelayRecord(PlayCardMessage(3), 2), "hh30###############2"},
+        {FrameRelayRecord("xend", 1), "xend###############1"},
+        {FrameRelayRecord(kTimeOutMessage, 2), "TOut###############2"},
+        {FrameRelayRecord(kLeaveSeatMessage, 1), "disA###############1"},
+        {FrameRelayRecord(ChatMessage("Hallo"), 2), "sHallo#############2"},
+        {FrameRelayRecord("s123456789012345678", 1), "s1234567890123456781"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.built, c.record);
+        EXPECT_EQ(c.built.size(), kRelayRecordSize);
+    }
+}
+
+// The actions of a read as one line; a deal shows only that it is one.
+std::string Summary(const Reading& reading) {
+    std::string out;
+    for (const Action& a : reading.actions) {
+        out += out.empty() ? "" : ", ";
+        out += a.kind == ActionKind::Deal ? "deal" : Describe(a);
+    }
+    return out;
+}
+
+TEST(ProtocolRelay, RecordsAreReadInTurn) {
+    const std::string deal = BuildDealMessage(testing::ShuffledPack(4), false, false);
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string actions;
+    };
+    const Case cases[] = {
+        {"chat of seat 2", "shello#############2", "chat \"hello\" seat 2"},
+        {"chat cut at its first #", "sa#b###############1", "chat \"a\" seat 1"},
+        {"chat without padding", "s1234567890123456781", "chat \"123456789012345678\" seat 1"},
+        {"move", "hh30###############1", "play 3"},
+        {"two records", "h-00###############1hs20###############1", "open peer-first, lay 2"},
+        {"end of the game", "xend###############1", "finish"},
+        {"opponent left", "a###################", "opponent left"},
+        {"opponent's time up", "T###################", "opponent's time up"},
+        {"unknown record", "connect1###########1", "unknown 20"},
+        {"short last record", "hh30###############1hc", "play 3, no declaration"},
+        {"deal, then nothing more", "xslt###############1" + deal + "hh30", "collect, deal"},
+        {"bad deal", std::string(323, 'b'), "bad deal"},
+    };
+    for (const Case& c : cases) {
+        const Reading reading = ReadRelayRecords(c.bytes);
+        EXPECT_EQ(Summary(reading), c.actions) << c.name;
+        std::size_t taken = reading.unfinishedDeal.size();
+        for (const Action& a : reading.actions) {
+            taken += a.length;
+        }
+        EXPECT_EQ(taken, c.bytes.size()) << c.name;
+    }
+    // The deal record: fields by position.
+    const Reading dealt = ReadRelayRecords(deal + "junk");
+    ASSERT_EQ(dealt.actions.size(), 1u);
+    EXPECT_EQ(dealt.actions[0].deal.pack, testing::ShuffledPack(4));
+    EXPECT_EQ(ReadRelayRecords(deal.substr(0, 100)).unfinishedDeal.size(), 100u);
+}
+
+}  // namespace
+}  // namespace falbrin::net

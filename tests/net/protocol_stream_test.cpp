@@ -1,0 +1,140 @@
+#include "net/protocol_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol_test_pack.h"
+
+namespace falbrin::net {
+namespace {
+
+constexpr ReaderContext kClient{NetRole::Client, LanLinkState::Connected};
+constexpr ReaderContext kServer{NetRole::Server, LanLinkState::Connected};
+
+const std::string kDeal = BuildDealMessage(testing::ShuffledPack(9), false, true);
+
+// Every action waiting, in order, as one line; a deal as "deal" when it is kDeal.
+std::string Drain(PeerStream& stream) {
+    std::string out;
+    while (const std::optional<Action> a = stream.Next()) {
+        out += out.empty() ? "" : ", ";
+        if (a->kind == ActionKind::Deal) {
+            out += BuildDealMessage(a->deal) == kDeal ? "deal" : "other deal";
+        } else {
+            out += Describe(*a);
+        }
+    }
+    return out;
+}
+
+TEST(ProtocolStream, JoinsADealSplitAcrossReads) {
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> reads;
+        std::string_view actions;
+    };
+    const Case cases[] = {
+        {"in one piece", {kDeal}, "deal"},
+        {"after its lead", {"b", kDeal.substr(1)}, "deal"},
+        {"in the middle", {kDeal.substr(0, 200), kDeal.substr(200)}, "deal"},
+        {"before its last byte", {kDeal.substr(0, 322), kDeal.substr(322)}, "deal"},
+        {"in three", {kDeal.substr(0, 10), kDeal.substr(10, 10), kDeal.substr(20)}, "deal"},
+        {"rest joined to the opening",
+         {kDeal.substr(0, 300), kDeal.substr(300) + "h-00"},
+         "deal, open peer-first"},
+        {"after the last trick",
+         {"hh20xslt" + kDeal.substr(0, 50), kDeal.substr(50)},
+         "play 2, collect, deal"},
+        {"a chat after the deal",
+         {kDeal.substr(0, 1), kDeal.substr(1) + "shi"},
+         "deal, chat \"hi\""},
+    };
+    for (const Case& c : cases) {
+        PeerStream stream;
+        for (const std::string& read : c.reads) {
+            EXPECT_EQ(stream.Feed(read, kClient), DropReason::None) << c.name;
+            EXPECT_LT(stream.heldBytes(), kDealMessageSize) << c.name;
+        }
+        EXPECT_EQ(Drain(stream), c.actions) << c.name;
+        EXPECT_EQ(stream.heldBytes(), 0u) << c.name;
+    }
+}
+
+TEST(ProtocolStream, HandsActionsOutInArrivalOrder) {
+    PeerStream stream;
+    stream.Feed("shello", kServer);
+    stream.Feed("hs30hs40", kServer);
+    stream.Feed("garbage", kServer);
+    stream.Feed("abort", kServer);
+    EXPECT_EQ(stream.waiting(), 3u);
+    stream.Feed("hm00", kServer);
+    EXPECT_EQ(Drain(stream), "chat \"hello\", lay 3, lay 4, declare");
+    EXPECT_FALSE(stream.Next());
+}
+
+TEST(ProtocolStream, EndsWhenAPeerFloodsIt) {
+    PeerStream::Limits limits;
+    limits.maxRead = 4096;
+    limits.maxUnknown = 16 * 1024;
+    limits.maxWaiting = 32;
+    struct Case {
+        std::string_view name;
+        std::string read;  // sent again and again, never drained
+        ReaderContext context;
+        DropReason reason;
+    };
+    std::string moves;
+    for (int i = 0; i < 100; ++i) {
+        moves += "hh30";
+    }
+    const Case cases[] = {
+        {"one read too large", std::string(4097, 'h'), kServer, DropReason::ReadTooLarge},
+        {"endless garbage", std::string(4096, 'q'), kServer, DropReason::TooMuchUnknown},
+        {"endless unknown moves", std::string(4096, 'x'), kClient, DropReason::TooMuchUnknown},
+        {"a run of moves nobody applies", moves, kClient, DropReason::TooManyWaiting},
+        {"chat lines nobody reads", "shi", kClient, DropReason::TooManyWaiting},
+        {"deals nobody takes", kDeal, kClient, DropReason::TooManyWaiting},
+        {"a pack that is no double pack", std::string(323, 'b'), kClient, DropReason::BadDeal},
+    };
+    for (const Case& c : cases) {
+        PeerStream stream(limits);
+        DropReason reason = DropReason::None;
+        // A megabyte at most; every case ends long before.
+        for (std::size_t sent = 0; sent < 1024 * 1024 && reason == DropReason::None;
+             sent += c.read.size()) {
+            reason = stream.Feed(c.read, c.context);
+            EXPECT_LE(stream.waiting(), limits.maxWaiting) << c.name;
+            EXPECT_LT(stream.heldBytes(), kDealMessageSize) << c.name;
+        }
+        EXPECT_EQ(reason, c.reason) << c.name;
+        // An ended stream holds nothing, gives nothing and takes nothing more.
+        EXPECT_EQ(stream.waiting(), 0u) << c.name;
+        EXPECT_EQ(stream.heldBytes(), 0u) << c.name;
+        EXPECT_EQ(stream.Feed("hh30", c.context), c.reason) << c.name;
+        EXPECT_FALSE(stream.Next()) << c.name;
+        EXPECT_EQ(stream.dropReason(), c.reason) << c.name;
+        stream.Reset();
+        EXPECT_EQ(stream.Feed("hh30", kClient), DropReason::None) << c.name;
+        EXPECT_EQ(Drain(stream), "play 3") << c.name;
+    }
+}
+
+TEST(ProtocolStream, StaysOpenForAPeerThatKeepsTalkingSensibly) {
+    PeerStream::Limits limits;
+    limits.maxUnknown = 100;
+    limits.maxWaiting = 4;
+    PeerStream stream(limits);
+    // Unknown bytes between known messages never add up; drained actions never pile up.
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::None) << i;
+        ASSERT_EQ(stream.Feed(i % 2 ? "hh30" : "shi", kClient), DropReason::None) << i;
+        ASSERT_TRUE(stream.Next()) << i;
+    }
+    EXPECT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::None);
+    EXPECT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::TooMuchUnknown);
+}
+
+}  // namespace
+}  // namespace falbrin::net

@@ -1,0 +1,49 @@
+// Runs the real falbrin-service binary for a test: `serve` on a free loopback port in a fresh data
+// folder, its standard output read until "listening on", its log (standard error) kept in a file,
+// stopped with SIGTERM (or killed) by the test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace falbrin::service {
+
+class ServiceProcess {
+  public:
+    /// Starts the service with extra arguments; the data folder is made fresh unless kept from
+    /// an earlier process (pass its folder).
+    explicit ServiceProcess(std::vector<std::string> extraArgs = {},
+                            std::filesystem::path dataDir = {});
+    ~ServiceProcess();
+    ServiceProcess(const ServiceProcess&) = delete;
+    ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+    bool Started() const { return port_ > 0; }
+    int Port() const { return port_; }
+    /// The game server's first table port.
+    int TablesPort() const { return tablesPort_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    /// SIGTERM and wait (at most 10 s); the exit status, or -1 when it had to be killed.
+    int Stop();
+    /// SIGKILL at once, as a crash would.
+    void Kill();
+    /// What the service logged so far.
+    std::string Log() const;
+
+    /// Runs `falbrin-service admin --data DIR ARGS...` and returns its exit status.
+    int Admin(const std::vector<std::string>& args) const;
+
+  private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    int tablesPort_ = 0;
+    bool ownsDir_ = false;
+    std::filesystem::path dataDir_;
+    std::filesystem::path logFile_;
+    std::string database_;
+};
+
+}  // namespace falbrin::service
