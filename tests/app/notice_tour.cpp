@@ -20,8 +20,8 @@
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
 #include "records/welcome_window.h"
-#include "tests/app/program_folder.h"
-#include "tests/app/table_driver.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ void CopyLibraries(const QString& from, const test::FreshProgramFolder& folder) 
     }
 }
 
-records::Settings TourSettings() {
-    records::Settings s = test::QuietSettings(3);
+Settings TourSettings() {
+    Settings s = test::QuietSettings(3);
     s.flyingCards = false;
     return s;
 }
