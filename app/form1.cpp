@@ -544,7 +544,10 @@ bool TForm1::Confirm(const QString& text) {
     }
     QMessageBox box(QMessageBox::Question, qText("Falbrin"), text, QMessageBox::NoButton, this);
     QPushButton* yes = box.addButton(qText("Yes"), QMessageBox::YesRole);
-    box.addButton(qText("No"), QMessageBox::NoRole);
+    // Yes leaves the game (and may remove the member), so Enter and Escape both mean No.
+    QPushButton* no = box.addButton(qText("No"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -17,6 +17,7 @@
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/file_bytes.h"
+#include "records/file_messages.h"
 #include "records/game_info_window.h"
 #include "records/history_window.h"
 #include "records/options_window.h"
@@ -49,15 +50,18 @@ void TForm1::CreatePopupMenu() {
     popupMenu1_->addSeparator();
     help_ = item([this] {
         PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
-        if (LanguageIndex() == kEnglish) {
-            const QString excuse =
-                qText("Excuse!\n\rThe file of the help is not translated to the English language.");
-            ShowMessage(QMessageBox::Information, excuse);
+        // The book of the interface language opens; a language without one is told that the
+        // Russian book opens instead.
+        const int language = LanguageIndex();
+        if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
+            ShowMessage(QMessageBox::Information,
+                       qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
         }
         // The help book beside the program opens in the browser; without it, the user is told.
-        const app::HelpOpening opened = app::OpenHelp(programFolder_, urlOpener_);
+        const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);
         if (opened != app::HelpOpening::Opened) {
-            ShowMessage(QMessageBox::Warning, app::HelpOpeningMessage(opened, programFolder_));
+            ShowMessage(QMessageBox::Warning,
+                       app::HelpOpeningMessage(opened, programFolder_, language));
         }
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
@@ -231,7 +235,7 @@ void TForm1::RemoveAbandoningMember() {
     const records::WriteResult removed =
         records::RemoveMember(ProfilePath(), currentSlot_, mayRewriteProfiles_);
     if (removed.hasMessage()) {
-        ShowMessage(QMessageBox::Critical, qText(removed.message.english));
+        ShowMessage(QMessageBox::Critical, QString::fromStdString(records::WriteMessage(removed)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "records/end_game_window.h"
+#include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
 #include "records/statistics.h"
@@ -59,8 +60,11 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
         ToPath(form_.programFolder_) / std::string(records::kStatisticsFileName);
     const records::WriteResult added =
         records::AddGameToStatistics(file, game.counters, game.gameScore);
-    if (added.hasMessage()) {
-        form_.ShowMessage(QMessageBox::Critical, qText(added.message.english));
+    // A damaged file is reported once a run (the start-up check may have done so already).
+    const bool damaged = added.message == game::Word("Statistics file is invalid!");
+    if (added.hasMessage() && !(damaged && form_.statisticsReported_)) {
+        form_.statisticsReported_ = form_.statisticsReported_ || damaged;
+        form_.ShowMessage(QMessageBox::Warning, QString::fromStdString(records::WriteMessage(added)));
     }
 }
 
@@ -103,8 +107,9 @@ void TForm1::VerifyStatistics() {
     // The report waits until the paint is over.
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            ShowMessage(QMessageBox::NoIcon, QString::fromStdString(records::StatisticsMessage()));
+        [this, file] {
+            ShowMessage(QMessageBox::Warning,
+                       QString::fromStdString(records::StatisticsMessage(file)));
         },
         Qt::QueuedConnection);
 }

@@ -5,24 +5,57 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+
 #include "common/qt_text.h"
+#include "common/word_table.h"
 
 namespace falbrin::app {
 
-QString HelpIndexFile(const QString& programFolder) {
-    return QDir(programFolder).filePath(QLatin1String(kHelpIndexPath));
+namespace {
+
+// The codes of the interface languages, in the order of the language index.
+constexpr const char* kLanguageCodes[] = {"en", "ru", "de", "fr", "es",
+                                          "zh", "it", "cs", "ja", "ko"};
+
+QString LanguageIndexFile(const QString& programFolder, int language) {
+    const QString folder = HelpLanguageFolder(language);
+    return QDir(programFolder)
+        .filePath(folder.isEmpty()
+                      ? QLatin1String(kHelpIndexPath)
+                      : QStringLiteral("Help/") + folder + QStringLiteral("/index.html"));
 }
 
-HelpOpening OpenHelp(const QString& programFolder, const UrlOpener& open) {
-    const QString index = HelpIndexFile(programFolder);
+}  // namespace
+
+QString HelpLanguageFolder(int language) {
+    if (language < 0 || language >= static_cast<int>(std::size(kLanguageCodes)) ||
+        language == kRussian) {
+        return {};
+    }
+    return QLatin1String(kLanguageCodes[language]);
+}
+
+bool HasHelpInLanguage(const QString& programFolder, int language) {
+    return QFileInfo(LanguageIndexFile(programFolder, language)).isFile();
+}
+
+QString HelpIndexFile(const QString& programFolder, int language) {
+    return HasHelpInLanguage(programFolder, language)
+               ? LanguageIndexFile(programFolder, language)
+               : QDir(programFolder).filePath(QLatin1String(kHelpIndexPath));
+}
+
+HelpOpening OpenHelp(const QString& programFolder, int language, const UrlOpener& open) {
+    const QString index = HelpIndexFile(programFolder, language);
     if (!QFileInfo(index).isFile()) {
         return HelpOpening::Missing;
     }
     return open(QUrl::fromLocalFile(index)) ? HelpOpening::Opened : HelpOpening::OpenerFailed;
 }
 
-QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder) {
-    const QString path = QDir::toNativeSeparators(HelpIndexFile(programFolder));
+QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language) {
+    const QString path = QDir::toNativeSeparators(HelpIndexFile(programFolder, language));
     switch (outcome) {
         case HelpOpening::Opened:
             return {};

@@ -104,6 +104,11 @@ bool SelfPlayer::HumanTurn() {
 }
 
 SelfPlayGame SelfPlayer::PlayGame() {
+    // Nothing of an earlier game is looked at again: what the recorders kept of it goes, so that
+    // any number of games runs in the same memory.
+    view_.TakeSounds();
+    records_.statistics.clear();
+    records_.results.clear();
     SelfPlayGame game;
     const DealState& s = flow_.deal();
     flow_.StartDeal(false);
