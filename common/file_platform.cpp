@@ -303,4 +303,12 @@ void SyncFolder(const fs::path& folder) {
 
 #endif
 
+void UseBinaryStandardOutput() {
+#ifdef _WIN32
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    // POSIX streams never translate line ends.
+}
+
 }  // namespace falbrin::platform

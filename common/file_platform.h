@@ -75,4 +75,7 @@ bool ReplaceAndClose(WriteHandle& file, const std::filesystem::path& temporary,
 /// Makes a folder's new entries durable after a rename.
 void SyncFolder(const std::filesystem::path& folder);
 
+/// Makes standard output write bytes as given: no CR added before a line feed on Windows.
+void UseBinaryStandardOutput();
+
 }  // namespace falbrin::platform

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform_files.h"
+#include "common/file_platform.h"
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/endgame_command.h"
@@ -50,7 +50,7 @@ void PrintUsage(std::FILE* to) {
 int main(int argc, char** argv) {
     using namespace falbrin::cli;
     // The same bytes on every system: a line ends in a line feed, also on Windows.
-    falbrin::UseBinaryStandardOutput();
+    falbrin::platform::UseBinaryStandardOutput();
     // Asking for the usage is not a fault: it goes to standard output with status 0.
     const std::string_view name = argc < 2 ? "--help" : argv[1];
     if (name == "--help" || name == "-h") {
