@@ -213,6 +213,20 @@ TEST_F(WebClientService, UsageAndDealCounters) {
     EXPECT_EQ(deals.Field("R40"), "1");
 }
 
+// The port of a service that served one request and was stopped; 0 when that failed. The
+// request makes sure the service's loop runs before the stop signal comes.
+int StoppedServicePort(net::WebTransport& transport) {
+    ServiceProcess service;
+    if (!service.Started()) {
+        ADD_FAILURE() << service.Log();
+        return 0;
+    }
+    net::WebClient client(transport, Base(service.Port()));
+    EXPECT_EQ(client.Call({WebOperation::ReadClubMembers, {}}).result.result, "0");
+    EXPECT_EQ(service.Stop(), 0) << service.Log();
+    return service.Port();
+}
+
 // A loopback port that accepts connections into its backlog and never answers.
 class SilentPort {
   public:
@@ -244,13 +258,8 @@ class SilentPort {
 
 TEST(WebClientWithoutService, AStoppedOrSilentServiceFailsWithinTheTimeOut) {
     net::CurlTransport transport;
-    int stoppedPort = 0;
-    {
-        ServiceProcess service;
-        ASSERT_TRUE(service.Started()) << service.Log();
-        stoppedPort = service.Port();
-        ASSERT_EQ(service.Stop(), 0);
-    }
+    const int stoppedPort = StoppedServicePort(transport);
+    ASSERT_GT(stoppedPort, 0);
     net::WebClient stopped(transport, Base(stoppedPort));
     const net::WebCallOutcome refused =
         stopped.Call({WebOperation::SignIn, {{"nick", "ann"}, {"pw", "x"}}});
@@ -359,13 +368,9 @@ TEST_F(WebClientService, TheCliCallsOneOperationAndPrintsItsFields) {
 }
 
 TEST(WebCliWithoutService, AStoppedServiceGivesTheFailureResult) {
-    int stoppedPort = 0;
-    {
-        ServiceProcess service;
-        ASSERT_TRUE(service.Started()) << service.Log();
-        stoppedPort = service.Port();
-        ASSERT_EQ(service.Stop(), 0);
-    }
+    net::CurlTransport transport;
+    const int stoppedPort = StoppedServicePort(transport);
+    ASSERT_GT(stoppedPort, 0);
     const CliRun run = RunCli({"--service", Base(stoppedPort), "ReadClubMembers"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output.rfind("error=", 0), 0u) << run.output;
