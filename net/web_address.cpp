@@ -67,14 +67,13 @@ ServiceBaseChoice ChooseServiceBase(std::optional<std::string_view> explicitBase
     if (auto base = NormalServiceBase(chosen)) {
         return {std::move(*base), {}};
     }
-    return {{},
-            std::string(source) + " is no http:// or https:// address: " + std::string(chosen)};
+    return {{}, std::string(source) + " is no http:// or https:// address: " + std::string(chosen)};
 }
 
 ServiceBaseChoice ChooseServiceBase(std::optional<std::string_view> explicitBase) {
     const char* environment = std::getenv(std::string(kServiceVariable).c_str());
-    return ChooseServiceBase(explicitBase, environment ? std::optional<std::string_view>(environment)
-                                                       : std::nullopt);
+    return ChooseServiceBase(
+        explicitBase, environment ? std::optional<std::string_view>(environment) : std::nullopt);
 }
 
 std::string RouteAddress(std::string_view base, WebRoute route) {

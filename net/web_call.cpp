@@ -123,8 +123,8 @@ std::vector<ReplyField> Words(std::initializer_list<ReplyField> fields) {
 std::vector<ReplyField> Counters(std::string_view prefix, int count, int first) {
     std::vector<ReplyField> fields;
     for (int i = 1; i <= count; ++i) {
-        fields.push_back({std::string(prefix) + std::to_string(i), first + i - 1,
-                          WordKind::Integer, "0"});
+        fields.push_back(
+            {std::string(prefix) + std::to_string(i), first + i - 1, WordKind::Integer, "0"});
     }
     return fields;
 }
@@ -153,10 +153,14 @@ std::vector<ReplyField> TableRecord() {
     for (const char seat : {'1', '2'}) {
         const int first = seat == '1' ? 7 : 15;
         int word = first;
-        for (const auto& [name, kind] : {std::pair{"nick", K::Text}, {"score", K::Integer},
-                                         {"kon", K::Integer}, {"rating", K::Integer},
-                                         {"country", K::Text}, {"city", K::Text},
-                                         {"sex", K::Letter}, {"ip", K::Text}}) {
+        for (const auto& [name, kind] : {std::pair{"nick", K::Text},
+                                         {"score", K::Integer},
+                                         {"kon", K::Integer},
+                                         {"rating", K::Integer},
+                                         {"country", K::Text},
+                                         {"city", K::Text},
+                                         {"sex", K::Letter},
+                                         {"ip", K::Text}}) {
             const bool number = kind == K::Integer;
             fields.push_back({name + std::string(1, seat), word++, kind,
                               number ? "0" : (kind == K::Letter ? "M" : "")});
@@ -174,25 +178,24 @@ ReplyLayout LayoutOf(WebOperation operation) {
         case O::SetSeat:
             return {S::Codes, {}, '$', {0, 2, 1}};
         case O::SignIn:
-            return {S::Record,
-                    Words({{"city", 1, K::Text, "#"},
-                           {"country1", 2, K::Text, "#"},
-                           {"country2", 3, K::Text, "#"},
-                           {"sex", 4, K::Letter, "#"},
-                           {"email", 5, K::Text, "#"},
-                           {"dater", 6, K::Text, "00.00.0000"},
-                           {"R01", 7, K::Text, "#"},
-                           {"R02", 8, K::Text, "#"},
-                           {"R03", 9, K::Text, "#"},
-                           {"R04", 10, K::Integer, "0"},
-                           {"R05", 11, K::Integer, "0"},
-                           {"R06", 12, K::Integer, "0"}})};
+            return {S::Record, Words({{"city", 1, K::Text, "#"},
+                                      {"country1", 2, K::Text, "#"},
+                                      {"country2", 3, K::Text, "#"},
+                                      {"sex", 4, K::Letter, "#"},
+                                      {"email", 5, K::Text, "#"},
+                                      {"dater", 6, K::Text, "00.00.0000"},
+                                      {"R01", 7, K::Text, "#"},
+                                      {"R02", 8, K::Text, "#"},
+                                      {"R03", 9, K::Text, "#"},
+                                      {"R04", 10, K::Integer, "0"},
+                                      {"R05", 11, K::Integer, "0"},
+                                      {"R06", 12, K::Integer, "0"}})};
         case O::ReadAccountInfo: {
             std::vector<ReplyField> fields;
             int word = 1;
-            for (const char* name : {"namei", "name2", "about", "telephone", "emailo", "website",
-                                     "skype", "ok", "vk", "telegram", "facebook", "twitter",
-                                     "instagramm", "youtube"}) {
+            for (const char* name :
+                 {"namei", "name2", "about", "telephone", "emailo", "website", "skype", "ok", "vk",
+                  "telegram", "facebook", "twitter", "instagramm", "youtube"}) {
                 fields.push_back({name, word++, K::Text, ""});
             }
             return {S::Tilde, fields};
@@ -200,15 +203,14 @@ ReplyLayout LayoutOf(WebOperation operation) {
         case O::ReadZibs:
             return {S::FirstNumber, {}};
         case O::ReadGameRecord:
-            return {S::Record,
-                    Words({{"kon", 1, K::Integer, "0"},
-                           {"best", 2, K::Integer, "0"},
-                           {"rating", 3, K::Real, "0"},
-                           {"sessions", 4, K::Integer, "0"},
-                           {"konl", 5, K::Integer, "0"},
-                           {"score", 6, K::Integer, "0"},
-                           {"R1", 7, K::Integer, "0"},
-                           {"R2", 8, K::Text, "#"}})};
+            return {S::Record, Words({{"kon", 1, K::Integer, "0"},
+                                      {"best", 2, K::Integer, "0"},
+                                      {"rating", 3, K::Real, "0"},
+                                      {"sessions", 4, K::Integer, "0"},
+                                      {"konl", 5, K::Integer, "0"},
+                                      {"score", 6, K::Integer, "0"},
+                                      {"R1", 7, K::Integer, "0"},
+                                      {"R2", 8, K::Text, "#"}})};
         case O::ReadTopTen:
             return {S::Records,
                     Words({{"nick", 2, K::Text, ""},
@@ -223,15 +225,14 @@ ReplyLayout LayoutOf(WebOperation operation) {
         case O::ReadTables:
             return {S::Records, TableRecord(), '$'};
         case O::ReadSeatPlayer:
-            return {S::Record,
-                    Words({{"nick", 1, K::Text, ""},
-                           {"score", 2, K::Integer, "0"},
-                           {"kon", 3, K::Integer, "0"},
-                           {"rating", 4, K::Integer, "0"},
-                           {"country", 5, K::Text, ""},
-                           {"city", 6, K::Text, ""},
-                           {"sex", 7, K::Letter, "M"},
-                           {"ip", 8, K::Text, ""}})};
+            return {S::Record, Words({{"nick", 1, K::Text, ""},
+                                      {"score", 2, K::Integer, "0"},
+                                      {"kon", 3, K::Integer, "0"},
+                                      {"rating", 4, K::Integer, "0"},
+                                      {"country", 5, K::Text, ""},
+                                      {"city", 6, K::Text, ""},
+                                      {"sex", 7, K::Letter, "M"},
+                                      {"ip", 8, K::Text, ""}})};
         case O::ReadServerInfo:
             return {S::Record, Words({{"state", 1, K::Letter, ""}, {"message", 2, K::Text, ""}})};
         case O::ReadTourRating:
@@ -336,8 +337,7 @@ std::string FieldValue(const ReplyField& field, const std::vector<std::string>& 
 }
 
 void AddRecordFields(const ReplyLayout& layout, const std::vector<std::string>& words,
-                     const WebRequest& request, std::string_view prefix,
-                     NamedValues& fields) {
+                     const WebRequest& request, std::string_view prefix, NamedValues& fields) {
     for (const ReplyField& field : layout.fields) {
         fields.emplace_back(std::string(prefix) + field.name, FieldValue(field, words, request));
     }

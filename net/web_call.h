@@ -34,9 +34,9 @@ struct WebCallInput {
     /// placeholders filled ("nick1", "top10s38") or left out ("nick", "top10"). Real values may
     /// use "," as decimal separator; the request carries ".".
     NamedValues values;
-    int seat = 1;                          // {s}
-    int gameNumber = kDefaultGameNumber;   // {g}
-    char kind = 's';                       // {k} and the kind of ReadTourPlace
+    int seat = 1;                         // {s}
+    int gameNumber = kDefaultGameNumber;  // {g}
+    char kind = 's';                      // {k} and the kind of ReadTourPlace
 };
 
 struct WebCallMaking {

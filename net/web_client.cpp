@@ -22,8 +22,8 @@ WebCallOutcome WebClient::Call(const WebCallInput& input) {
     }
     outcome.body = std::move(*body);
     const WebRoute route = OperationInfo(request.operation).route;
-    WebTransfer transfer = transport_.Post(RouteAddress(base_, route), outcome.body,
-                                           CallTimeout(request.operation));
+    WebTransfer transfer =
+        transport_.Post(RouteAddress(base_, route), outcome.body, CallTimeout(request.operation));
     if (!transfer.reply) {
         outcome.error = transfer.error.empty() ? "no reply" : transfer.error;
         outcome.result = FailedWebCall(request);

@@ -164,20 +164,25 @@ bool IsRawSeparator(char c) {
     return c == '&' || c == '=' || c == '%' || c == '+';
 }
 
-std::string RawEscape(std::string_view value) {
+// Every byte that `keep` refuses as "%" and two hex digits.
+std::string PercentEscaped(std::string_view value, bool (*keep)(char)) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : value) {
-        if (IsRawSeparator(c)) {
+        if (keep(c)) {
+            out += c;
+        } else {
             const auto b = static_cast<unsigned char>(c);
             out += '%';
             out += kHex[b >> 4];
             out += kHex[b & 0x0F];
-        } else {
-            out += c;
         }
     }
     return out;
+}
+
+std::string RawEscape(std::string_view value) {
+    return PercentEscaped(value, [](char c) { return !IsRawSeparator(c); });
 }
 
 // Undoes RawEscape: an escape of one of its four bytes becomes the byte; anything else ("%41",
@@ -266,19 +271,7 @@ bool IsUnreserved(char c) {
 }
 
 std::string PercentEncode(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : value) {
-        if (IsUnreserved(c)) {
-            out += c;
-        } else {
-            const auto b = static_cast<unsigned char>(c);
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
-        }
-    }
-    return out;
+    return PercentEscaped(value, IsUnreserved);
 }
 
 // Tries each field list of the route's operations; the first whose names all match wins (no

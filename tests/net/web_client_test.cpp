@@ -36,10 +36,20 @@ TEST(WebCall, EveryOperationWritesItsFieldsInOrderAndTheServiceReadsThemBack) {
     const std::string ivan = ToCp1251("Иван");
     const std::vector<CallCase> cases = {
         {{WebOperation::RegisterAccount,
-          {{"nick", ivan}, {"pw", "p@ss"}, {"city", "Riga"}, {"country1", "1-026"},
-           {"country2", "Latvia"}, {"sex", "M"}, {"email", "i@example.org"},
-           {"dater", "13.12.2026"}, {"R01", "#"}, {"R02", "#"}, {"R03", "#"}, {"R04", "0"},
-           {"R05", "0"}, {"R06", "0"}}},
+          {{"nick", ivan},
+           {"pw", "p@ss"},
+           {"city", "Riga"},
+           {"country1", "1-026"},
+           {"country2", "Latvia"},
+           {"sex", "M"},
+           {"email", "i@example.org"},
+           {"dater", "13.12.2026"},
+           {"R01", "#"},
+           {"R02", "#"},
+           {"R03", "#"},
+           {"R04", "0"},
+           {"R05", "0"},
+           {"R06", "0"}}},
          "nick=" + ivan +
              "&pw=p@ss&city=Riga&country1=1-026&country2=Latvia&sex=M&email=i@example.org&"
              "dater=13.12.2026&R01=#&R02=#&R03=#&R04=0&R05=0&R06=0"},
@@ -52,9 +62,16 @@ TEST(WebCall, EveryOperationWritesItsFieldsInOrderAndTheServiceReadsThemBack) {
         {{WebOperation::ReadGameRecord, {{"nick", "ann"}, {"pw", "x"}}},
          "nick=ann&pw=x&crdfalbest=0"},
         {{WebOperation::PostGameResult,
-          {{"nick", "ann"}, {"pw", "x"}, {"crdfalkon", "1"}, {"crdfalbest", "0"},
-           {"crdfalrating", "-999,95"}, {"crdfalses", "0"}, {"crdfalkonl", "0"},
-           {"crdfalscore", "0"}, {"crdfalR1", "0"}, {"crdfalR2", "#"}}},
+          {{"nick", "ann"},
+           {"pw", "x"},
+           {"crdfalkon", "1"},
+           {"crdfalbest", "0"},
+           {"crdfalrating", "-999,95"},
+           {"crdfalses", "0"},
+           {"crdfalkonl", "0"},
+           {"crdfalscore", "0"},
+           {"crdfalR1", "0"},
+           {"crdfalR2", "#"}}},
          "nick=ann&pw=x&crdfalkon=1&crdfalbest=0&crdfalrating=-999.95&crdfalses=0&crdfalkonl=0&"
          "crdfalscore=0&crdfalR1=0&crdfalR2=#"},
         {{WebOperation::ReadTopTen, {}}, "crdfalkon=0"},
@@ -65,14 +82,28 @@ TEST(WebCall, EveryOperationWritesItsFieldsInOrderAndTheServiceReadsThemBack) {
          "gid=38&nick=ann&city=Riga"},
         {{WebOperation::ReadBoardSize, {{"rgid", "38"}}}, "rgid=38"},
         {{WebOperation::PostBoardRecord,
-          {{"gid", "38"}, {"nick", "ann"}, {"city", "Riga"}, {"country", "1-026"},
-           {"score", "600"}, {"R7", "W"}, {"R9", "#"}, {"R10", "#"}}},
+          {{"gid", "38"},
+           {"nick", "ann"},
+           {"city", "Riga"},
+           {"country", "1-026"},
+           {"score", "600"},
+           {"R7", "W"},
+           {"R9", "#"},
+           {"R10", "#"}}},
          "gid=38&nick=ann&city=Riga&country=1-026&score=600&R7=W&R8=5.7f&R9=#&R10=#*"},
         {{WebOperation::ReadTables, {{"gid", "38"}}}, "readtable10=38&gid=38"},
         {{WebOperation::SetSeat,
-          {{"gid", "38"}, {"num", "3"}, {"can", "1"}, {"nick", "ann"}, {"score", "0"},
-           {"kon", "0"}, {"rating", "1500"}, {"country", "1-026"}, {"city", "Riga"},
-           {"sex", "W"}, {"ip", "10.1.1.1"}},
+          {{"gid", "38"},
+           {"num", "3"},
+           {"can", "1"},
+           {"nick", "ann"},
+           {"score", "0"},
+           {"kon", "0"},
+           {"rating", "1500"},
+           {"country", "1-026"},
+           {"city", "Riga"},
+           {"sex", "W"},
+           {"ip", "10.1.1.1"}},
           1},
          "clienton1=0&gid=38&num=3&can=1&nick1=ann&score1=0&kon1=0&rating1=1500&"
          "country1=1-026&city1=Riga&sex1=W&ip1=10.1.1.1"},
@@ -107,9 +138,9 @@ TEST(WebCall, TheCountersAndTheAccountPageCarryEveryValue) {
     }
     EXPECT_EQ(Body(game).substr(0, 25), "gid=38&R1=1&R2=2&R3=3&R4=");
     WebCallInput page{WebOperation::SaveAccountInfo, {{"nick", "ann"}}};
-    for (const char* name : {"namei", "name2", "about", "telephone", "emailo", "website", "skype",
-                             "ok", "vk", "telegram", "facebook", "twitter", "instagramm",
-                             "youtube"}) {
+    for (const char* name :
+         {"namei", "name2", "about", "telephone", "emailo", "website", "skype", "ok", "vk",
+          "telegram", "facebook", "twitter", "instagramm", "youtube"}) {
         page.values.emplace_back(name, name);
     }
     const std::string body = Body(page);
@@ -152,16 +183,24 @@ TEST(WebCallReply, MarkersGiveTheOperationsCodes) {
         std::string result;
     };
     const WebCallInput seat{WebOperation::SetSeat,
-                            {{"gid", "38"}, {"num", "3"}, {"can", "2"}, {"nick", "X"},
-                             {"score", "0"}, {"kon", "0"}, {"rating", "0"}, {"country", "X"},
-                             {"city", "X"}, {"sex", "M"}, {"ip", "X"}}};
+                            {{"gid", "38"},
+                             {"num", "3"},
+                             {"can", "2"},
+                             {"nick", "X"},
+                             {"score", "0"},
+                             {"kon", "0"},
+                             {"rating", "0"},
+                             {"country", "X"},
+                             {"city", "X"},
+                             {"sex", "M"},
+                             {"ip", "X"}}};
     WebCallInput account{WebOperation::RegisterAccount, {}};
     for (const char* name : {"nick", "pw", "city", "country1", "country2", "sex", "email", "dater",
                              "R01", "R02", "R03", "R04", "R05", "R06"}) {
         account.values.emplace_back(name, "1");
     }
-    for (const auto& [reply, code] : {std::pair{"ok", "0"}, {"is", "1"}, {"okis", "1"}, {"no", "2"},
-                                      {"", "2"}}) {
+    for (const auto& [reply, code] :
+         {std::pair{"ok", "0"}, {"is", "1"}, {"okis", "1"}, {"no", "2"}, {"", "2"}}) {
         EXPECT_EQ(Reply(account, reply).result, code) << reply;
     }
     for (const auto& [reply, code] : {std::pair{"ok", "0"}, {"is", "2"}, {"no", "1"}}) {

@@ -53,10 +53,20 @@ class WebClientService : public ::testing::Test {
     }
     WebCallResult Register(const std::string& nick, const std::string& city) {
         return Call({WebOperation::RegisterAccount,
-                     {{"nick", nick}, {"pw", "p@ss+1"}, {"city", city}, {"country1", "3-034"},
-                      {"country2", "USA"}, {"sex", "W"}, {"email", "nobody@example.org"},
-                      {"dater", "13.12.2026"}, {"R01", "#"}, {"R02", "#"}, {"R03", "#"},
-                      {"R04", "0"}, {"R05", "0"}, {"R06", "0"}}});
+                     {{"nick", nick},
+                      {"pw", "p@ss+1"},
+                      {"city", city},
+                      {"country1", "3-034"},
+                      {"country2", "USA"},
+                      {"sex", "W"},
+                      {"email", "nobody@example.org"},
+                      {"dater", "13.12.2026"},
+                      {"R01", "#"},
+                      {"R02", "#"},
+                      {"R03", "#"},
+                      {"R04", "0"},
+                      {"R05", "0"},
+                      {"R06", "0"}}});
     }
 
     net::CurlTransport transport_;
@@ -84,9 +94,9 @@ TEST_F(WebClientService, AccountsFromRegistrationToTheTopTen) {
 
     // The account page: raw save, form read, every separator kept.
     WebCallInput page{WebOperation::SaveAccountInfo, {{"nick", kIvan}}};
-    for (const char* name : {"namei", "name2", "about", "telephone", "emailo", "website", "skype",
-                             "ok", "vk", "telegram", "facebook", "twitter", "instagramm",
-                             "youtube"}) {
+    for (const char* name :
+         {"namei", "name2", "about", "telephone", "emailo", "website", "skype", "ok", "vk",
+          "telegram", "facebook", "twitter", "instagramm", "youtube"}) {
         page.values.emplace_back(name, name == std::string("about") ? "Tom & Jerry = 100% + more"
                                                                     : std::string(name) + "!");
     }
@@ -109,9 +119,16 @@ TEST_F(WebClientService, AccountsFromRegistrationToTheTopTen) {
     EXPECT_TRUE(fresh.success);
     EXPECT_EQ(fresh.Field("kon"), "0");
     EXPECT_TRUE(Call({WebOperation::PostGameResult,
-                      {{"nick", kIvan}, {"pw", "p@ss+1"}, {"crdfalkon", "1"}, {"crdfalbest", "0"},
-                       {"crdfalrating", "12,5"}, {"crdfalses", "0"}, {"crdfalkonl", "1"},
-                       {"crdfalscore", "40"}, {"crdfalR1", "0"}, {"crdfalR2", "#"}}})
+                      {{"nick", kIvan},
+                       {"pw", "p@ss+1"},
+                       {"crdfalkon", "1"},
+                       {"crdfalbest", "0"},
+                       {"crdfalrating", "12,5"},
+                       {"crdfalses", "0"},
+                       {"crdfalkonl", "1"},
+                       {"crdfalscore", "40"},
+                       {"crdfalR1", "0"},
+                       {"crdfalR2", "#"}}})
                     .success);
     const WebCallResult played = Call(readGame);
     EXPECT_EQ(played.Field("kon"), "1");
@@ -131,11 +148,17 @@ TEST_F(WebClientService, AccountsFromRegistrationToTheTopTen) {
 }
 
 TEST_F(WebClientService, BoardsAndTheChat) {
-    const auto post = [&](const std::string& gid, const std::string& nick,
-                          const std::string& score, const std::string& text) {
+    const auto post = [&](const std::string& gid, const std::string& nick, const std::string& score,
+                          const std::string& text) {
         return Call({WebOperation::PostBoardRecord,
-                     {{"gid", gid}, {"nick", nick}, {"city", "Riga"}, {"country", "1-026"},
-                      {"score", score}, {"R7", "M"}, {"R9", "12:00"}, {"R10", text}}});
+                     {{"gid", gid},
+                      {"nick", nick},
+                      {"city", "Riga"},
+                      {"country", "1-026"},
+                      {"score", score},
+                      {"R7", "M"},
+                      {"R9", "12:00"},
+                      {"R10", text}}});
     };
     EXPECT_EQ(post("38", "ann", "500", "#").result, "1");
     EXPECT_EQ(post("38", "bob", "800", "#").result, "1");
@@ -163,9 +186,17 @@ TEST_F(WebClientService, BoardsAndTheChat) {
 TEST_F(WebClientService, TournamentSeatsTablesAndStandings) {
     const auto seat = [&](int s, const std::string& nick) {
         return Call({WebOperation::SetSeat,
-                     {{"gid", "38"}, {"num", "3"}, {"can", "1"}, {"nick", nick}, {"score", "0"},
-                      {"kon", "0"}, {"rating", "1500"}, {"country", "1-026"}, {"city", "Riga"},
-                      {"sex", "W"}, {"ip", "10.1.1.1"}},
+                     {{"gid", "38"},
+                      {"num", "3"},
+                      {"can", "1"},
+                      {"nick", nick},
+                      {"score", "0"},
+                      {"kon", "0"},
+                      {"rating", "1500"},
+                      {"country", "1-026"},
+                      {"city", "Riga"},
+                      {"sex", "W"},
+                      {"ip", "10.1.1.1"}},
                      s});
     };
     EXPECT_EQ(seat(1, "ann").result, "0");
@@ -321,10 +352,9 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& environme
 
 TEST_F(WebClientService, TheCliCallsOneOperationAndPrintsItsFields) {
     const std::string base = Base(service_->Port());
-    CliRun run = RunCli({"--service", base, "RegisterAccount", "nick=Пётр", "pw=a&b",
-                         "city=Тверь", "country1=1-001", "country2=Russia", "sex=M",
-                         "email=p@example.org", "dater=13.12.2026", "R01=#", "R02=#", "R03=#",
-                         "R04=0", "R05=0", "R06=0"});
+    CliRun run = RunCli({"--service", base, "RegisterAccount", "nick=Пётр", "pw=a&b", "city=Тверь",
+                         "country1=1-001", "country2=Russia", "sex=M", "email=p@example.org",
+                         "dater=13.12.2026", "R01=#", "R02=#", "R03=#", "R04=0", "R05=0", "R06=0"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "result=0\n");
 

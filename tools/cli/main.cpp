@@ -35,8 +35,9 @@ constexpr std::array kCommands{
     Command{"stats", "check a statistics file (Falbrin.sta) and show its numbers", RunStats},
     Command{"history", "check a history file and show its records", RunHistory},
 #ifdef FALBRIN_CLI_WEB
-    Command{"web", "call an operation of the web service: [--service URL] [--raw] OPERATION "
-                   "[name=value ...]",
+    Command{"web",
+            "call an operation of the web service: [--service URL] [--raw] OPERATION "
+            "[name=value ...]",
             WebCommand},
 #endif
 };
