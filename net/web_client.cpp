@@ -12,12 +12,16 @@ WebCallOutcome WebClient::Call(const WebCallInput& input) {
     WebCallMaking made = MakeWebCall(input);
     if (!made.request) {
         outcome.error = made.error;
+        WebRequest unmade;
+        unmade.operation = input.operation;
+        outcome.result = FailedWebCall(unmade);
         return outcome;
     }
     const WebRequest& request = *made.request;
     std::optional<std::string> body = WriteWebRequest(request);
     if (!body) {
         outcome.error = "the values do not fit the operation";
+        outcome.result = FailedWebCall(request);
         return outcome;
     }
     outcome.body = std::move(*body);

@@ -28,8 +28,8 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
 
 // libcurl's global set-up, once per process, before the first handle.
 void InitialiseCurl() {
-    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)done;
+    static const bool kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)kInitialised;
 }
 
 struct HandleDeleter {

@@ -338,6 +338,8 @@ TEST(WebClient, PostsToTheRouteWithItsTimeOutAndReadsTheReply) {
     transport.address.clear();
     const WebCallOutcome bad = client.Call({WebOperation::SignIn, {{"nick", "a"}}});
     EXPECT_EQ(bad.error, "missing field pw");
+    EXPECT_EQ(bad.result.result, "failed");
+    EXPECT_EQ(bad.result.Field("sex"), "#");
     EXPECT_TRUE(transport.address.empty());
 }
 
