@@ -13,6 +13,9 @@
 #include "tools/cli/scramble_command.h"
 #include "tools/cli/script.h"
 #include "tools/cli/selfplay.h"
+#ifdef FALBRIN_CLI_WEB
+#include "tools/cli/web_command.h"
+#endif
 
 namespace falbrin::cli {
 namespace {
@@ -33,6 +36,12 @@ constexpr std::array kCommands{
             RunProfile},
     Command{"stats", "check a statistics file (Falbrin.sta) and show its numbers", RunStats},
     Command{"history", "check a history file and show its records", RunHistory},
+#ifdef FALBRIN_CLI_WEB
+    Command{"web",
+            "call an operation of the web service: [--service URL] [--raw] OPERATION "
+            "[name=value ...]",
+            WebCommand},
+#endif
 };
 
 void PrintUsage(std::FILE* to) {
