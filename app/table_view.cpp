@@ -267,7 +267,7 @@ QPoint TableView::PlacePoint(game::Place place, QPoint from) const {
     const table::CardImages& cards = *paint_.cards;
     const table::CardSize size = cards.Size();
     switch (place.kind) {
-        case game::Place::Kind::Hand: {
+        case game::Place::Kind::PlayerHand: {
             const int p = place.player;
             const Rect r = AreaRect(p == 1 ? TableArea::Cards1 : TableArea::Cards2);
             return {r.left + table::MovingCardX(r.width(), handShown_[static_cast<std::size_t>(p)],
@@ -315,12 +315,12 @@ void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to) {
     }
     // A card joining a hand shown face down flies face down.
     const bool hidden =
-        to.kind == game::Place::Kind::Hand && !handFaceUp_[static_cast<std::size_t>(to.player)];
+        to.kind == game::Place::Kind::PlayerHand && !handFaceUp_[static_cast<std::size_t>(to.player)];
     FlushPaints();
     flight_->AnimateCard(start.x(), start.y(), end.x(), end.y(), hidden ? table::kBackCode : card,
                          true, *paint_.cards, settings_.speed);
     // A card that joined a hand is drawn where it landed until the hand is drawn again.
-    if (to.kind == game::Place::Kind::Hand) {
+    if (to.kind == game::Place::Kind::PlayerHand) {
         widgets::TImage& image = *AreaOf(to.player == 1 ? TableArea::Cards1 : TableArea::Cards2);
         QPainter painter(&image.Picture());
         const QPoint at = end - image.pos();

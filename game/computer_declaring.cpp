@@ -93,8 +93,8 @@ bool WantsExchange(const ComputerSide& side, bool sevenExchangeBonus) {
 }
 
 std::vector<CardCode> CombinationCards(int e, Suit trump) {
-    const auto suit_of = [](int base, int e) {
-        return kSuitOrder[static_cast<std::size_t>(e - base - 1)];
+    const auto suit_of = [](int base, int code) {
+        return kSuitOrder[static_cast<std::size_t>(code - base - 1)];
     };
     if (e == element::kTrumpSevens) {
         return {MakeCard(Rank::Seven, trump), MakeCard(Rank::Seven, trump)};

@@ -28,7 +28,7 @@ std::string Cards(const Hand& hand) {
 
 std::string PlaceText(Place p) {
     switch (p.kind) {
-        case Place::Kind::Hand:
+        case Place::Kind::PlayerHand:
             return "hand" + std::to_string(p.player) + ":" + std::to_string(p.index);
         case Place::Kind::Stock:
             return "stock";

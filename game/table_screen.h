@@ -18,14 +18,14 @@ namespace falbrin::game {
 
 /// A named place of the table that a card can be drawn at or fly between.
 struct Place {
-    enum class Kind : std::uint8_t { Hand, Stock, Trick, Table, OffTop, OffBottom };
+    enum class Kind : std::uint8_t { PlayerHand, Stock, Trick, Table, OffTop, OffBottom };
     Kind kind = Kind::Stock;
-    int player = 0;  // Hand: whose hand; Trick: whose card the trick position shows
-    int index = 0;   // Hand: hand position; Table: table slot 1..5
+    int player = 0;  // PlayerHand: whose hand; Trick: whose card the trick position shows
+    int index = 0;   // PlayerHand: hand position; Table: table slot 1..5
 
     /// A hand position of a player.
     static constexpr Place InHand(int player, int position) {
-        return {Kind::Hand, player, position};
+        return {Kind::PlayerHand, player, position};
     }
     /// The stock with the turned-up trump card.
     static constexpr Place Stock() { return {Kind::Stock, 0, 0}; }

@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,8 @@ using namespace falbrin::service;
 
 // This game's number: its tournament tables and standings.
 constexpr int kGameNumber = 38;
+/// How often a stop is asked again until the server has stopped listening.
+constexpr std::chrono::milliseconds kStopRetry{20};
 
 constexpr const char* kUsage =
     "usage: falbrin-service serve [--config FILE] [--listen HOST:PORT] [--tables-port BASE]\n"
@@ -126,15 +130,22 @@ int Serve(const std::vector<std::string>& args) {
         return 1;
     }
 
+    // A stop asked for before the server has started listening would be lost, so the stopper
+    // asks again until Run has returned.
+    std::atomic<bool> runEnded = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        server.Stop();
+        while (!runEnded) {
+            server.Stop();
+            std::this_thread::sleep_for(kStopRetry);
+        }
     });
     std::printf("game server on %s:%d\n", tables.host.c_str(), gameServer.BasePort());
     std::printf("listening on %s:%d\n", config.listenHost.c_str(), server.Port());
     std::fflush(stdout);
     server.Run();
+    runEnded = true;
     // Run can also end without a signal (the socket failed): wake the waiting thread.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

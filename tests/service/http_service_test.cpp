@@ -88,6 +88,16 @@ class HttpService : public ::testing::Test {
     std::unique_ptr<Api> api_;
 };
 
+// A SIGTERM that comes as soon as the service says it listens (before its loop may have started)
+// still stops it cleanly; several rounds, since the moment varies.
+TEST(HttpServiceStop, StopsOnATermSignalRightAfterStarting) {
+    for (int round = 0; round < 5; ++round) {
+        ServiceProcess service;
+        ASSERT_TRUE(service.Started()) << service.Log();
+        EXPECT_EQ(service.Stop(), 0) << "round " << round << "\n" << service.Log();
+    }
+}
+
 TEST_F(HttpService, AccountsSignInAndKeepTheirGameRecord) {
     Api& a = *api_;
     EXPECT_EQ(a.Raw("/account", RegisterBody(kIvan, "p@ss")), "ok");
