@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/program_folder.h"
 #include "common/qt_text.h"
 
 namespace falbrin::app {
 
 QString HelpIndexFile(const QString& programFolder) {
-    return QDir(programFolder).filePath(QLatin1String(kHelpIndexPath));
+    // An installed copy keeps its player's files apart from the help book it delivers.
+    const QString own = QDir(programFolder).filePath(QLatin1String(kHelpIndexPath));
+    const QString delivered = QDir(DeliveredFolder()).filePath(QLatin1String(kHelpIndexPath));
+    return QFileInfo(own).isFile() || !QFileInfo(delivered).isFile() ? own : delivered;
 }
 
 HelpOpening OpenHelp(const QString& programFolder, const UrlOpener& open) {

@@ -18,7 +18,8 @@ inline constexpr char kHelpIndexPath[] = "Help/index.html";
 /// How an attempt to open the help ended.
 enum class HelpOpening { Opened, Missing, OpenerFailed };
 
-/// The path of the help's contents page in the program folder.
+/// The path of the help's contents page in the program folder, or in the delivered folder when
+/// only that has it (an installed copy).
 QString HelpIndexFile(const QString& programFolder);
 
 /// Opens the help's contents page with the opener; Missing, without calling it, when the page is
