@@ -75,3 +75,41 @@ if(FALBRIN_SERVICE)
     install(FILES "${CMAKE_SOURCE_DIR}/dist/man/falbrin-service.8"
             DESTINATION "${CMAKE_INSTALL_MANDIR}/man8" COMPONENT service)
 endif()
+
+if(FALBRIN_SERVICE)
+    configure_file("${CMAKE_SOURCE_DIR}/dist/falbrin-service.service.in"
+                   "${CMAKE_BINARY_DIR}/falbrin-service.service" @ONLY)
+    install(FILES "${CMAKE_BINARY_DIR}/falbrin-service.service"
+            DESTINATION "lib/systemd/system" COMPONENT service)
+endif()
+
+# Debian packages (`cpack -G DEB` in the build folder): falbrin (the game, falbrin-cli and their
+# data) and falbrin-service (the companion service and its systemd unit).
+set(CPACK_PACKAGE_NAME falbrin)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "Falbrin developers <falbrin@falbrin.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FALBRIN_WEB_URL}")
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME falbrin)
+set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_GAME_DESCRIPTION "trick-taking and melding card game for two
+Falbrin is a card game for two with a 64-card double pack: against the computer, over the local
+network or at online tables, with a club of players, statistics and a history of games, in ten
+languages.")
+# Loaded at run time rather than linked: Qt's platform plugins, the sound back end and the
+# soundfont of the background music.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_SERVICE_PACKAGE_NAME falbrin-service)
+set(CPACK_DEBIAN_SERVICE_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_SERVICE_DESCRIPTION "companion web service and game server of Falbrin
+Accounts, game records and the rating top ten, the boards and the tournament's tables with their
+game server, run as the systemd service falbrin-service.")
+set(CPACK_DEBIAN_SERVICE_PACKAGE_CONTROL_EXTRA "${CMAKE_SOURCE_DIR}/dist/debian/postinst"
+    "${CMAKE_SOURCE_DIR}/dist/debian/prerm" "${CMAKE_SOURCE_DIR}/dist/debian/postrm")
+set(CPACK_DEBIAN_SERVICE_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

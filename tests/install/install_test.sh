@@ -8,7 +8,8 @@
 #     keeps them;
 #  3. starts a portable copy (the executable in a writable folder of its own with the delivered
 #     files): it keeps its files beside the executable, as a build tree does;
-#  4. validates the desktop entry and the AppStream metainfo, and finds the icons and man pages.
+#  4. validates the desktop entry and the AppStream metainfo, and finds the icons and man pages;
+#  5. verifies the service's systemd unit.
 set -eu
 build=$1
 app_id=$2
@@ -74,4 +75,11 @@ for page in man6/falbrin.6 man1/falbrin-cli.1; do
 done
 [ -x "$usr/bin/falbrin-cli" ] || fail "falbrin-cli"
 [ -s "$usr/share/doc/falbrin/LICENSE" ] || fail "licence"
+# 5. The service's systemd unit, checked against the installed tree where systemd-analyze is at
+# hand (no man-page lookup: the host's manual database does not know the DESTDIR).
+unit="$usr/lib/systemd/system/falbrin-service.service"
+if [ -f "$unit" ] && command -v systemd-analyze >/dev/null; then
+    systemd-analyze verify --man=no --recursive-errors=no --root="$work/dest" "$unit" ||
+        fail "systemd unit"
+fi
 echo "install tree: OK"
