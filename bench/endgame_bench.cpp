@@ -99,17 +99,6 @@ void PrintRow(const char* set, std::size_t count, const char* search, const Figu
                 static_cast<unsigned long long>(Quantile(f.nodes, 1.0)));
 }
 
-// FNV-1a over the node counts.
-std::uint64_t Signature(const std::vector<std::uint64_t>& nodes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::uint64_t n : nodes) {
-        for (int b = 0; b < 8; ++b) {
-            h = (h ^ (n >> (8 * b) & 0xFF)) * 0x100000001b3ull;
-        }
-    }
-    return h;
-}
-
 // Runs both searches on a set and prints its rows; returns the number of disagreements.
 int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int literal_every) {
     Figures fast;
@@ -156,18 +145,8 @@ int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int 
                     Quantile(literal.ms, 1.0) / Quantile(fast_sampled.ms, 1.0));
     }
     std::printf("%-22s %6s  %-8s %016llx\n", "  node signature", "", "fast",
-                static_cast<unsigned long long>(Signature(fast.nodes)));
+                static_cast<unsigned long long>(NodeSignature(fast.nodes)));
     return disagreements;
-}
-
-std::vector<EndgamePosition> FixedSet(int count) {
-    SeededRandom random(kFixedSeed);
-    std::vector<EndgamePosition> positions;
-    for (int k = 0; k < count; ++k) {
-        const bool answering = k % 2 == 1;
-        positions.push_back(DealEndgamePosition(random, kMaxEndgameCards, answering));
-    }
-    return positions;
 }
 
 std::vector<EndgamePosition> HardSet() {
@@ -206,7 +185,7 @@ int main(int argc, char** argv) {
     const int count = Option(argc, argv, "--positions", kFixedPositions);
 
     // The first search allocates the transposition table; keep that out of the figures.
-    const std::vector<EndgamePosition> fixed = FixedSet(count);
+    const std::vector<EndgamePosition> fixed = DealFullEndgameSet(kFixedSeed, count);
     Time(EndgameSearch, fixed.front(), 1);
 
     std::printf("Endgame search, processor time in ms per position (fast: best of %d runs)\n",

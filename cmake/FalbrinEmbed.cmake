@@ -4,12 +4,21 @@
 # .incbin keeps large files (resource containers of several megabytes) quick to compile.
 function(falbrin_embed target symbol file)
     set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded_${symbol}.cpp")
+    # Read-only data and the way back to the compiler's section: ELF has .rodata and .previous;
+    # Windows' COFF (MinGW) calls it .rdata and knows no .previous.
+    if(WIN32)
+        set(data_section [[.section .rdata,\"dr\"]])
+        set(back_section ".text")
+    else()
+        set(data_section ".section .rodata")
+        set(back_section ".previous")
+    endif()
     file(CONFIGURE OUTPUT "${out}" CONTENT [=[
 // Generated: the bytes of @file@ as @symbol@.
 #include <cstddef>
 extern "C" const unsigned char @symbol@_begin[];
 extern "C" const unsigned char @symbol@_end[];
-__asm__(".section .rodata\n"
+__asm__("@data_section@\n"
         ".balign 16\n"
         ".global @symbol@_begin\n"
         "@symbol@_begin:\n"
@@ -17,7 +26,7 @@ __asm__(".section .rodata\n"
         ".global @symbol@_end\n"
         "@symbol@_end:\n"
         ".byte 0\n"
-        ".previous\n");
+        "@back_section@\n");
 extern const unsigned char* const @symbol@ = @symbol@_begin;
 extern const std::size_t @symbol@_size = static_cast<std::size_t>(@symbol@_end - @symbol@_begin);
 ]=] @ONLY)

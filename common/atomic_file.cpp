@@ -6,12 +6,7 @@
 #include <random>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "common/platform_files.h"
 
 namespace falbrin {
 
@@ -31,35 +26,6 @@ std::string SystemError(int code) {
     return std::generic_category().message(code);
 }
 
-// Pushes what the system holds of an open file to the disk.
-bool SyncFile(std::FILE* file) {
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
-
-// After the rename, makes the new directory entry itself durable (where the system allows it).
-void SyncDirectory([[maybe_unused]] const std::filesystem::path& folder) {
-#ifndef _WIN32
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-#endif
-}
-
-// Opens a file for writing that must not exist yet ("x": fail rather than open an existing one).
-std::FILE* OpenNew(const std::filesystem::path& name) {
-#ifdef _WIN32
-    return _wfopen(name.c_str(), L"wbx");
-#else
-    return std::fopen(name.c_str(), "wbx");
-#endif
-}
-
 // Creates a new temporary file beside target that did not exist before.
 std::FILE* CreateTemporary(const std::filesystem::path& target, std::filesystem::path& name,
                            int& failure) {
@@ -67,7 +33,7 @@ std::FILE* CreateTemporary(const std::filesystem::path& target, std::filesystem:
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         name = target;
         name += std::string(kTemporaryMark) + std::to_string(random());
-        if (std::FILE* f = OpenNew(name)) {
+        if (std::FILE* f = OpenNewFile(name)) {
             return f;
         }
         failure = errno;
@@ -97,7 +63,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     if (written && !flushed) {
         failure = errno;
     }
-    const bool synced = flushed && SyncFile(file);
+    const bool synced = flushed && SyncFileToDisk(file);
     if (flushed && !synced) {
         failure = errno;
     }
@@ -117,7 +83,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         std::filesystem::remove(temporary, ignored);
         return Fail(error, "cannot replace " + target.string() + ": " + renamed.message());
     }
-    SyncDirectory(target.parent_path());
+    SyncFolderToDisk(target.parent_path());
     return true;
 }
 

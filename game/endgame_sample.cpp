@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/endgame_position.h"
+
 namespace falbrin::game {
 
 namespace {
@@ -58,6 +60,29 @@ EndgamePosition DealEndgamePosition(RandomSource& random, int cards, bool answer
         }
     }
     return p;
+}
+
+std::vector<EndgamePosition> DealFullEndgameSet(std::uint64_t seed, int count) {
+    SeededRandom random(seed);
+    std::vector<EndgamePosition> positions;
+    for (int k = 0; k < count; ++k) {
+        const bool answering = k % 2 == 1;
+        positions.push_back(DealEndgamePosition(random, kMaxEndgameCards, answering));
+    }
+    return positions;
+}
+
+std::uint64_t NodeSignature(const std::vector<std::uint64_t>& nodes) {
+    constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325ull;
+    constexpr std::uint64_t kPrime = 0x100000001b3ull;
+    constexpr int kBytes = 8;
+    std::uint64_t h = kOffsetBasis;
+    for (const std::uint64_t n : nodes) {
+        for (int b = 0; b < kBytes; ++b) {
+            h = (h ^ ((n >> (8 * b)) & 0xFF)) * kPrime;
+        }
+    }
+    return h;
 }
 
 }  // namespace falbrin::game

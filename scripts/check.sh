@@ -5,3 +5,18 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The pure targets and falbrin-cli once more with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build folder of their own.
+if [ ! -f build-sanitize/CMakeCache.txt ]; then
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFALBRIN_SANITIZE=ON \
+        -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF
+fi
+cmake --build build-sanitize --parallel "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+
+# The pure half cross-built for Windows, its tests and a self-play run under Wine (some five
+# minutes on two free cores); FALBRIN_CHECK_WINDOWS=0 leaves it out.
+if [ "${FALBRIN_CHECK_WINDOWS:-1}" != 0 ]; then
+    scripts/check-windows.sh build-windows
+fi

@@ -48,6 +48,19 @@ std::vector<int> Positions(const std::vector<EndgameProgress>& progress) {
     return out;
 }
 
+// The card points still to be taken in a position: both hands, the led card and the last trick's
+// bonus.
+int PointsInPlay(const EndgamePosition& p) {
+    int points = kLastTrickBonus;
+    for (const CardCode& c : p.mover) {
+        points += c.empty() ? 0 : CardPoints(c);
+    }
+    for (const CardCode& c : p.other) {
+        points += c.empty() ? 0 : CardPoints(c);
+    }
+    return points + (p.led.empty() ? 0 : CardPoints(p.led));
+}
+
 // Both searches give the same position, totals and progress reports.
 void ExpectSameAnswer(const EndgamePosition& p) {
     const SearchRun fast = Search(EndgameSearch, p);
@@ -57,6 +70,13 @@ void ExpectSameAnswer(const EndgamePosition& p) {
     EXPECT_EQ(fast.progress, literal.progress) << line;
     // The answer is one of the cards and splits exactly the points that were still in play.
     EXPECT_GE(fast.result.position, 1) << line;
+    EXPECT_LE(fast.result.position, p.mover.filled()) << line;
+    EXPECT_EQ(fast.result.mover_total + fast.result.other_total,
+              p.mover_total + p.other_total + PointsInPlay(p))
+        << line;
+    // Best play never leaves a side with less than it already has.
+    EXPECT_GE(fast.result.mover_total, p.mover_total) << line;
+    EXPECT_GE(fast.result.other_total, p.other_total) << line;
 }
 
 TEST(EndgameSearch, AgreesWithTheReferenceOnRandomPositions) {
@@ -134,6 +154,32 @@ TEST(EndgameSearch, AgreesWithTheReferenceOnHardPositions) {
             ExpectSameAnswer(AfterFirstCards(AfterFirstCards(p)));
         }
     }
+}
+
+// The node counts of the fast search on the start of the benchmark's seeded set of full hands
+// (bench/endgame_bench.cpp prints the signature of all 2000): the search looks at exactly as many
+// nodes as when these figures were taken. A change of the search that changes them must be
+// deliberate, its new figures written here and its benchmark figures taken again.
+TEST(EndgameSearch, NodeCountsOfTheSeededSetStayAsPinned) {
+    constexpr std::uint64_t kBenchmarkSeed = 20240601;
+    constexpr int kPositions = 40;
+    constexpr std::uint64_t kPinnedTotal = 77136;
+    constexpr std::uint64_t kPinnedSignature = 0xfa0316f3d0fc82f7ull;
+    std::vector<std::uint64_t> nodes;
+    for (const EndgamePosition& p : DealFullEndgameSet(kBenchmarkSeed, kPositions)) {
+        std::uint64_t count = 0;
+        EndgameHooks hooks;
+        hooks.nodes = &count;
+        EndgameSearch(p.mover, p.other, p.led, p.mover_total, p.other_total, kEndgameRootDepth,
+                      p.trump, hooks);
+        nodes.push_back(count);
+    }
+    std::uint64_t total = 0;
+    for (const std::uint64_t n : nodes) {
+        total += n;
+    }
+    EXPECT_EQ(total, kPinnedTotal);
+    EXPECT_EQ(NodeSignature(nodes), kPinnedSignature) << std::hex << NodeSignature(nodes);
 }
 
 TEST(EndgameSearch, LastTrickGivesPositionOneAndTheTen) {

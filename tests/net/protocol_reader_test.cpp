@@ -164,12 +164,12 @@ TEST(ProtocolReader, LeavesAnUnfinishedDealForTheNextRead) {
 }
 
 TEST(ProtocolReader, OnlineSeatsAlsoReadTheEndOfTheGame) {
-    struct Case {
+    struct SeatCase {
         std::string_view message;
         MoveReader reader;
         std::string_view action;
     };
-    const Case cases[] = {
+    const SeatCase cases[] = {
         {"xend", MoveReader::OnlineSeat, "finish"},
         {"xend", MoveReader::Client, "unknown 0"},
         {"xslt", MoveReader::OnlineSeat, "collect"},
@@ -177,7 +177,7 @@ TEST(ProtocolReader, OnlineSeatsAlsoReadTheEndOfTheGame) {
         {"hh20################2", MoveReader::OnlineSeat, "play 2"},
         {"h000", MoveReader::Server, "unknown 0"},
     };
-    for (const Case& c : cases) {
+    for (const SeatCase& c : cases) {
         EXPECT_EQ(Describe(ReadMove(c.message, c.reader)), c.action) << c.message;
     }
 }

@@ -22,6 +22,19 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& bytes
     out << bytes;
 }
 
+/// Removes a folder that a test may have left read-only, or with read-only files in it (which
+/// Windows refuses to delete).
+inline void RemoveTestFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (fs::recursive_directory_iterator it(folder, ignored), end; it != end;
+         it.increment(ignored)) {
+        fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(folder, ignored);
+}
+
 /// A test with its own empty folder.
 class TempFolderTest : public ::testing::Test {
   protected:
@@ -29,15 +42,10 @@ class TempFolderTest : public ::testing::Test {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("falbrin-records-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder_);
+        RemoveTestFolder(folder_);
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { RemoveTestFolder(folder_); }
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -243,7 +243,7 @@ TEST_P(StoreTest, CountersAddUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::ValuesIn(StoreFactories()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& store) { return store.param.name; });
 
 TEST(SqliteStore, KeepsItsDataAcrossReopeningAndBacksUp) {
     const auto dir =

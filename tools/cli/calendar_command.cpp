@@ -11,6 +11,7 @@
 #include "common/calendar_pages.h"
 #include "common/calendar_table.h"
 #include "common/word_table.h"
+#include "tools/cli/escaped_text.h"
 
 namespace falbrin::cli {
 
@@ -98,8 +99,8 @@ int WriteCalendar(Args args, std::ostream& out, std::ostream& err) {
     for (std::size_t i = 0; i < pages.rows.size(); ++i) {
         const calendar::PageView& page = pages.pages[calendar::kFirstHolidayPage - 1 + i];
         out << "row " << pages.rows[i] << " " << std::setfill('0') << std::setw(2) << date->day
-            << '.' << std::setw(2) << date->month << ": " << page.picture.name << '|' << page.hint
-            << "\n";
+            << '.' << std::setw(2) << date->month << ": " << EscapedText(page.picture.name) << '|'
+            << EscapedText(page.hint) << "\n";
     }
     return 0;
 }

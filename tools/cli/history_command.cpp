@@ -42,8 +42,8 @@ int RunHistory(Args args) {
         PrintLine("records=" + std::to_string(scan.records.size()));
         for (const std::string& line : scan.records) {
             const HistoryRecord r = SplitRecordLine(line);
-            PrintLine(FromCp1251(r.time + "|" + r.date + "|" + r.players + "|" + r.games + "|" +
-                                 r.result + "|" + r.rating + "|" + r.kind));
+            PrintValueLine(FromCp1251(r.time + "|" + r.date + "|" + r.players + "|" + r.games +
+                                      "|" + r.result + "|" + r.rating + "|" + r.kind));
         }
     }
     return code;

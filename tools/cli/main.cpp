@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/platform_files.h"
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/endgame_command.h"
@@ -47,6 +48,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace falbrin::cli;
+    // The same bytes on every system: a line ends in a line feed, also on Windows.
+    falbrin::UseBinaryStandardOutput();
     if (argc < 2) {
         return Usage();
     }

@@ -45,15 +45,15 @@ void PrintMembersAndTopTen(const ProfileFile& file) {
             PrintLine(head + "empty");
             continue;
         }
-        PrintLine(head + NameOf(line) + "|" + Trimmed(line, kRatingColumn, kRatingWidth) + "|" +
-                  Trimmed(line, kGamesColumn, kGamesWidth) + "|" +
-                  Trimmed(line, kSeriesColumn, kSeriesWidth) + "|" +
-                  FromCp1251(Columns(line, kPasswordColumn, kPasswordCodeWidth)));
+        PrintValueLine(head + NameOf(line) + "|" + Trimmed(line, kRatingColumn, kRatingWidth) +
+                       "|" + Trimmed(line, kGamesColumn, kGamesWidth) + "|" +
+                       Trimmed(line, kSeriesColumn, kSeriesWidth) + "|" +
+                       FromCp1251(Columns(line, kPasswordColumn, kPasswordCodeWidth)));
     }
     for (int k = 1; k <= kTopTenPlaces; ++k) {
         const std::string& line = file.topTen(k);
-        PrintLine("top " + std::to_string(k) + ": " + NameOf(line) + "|" +
-                  Trimmed(line, kTopTenScoreColumn, kTopTenScoreWidth));
+        PrintValueLine("top " + std::to_string(k) + ": " + NameOf(line) + "|" +
+                       Trimmed(line, kTopTenScoreColumn, kTopTenScoreWidth));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/cp1251.h"
 #include "common/scrambler.h"
+#include "tools/cli/print_line.h"
 
 namespace falbrin::cli {
 
@@ -38,7 +39,7 @@ int UnscrambleCommand(Args args) {
         std::fputs("error: not a stored form\n", stderr);
         return kRefusedExit;
     }
-    std::printf("%s\n", FromCp1251(*plain).c_str());
+    PrintValueLine(FromCp1251(*plain));
     return 0;
 }
 

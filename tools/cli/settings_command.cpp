@@ -94,7 +94,7 @@ int RunSettings(Args args) {
         return 0;
     }
     for (const auto& [name, value] : Fields(records::LoadSettings(path))) {
-        PrintLine(std::string(name) + "=" + value);
+        PrintField(name, value);
     }
     return 0;
 }

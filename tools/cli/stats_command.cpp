@@ -40,7 +40,7 @@ int RunStats(Args args) {
     const int code = PrintVerdict(Reason(fault), fault == StatisticsFault::kNone);
     if (const auto bytes = ReadFileBytes(path)) {
         for (const std::string& line : SplitLines(*bytes, kStatisticsValues)) {
-            PrintLine(FromCp1251(line));
+            PrintValueLine(FromCp1251(line));
         }
     }
     return code;
