@@ -13,6 +13,9 @@
 #include "app/busy.h"
 #include "app/computer_player.h"
 #include "app/form1_club.h"
+#include "app/form1_options.h"
+#include "app/form1_records.h"
+#include "app/game_rules.h"
 #include "common/cp1251.h"
 #include "common/picture_loading.h"
 #include "common/program_folder.h"
@@ -21,7 +24,9 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
+#include "game/sound_names.h"
 #include "records/club.h"
+#include "records/hand_dump.h"
 #include "records/options_window.h"
 #include "records/profile_check.h"
 #include "records/settings_file.h"
@@ -35,24 +40,7 @@ using table::TableArea;
 
 namespace {
 
-constexpr char kDumpFileName[] = "Falbrin.error";
-constexpr char kOpenWindowSound[] = "WOpenFo";
-constexpr char kPlayer1DumpPrefix[] = "Co: ";
-constexpr char kPlayer2DumpPrefix[] = "Me: ";
-constexpr char kLineEnd[] = "\r\n";
 constexpr int kLastStockCard = game::kTrumpCardNumber;
-
-game::RulesSettings RulesOf(const Settings& s) {
-    game::RulesSettings r;
-    r.sounds = s.soundOn;
-    r.flyingCards = s.flyingCards;
-    r.sevenExchangeBonus = s.sevenExchangeBonus;
-    r.shortGame = s.shortGame;
-    r.saluteButtons = s.saluteButtons;
-    r.saluteCards = s.saluteCards;
-    r.kind = game::GameKind::AgainstComputer;
-    return r;
-}
 
 QString WithSeparator(QString folder) {
     if (folder.isEmpty()) {
@@ -77,12 +65,18 @@ TForm1::TForm1(SettingsSource settings, QString programFolder, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
+    CreateControls();
+    WireTable();
+    StartTimers();
+}
+
+void TForm1::CreateControls() {
     // 1. Data files and the program folder.
-    dumpFile_ = programFolder_ + QLatin1String(kDumpFileName);
+    dumpFile_ = programFolder_ + QString::fromLatin1(records::kHandDumpFileName.data(),
+                                                     records::kHandDumpFileName.size());
     settingsFile_ = programFolder_ + QString::fromLatin1(records::kSettingsFileName.data(),
                                                          records::kSettingsFileName.size());
     // 2. The game's number.
-    gameIdByte_ = kGameIdByte;
     gameId_ = kGameId;
     // 3. The user's temporary folder.
     tempFolder_ = QDir::tempPath();
@@ -92,18 +86,9 @@ void TForm1::FormCreate() {
     setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
     setWindowTitle(qText("Falbrin"));
     setFocusPolicy(Qt::StrongFocus);
-    // 7. The picture caches and the painters' record.
-    paint_.scaling = &scaling_;
-    paint_.cards = &cards_;
-    paint_.background = &background_;
-    paint_.windowColour = ToQColor(table::WindowColourValue(
-        settings_.background, settings_.backgroundColour, settings_.menuDesign));
-    // The secondary windows read the settings and show notices through the host.
-    host_ = std::make_unique<Club>(*this);
-    // 8. The program's cursors.
+    // 5. The menu screen's controls, hidden (they take the program's cursors, made here); the
+    //    phases.
     cursors_ = std::make_unique<table::ProgramCursors>();
-    cursors_->Apply(this, widgets::CursorRole::Arrow);
-    // 5. The menu screen's controls, hidden; the phases.
     CreateMenuScreen();
     image1_ = new widgets::TImage(this);
     image1_->Place(rect());
@@ -112,19 +97,34 @@ void TForm1::FormCreate() {
     menuShown_ = false;
     // 6. The popup menu with its game items off.
     CreatePopupMenu();
+    // 7. The picture caches and the painters' record.
+    paint_.scaling = &scaling_;
+    paint_.cards = &cards_;
+    paint_.background = &background_;
+    paint_.windowColour = ToQColor(table::WindowColourValue(
+        settings_.background, settings_.backgroundColour, settings_.menuDesign));
+    // 8. The program's cursors on the window.
+    cursors_->Apply(this, widgets::CursorRole::Arrow);
     // 10. The still pictures of the menu (drawn while the menu screen is shown).
     LoadPngResource(QStringLiteral("PngMenu1"), QString(), pngMenu1_);
     LoadPngResource(QStringLiteral("PngMenu2"), QString(), pngMenu2_);
     // 11. The background music, reported in a message box when it cannot be prepared.
     music_ = std::make_unique<MusicPlayer>(
-        gameId_, [this](const QString& message) { MessageBox(QMessageBox::Critical, message); },
+        gameId_, [this](const QString& message) { ShowMessage(QMessageBox::Critical, message); },
         tempFolder_);
-    // 12. Radio and chat wait for the end of the intro; the game's tag; no online table.
+    // 12. Radio and chat wait for the end of the intro; no online table.
     mRadio_->setEnabled(false);
     mChat_->setEnabled(false);
-    cardGameTag_ = kCardGameTag;
     onlineTable_ = false;
-    // The table and the deal flow.
+    // The secondary windows read the settings and show notices through the hosts; the deal
+    // flow files games through the records.
+    host_ = std::make_unique<Club>(*this);
+    options_ = std::make_unique<WindowOptions>(*this);
+    records_ = std::make_unique<WindowRecords>(*this);
+}
+
+void TForm1::WireTable() {
+    // The table with its peer and recorder, the deal flow, and the table's handlers.
     app::TableHooks hooks;
     hooks.tableShown = [this] { TableShown(); };
     hooks.setComputerTimer = [this](bool on) {
@@ -135,15 +135,14 @@ void TForm1::FormCreate() {
         }
     };
     hooks.setCaption = [this](const QString& text) { SetCaption(text); };
-    hooks.recordHandDump = [this](std::string p1, std::string p2) {
-        dumpPlayer1_ = std::move(p1);
-        dumpPlayer2_ = std::move(p2);
-    };
     hooks.showNotice = [this](const QString& line) { ShowNotice(line); };
     hooks.hideMenuAnimation = [this] { menu_->RxGIFAn1->hide(); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
+    peer_ = std::make_unique<app::TablePeer>(*view_);
+    dealRecorder_ = std::make_unique<app::TableRecorder>(*view_, settings_);
     opponent_ = app::MakeComputerPlayer();
-    flow_ = std::make_unique<game::DealFlow>(*view_, *this, random_, *opponent_);
+    flow_ = std::make_unique<game::DealFlow>(*view_, *peer_, *dealRecorder_, *records_, random_,
+                                             *opponent_);
     view_->SetDeal(&flow_->deal());
     connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseUp, this,
             &TForm1::ImageCards2MouseUp);
@@ -156,6 +155,9 @@ void TForm1::FormCreate() {
     connect(view_->Button7(), &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(view_->Button8(), &QPushButton::clicked, this, &TForm1::Button8Click);
     view_->Button7()->installEventFilter(this);
+}
+
+void TForm1::StartTimers() {
     // The main timer runs from creation; the music timer restarts the tune.
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(kTimer1Ms);
@@ -216,13 +218,13 @@ void TForm1::StartUp() {
     if (!CheckProfiles()) {
         return;
     }
-    // 4. Cursors, background and colours, fonts, the table's rules and the language.
+    // 4. Cursors, background and colours, fonts and the language (the rules are taken when a
+    //    game starts).
     cursors_->SetOwnCursor(settings_.ownCursor);
     calendar_->SetProgramFolder(programFolder_);
     LoadDesignBackground(settings_.menuDesign == 1);
     ApplyPaintFonts();
     ApplyButtonLook();
-    flow_->table().settings = RulesOf(settings_);
     ApplyLanguage();
     // 6. The background music.
     music_->PrepareMusic();
@@ -242,8 +244,8 @@ bool TForm1::CheckProfiles() {
     }
     setWindowTitle(qText("Falbrin"));
     for (const std::string& message : startup.messages) {
-        MessageBox(startup.endProgram ? QMessageBox::Critical : QMessageBox::Warning,
-                   QString::fromStdString(message));
+        ShowMessage(startup.endProgram ? QMessageBox::Critical : QMessageBox::Warning,
+                    QString::fromStdString(message));
     }
     if (startup.endProgram) {
         // The window closes as soon as the event loop turns, without writing anything.
@@ -255,7 +257,7 @@ bool TForm1::CheckProfiles() {
 }
 
 void TForm1::ApplyLanguage() {
-    records::ApplyLanguage(*this, nullptr);
+    records::ApplyLanguage(*options_, nullptr);
 }
 
 void TForm1::Timer1Timer() {
@@ -466,22 +468,15 @@ void TForm1::Button7KeyDown(int key) {
     if (key != Qt::Key_F10 || settings_.networkGame) {
         return;
     }
-    bool& forecast = flow_->table().deal.ForecastMode;
-    forecast = !forecast;
-    view_->ShowCaption(game::Caption{forecast ? game::Caption::Kind::ForecastOn
-                                              : game::Caption::Kind::ProductName});
+    flow_->ToggleForecast();
 }
 
 void TForm1::WriteHandDump() {
-    // Two lines: the prefixes and the hands as the deal flow last recorded them.
-    const std::string text = std::string(kPlayer1DumpPrefix) + dumpPlayer1_ + kLineEnd +
-                             kPlayer2DumpPrefix + dumpPlayer2_ + kLineEnd;
-    QFile file(dumpFile_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size())) {
-        MessageBox(QMessageBox::Critical,
-                   qText("Can`t write the file") + QLatin1Char(' ') + dumpFile_);
+    // The hands as the deal flow last recorded them.
+    if (!records::WriteHandDump(ToPath(dumpFile_), dealRecorder_->Player1Hand(),
+                                dealRecorder_->Player2Hand())) {
+        ShowMessage(QMessageBox::Critical,
+                    qText("Can`t write the file") + QLatin1Char(' ') + dumpFile_);
     }
 }
 
@@ -496,7 +491,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A game on the table is left only on Yes.
     const bool inGame = !introRunning_ && !menuShown_;
     if (inGame) {
-        PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
+        PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
         if (!Confirm(qText("You want to leave from game?") + QLatin1Char(' ') +
                      qText("All datas for want of it will be lost!"))) {
             event->ignore();
@@ -526,7 +521,7 @@ void TForm1::SaveSettings() {
     const records::WriteResult written =
         records::SaveSettings(settingsFile_.toStdString(), settings_);
     if (written.hasMessage()) {
-        MessageBox(QMessageBox::Critical, qText(written.message.english));
+        ShowMessage(QMessageBox::Critical, qText(written.message.english));
     }
 }
 
@@ -534,11 +529,7 @@ void TForm1::ShowPlaceholder(const QString& caption) {
     ShowNotice(caption, qText("This window is not available yet."));
 }
 
-void TForm1::ShowNotice(const QString& first, const QString& second) {
-    showNotice(first, second);
-}
-
-void TForm1::MessageBox(QMessageBox::Icon icon, const QString& text) {
+void TForm1::ShowMessage(QMessageBox::Icon icon, const QString& text) {
     if (notice_) {
         notice_(text);
         return;
@@ -553,7 +544,10 @@ bool TForm1::Confirm(const QString& text) {
     }
     QMessageBox box(QMessageBox::Question, qText("Falbrin"), text, QMessageBox::NoButton, this);
     QPushButton* yes = box.addButton(qText("Yes"), QMessageBox::YesRole);
-    box.addButton(qText("No"), QMessageBox::NoRole);
+    // Yes leaves the game (and may remove the member), so Enter and Escape both mean No.
+    QPushButton* no = box.addButton(qText("No"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -1,12 +1,13 @@
 // TForm1, the main window: it hosts the intro, the main menu screen and the card table in turn,
 // owns the program-wide state (phase flags, the main timer, the layout and picture caches, the
 // settings, the current player, the deal), and has the popup menu, the hidden keys and the
-// confirmations of leaving. It is the options window's host (the options act on it at once) and
-// the deal flow's records (a finished game goes into the statistics, the club and the history).
-// Its handlers are thin: they find what was clicked and forward to the deal flow, the records
-// and the windows. The parts live in files of their own: form1.cpp (creation, start-up, phases,
-// keys, closing), form1_menu.cpp (the menu screen), form1_commands.cpp (the menu's commands and
-// the popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options).
+// confirmations of leaving. It owns the options window's host (WindowOptions: the options act on
+// the window at once) and the deal flow's records (WindowRecords: a finished game goes into the
+// statistics, the club and the history). Its handlers are thin: they find what was clicked and
+// forward to the deal flow, the records and the windows; the window never edits the deal
+// itself. The parts live in files of their own: form1.cpp (creation, start-up, phases, keys,
+// closing), form1_menu.cpp (the menu screen), form1_commands.cpp (the menu's commands and the
+// popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options).
 #pragma once
 
 #include <QDateTime>
@@ -22,7 +23,10 @@
 
 #include "app/menu_screen.h"
 #include "app/open_help.h"
+#include "app/table_peer.h"
+#include "app/table_recorder.h"
 #include "app/table_view.h"
+#include "common/file_stamp.h"
 #include "common/music_player.h"
 #include "common/settings.h"
 #include "game/deal_flow.h"
@@ -43,16 +47,13 @@
 namespace falbrin {
 
 /// This card game's number among its maker's games, in the handshake, web requests and file
-/// markers; held as a byte and as an integer.
-inline constexpr std::uint8_t kGameIdByte = 38;
+/// markers.
 inline constexpr int kGameId = 38;
-/// The card-game tag the web service takes as the game's key.
-inline constexpr char kCardGameTag[] = "crdfal";
 /// The main timer's interval, and the music timer's.
 inline constexpr int kTimer1Ms = 20;
 inline constexpr int kTimer2Ms = 1000;
 
-class TForm1 : public QWidget, public records::OptionsHost, public game::GameRecords {
+class TForm1 : public QWidget {
     Q_OBJECT
   public:
     /// Where the settings come from at the first paint (the settings file by default).
@@ -131,44 +132,14 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     const table::IntroScreen* Intro() const { return intro_.get(); }
     const table::HolidayCalendar& Calendar() const { return *calendar_; }
     const QString& HandDumpFile() const { return dumpFile_; }
+    /// What the options window acts on (the window's settings, cursors, notices and parts).
+    records::OptionsHost& Options();
     /// The player of the running (or last) game and his slot.
     const records::CurrentPlayer& Player() const { return player_; }
     void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
     void SetNotice(Notice notice) { notice_ = std::move(notice); }
     /// Replaces the desktop's opener of addresses (the help's page), for tests.
     void SetUrlOpener(app::UrlOpener open) { urlOpener_ = std::move(open); }
-
-    // OptionsHost (and the DesignHost part every secondary window uses).
-    Settings& settings() override { return settings_; }
-    QCursor cursor(widgets::CursorRole role) override;
-    void showNotice(const QString& first, const QString& second = {},
-                    const QString& link = {}) override;
-    void playSound(const QString& name) override;
-    QString programFolder() override { return programFolder_; }
-    bool openUrl(const QUrl& url) override;
-    void ApplyWindowSize() override;
-    bool ReloadDeckStyle() override;
-    bool ReloadCardBacks() override;
-    bool ReloadBackground() override;
-    bool ReloadMenuDesign() override;
-    void ApplyTableDesign() override;
-    void ApplyCursors() override;
-    void ApplyButtonLook() override;
-    void ReloadClubList() override;
-    void SetMusicPlaying(bool on) override;
-    bool MenuShowing() override { return menuShown_; }
-    void ApplyMenuAnimations() override;
-    void ApplyMainWindowLanguage() override;
-    void ApplyFonts() override;
-    void ReloadRadioList() override;
-    void OpenSpeedWindow(QWidget* parent) override;
-    void OpenPassportWindow(QWidget* parent) override;
-
-    // GameRecords.
-    game::PlayerStanding CurrentPlayer() override;
-    void AddGameToStatistics(const game::FinishedGame& game) override;
-    void UpdateAfterGame(int result) override;
-    void OpenTournament() override;
 
   signals:
     /// The intro's first frame is on the window.
@@ -184,8 +155,32 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
   private:
     class Club;
     class AfterGame;
+    class WindowOptions;
+    class WindowRecords;
 
+    // What the options act on (WindowOptions forwards here).
+    QCursor cursor(widgets::CursorRole role);
+    void ShowNotice(const QString& first, const QString& second = {}, const QString& link = {});
+    void PlaySound(const QString& name);
+    void ApplyWindowSize();
+    bool ReloadDeckStyle();
+    bool ReloadCardBacks();
+    bool ReloadBackground();
+    void ApplyCursors();
+    void ApplyButtonLook();
+    void ReloadClubList();
+    void SetMusicPlaying(bool on);
+    void ApplyMenuAnimations();
+    void ApplyMainWindowLanguage();
+    void ApplyFonts();
+    void OpenSpeedWindow(QWidget* parent);
+    void OpenPassportWindow(QWidget* parent);
+
+    // Creation, in its three steps.
     void FormCreate();
+    void CreateControls();
+    void WireTable();
+    void StartTimers();
     void CreateMenuScreen();
     void CreatePopupMenu();
     void CaptionPopupMenu();
@@ -212,8 +207,8 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     void PlayCommandSounds();
     void SaveSettings();
     void ShowPlaceholder(const QString& caption);
-    void ShowNotice(const QString& first, const QString& second = {});
-    void MessageBox(QMessageBox::Icon icon, const QString& text);
+    /// A message box (or the test's notice) with the program's caption.
+    void ShowMessage(QMessageBox::Icon icon, const QString& text);
     bool Confirm(const QString& text);
     void SetCaption(const QString& text);
     table::DeckChoice Deck() const;
@@ -227,9 +222,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     QString dumpFile_;
     QString settingsFile_;
     QString tempFolder_;
-    std::uint8_t gameIdByte_ = kGameIdByte;
     int gameId_ = kGameId;
-    std::string cardGameTag_;
 
     // Phases and the timers.
     bool firstPaintPending_ = true;
@@ -245,6 +238,7 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     bool maySaveSettings_ = true;
     bool endingAtStartUp_ = false;
     bool statisticsReported_ = false;
+    std::optional<FileStamp> statisticsChecked_;  // the statistics file at its last check
 
     // Layout state and picture caches.
     table::Scaling scaling_;
@@ -253,6 +247,8 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     table::TablePaint paint_;
     std::unique_ptr<table::ProgramCursors> cursors_;
     std::unique_ptr<Club> host_;
+    std::unique_ptr<WindowOptions> options_;
+    std::unique_ptr<WindowRecords> records_;
     QImage pngMenu1_;
     QImage pngMenu2_;
 
@@ -263,6 +259,8 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;
+    std::unique_ptr<app::TablePeer> peer_;
+    std::unique_ptr<app::TableRecorder> dealRecorder_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;
     QAction* quit_ = nullptr;
@@ -283,8 +281,6 @@ class TForm1 : public QWidget, public records::OptionsHost, public game::GameRec
     game::ClockRandom random_;
     std::unique_ptr<game::MovePolicy> opponent_;
     std::unique_ptr<game::DealFlow> flow_;
-    std::string dumpPlayer1_;
-    std::string dumpPlayer2_;
 
     Confirmation confirm_;
     Notice notice_;

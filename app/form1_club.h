@@ -24,11 +24,11 @@ class TForm1::Club : public records::ClubHost {
     }
     QString programFolder() override { return form_.programFolder_; }
     void showNotice(const QString& first, const QString& second, const QString& link) override {
-        form_.showNotice(first, second, link);
+        form_.ShowNotice(first, second, link);
     }
     void saveSettings() override { form_.SaveSettings(); }
     void showMessage(const QString& text, bool error) override {
-        form_.MessageBox(error ? QMessageBox::Critical : QMessageBox::Information, text);
+        form_.ShowMessage(error ? QMessageBox::Critical : QMessageBox::Information, text);
     }
     /// The window's opening sound, then the menu button's click salute when one is waiting.
     void playSound(const QString& name) override {

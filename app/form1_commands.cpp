@@ -6,14 +6,18 @@
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
+#include "app/form1_options.h"
+#include "app/game_rules.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
+#include "game/sound_names.h"
 #include "records/about_window.h"
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/file_bytes.h"
+#include "records/file_messages.h"
 #include "records/game_info_window.h"
 #include "records/history_window.h"
 #include "records/options_window.h"
@@ -28,12 +32,6 @@
 #include "widgets/click_salute.h"
 
 namespace falbrin {
-
-namespace {
-
-constexpr char kOpenWindowSound[] = "WOpenFo";
-
-}  // namespace
 
 void TForm1::CreatePopupMenu() {
     popupMenu1_ = new QMenu(this);
@@ -51,16 +49,19 @@ void TForm1::CreatePopupMenu() {
     mSpeed_ = item([this] { OpenSpeedWindow(this); });
     popupMenu1_->addSeparator();
     help_ = item([this] {
-        PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
-        if (LanguageIndex() == kEnglish) {
-            const QString excuse =
-                qText("Excuse!\n\rThe file of the help is not translated to the English language.");
-            MessageBox(QMessageBox::Information, excuse);
+        PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
+        // The book of the interface language opens; a language without one is told that the
+        // Russian book opens instead.
+        const int language = LanguageIndex();
+        if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
+            ShowMessage(QMessageBox::Information,
+                       qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
         }
         // The help book beside the program opens in the browser; without it, the user is told.
-        const app::HelpOpening opened = app::OpenHelp(programFolder_, urlOpener_);
+        const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);
         if (opened != app::HelpOpening::Opened) {
-            MessageBox(QMessageBox::Warning, app::HelpOpeningMessage(opened, programFolder_));
+            ShowMessage(QMessageBox::Warning,
+                       app::HelpOpeningMessage(opened, programFolder_, language));
         }
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
@@ -93,7 +94,7 @@ void TForm1::SaluteButton() {
 }
 
 void TForm1::PlayCommandSounds() {
-    PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
+    PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
     SaluteButton();
 }
 
@@ -122,13 +123,7 @@ void TForm1::StartGame(const records::CurrentPlayer& player) {
     const app::Busy busy(busy_);
     player_ = player;
     currentSlot_ = player.slot;
-    flow_->table().settings.sounds = settings_.soundOn;
-    flow_->table().settings.flyingCards = settings_.flyingCards;
-    flow_->table().settings.sevenExchangeBonus = settings_.sevenExchangeBonus;
-    flow_->table().settings.shortGame = settings_.shortGame;
-    flow_->table().settings.saluteButtons = settings_.saluteButtons;
-    flow_->table().settings.saluteCards = settings_.saluteCards;
-    flow_->StartDeal(false);
+    flow_->StartGame(app::RulesOf(settings_));
 }
 
 void TForm1::Button9Click() {
@@ -143,7 +138,7 @@ void TForm1::Button9Click() {
 
 void TForm1::Button10Click() {
     PlayCommandSounds();
-    records::ShowOptions(*this, this);
+    records::ShowOptions(*options_, this);
     // The statistics are there while no network game is selected.
     book_->setEnabled(!settings_.networkGame);
 }
@@ -205,13 +200,11 @@ void TForm1::ChangeNameClick() {
     }
     // The player's name plate shows the new name.
     currentSlot_ = player_.slot;
-    const std::string name = PlayerShownName();
-    flow_->table().names[game::kHuman] = name;
-    view_->DrawNamePlate(game::kHuman, {}, name, 'y');
+    flow_->RenameHuman(PlayerShownName());
 }
 
 void TForm1::QuitClick() {
-    PlayNamedSound(QLatin1String(kOpenWindowSound), false, settings_.soundOn);
+    PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
     if (introRunning_ || menuShown_) {
         return;
     }
@@ -234,7 +227,7 @@ void TForm1::LeaveGame() {
     }
     // 3. The table goes; the menu comes back with the music.
     view_->HideTable();
-    flow_->table().deal.DealActive = false;
+    flow_->AbandonDeal();
     ReturnToMenu();
 }
 
@@ -242,7 +235,7 @@ void TForm1::RemoveAbandoningMember() {
     const records::WriteResult removed =
         records::RemoveMember(ProfilePath(), currentSlot_, mayRewriteProfiles_);
     if (removed.hasMessage()) {
-        MessageBox(QMessageBox::Critical, qText(removed.message.english));
+        ShowMessage(QMessageBox::Critical, QString::fromStdString(records::WriteMessage(removed)));
     }
 }
 

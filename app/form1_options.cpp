@@ -1,8 +1,7 @@
 // What the options window (and every secondary window) asks of the main window: its settings,
 // cursors, notices, sounds and folder, and each option applied at once to the window, its cards,
 // backgrounds, buttons, club list, music, animations, language and fonts.
-#include <QDesktopServices>
-
+#include "app/form1_options.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "common/qt_text.h"
@@ -17,7 +16,11 @@ QCursor TForm1::cursor(widgets::CursorRole role) {
     return host_->cursor(role);
 }
 
-void TForm1::showNotice(const QString& first, const QString& second, const QString& link) {
+records::OptionsHost& TForm1::Options() {
+    return *options_;
+}
+
+void TForm1::ShowNotice(const QString& first, const QString& second, const QString& link) {
     if (notice_) {
         QString text = first;
         for (const QString& line : {second, link}) {
@@ -31,12 +34,8 @@ void TForm1::showNotice(const QString& first, const QString& second, const QStri
     records::ShowNotice(*host_, first, second, link, this);
 }
 
-void TForm1::playSound(const QString& name) {
+void TForm1::PlaySound(const QString& name) {
     PlayNamedSound(name, false, settings_.soundOn);
-}
-
-bool TForm1::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
 }
 
 bool TForm1::ReloadDeckStyle() {
@@ -68,14 +67,6 @@ bool TForm1::ReloadBackground() {
     }
     update();
     return loaded;
-}
-
-bool TForm1::ReloadMenuDesign() {
-    return ReloadBackground();
-}
-
-void TForm1::ApplyTableDesign() {
-    // The table wears its design from the next deal on; the menu keeps its own.
 }
 
 void TForm1::ApplyCursors() {
@@ -129,10 +120,6 @@ void TForm1::ApplyFonts() {
     // The club's texts are fitted to the buttons in the new font.
     LoadClubList();
     update();
-}
-
-void TForm1::ReloadRadioList() {
-    // The radio and its station list come with the radio window.
 }
 
 void TForm1::OpenSpeedWindow(QWidget* parent) {

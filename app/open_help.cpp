@@ -5,28 +5,68 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+
 #include "common/program_folder.h"
 #include "common/qt_text.h"
+#include "common/word_table.h"
 
 namespace falbrin::app {
 
-QString HelpIndexFile(const QString& programFolder) {
-    // An installed copy keeps its player's files apart from the help book it delivers.
-    const QString own = QDir(programFolder).filePath(QLatin1String(kHelpIndexPath));
-    const QString delivered = QDir(DeliveredFolder()).filePath(QLatin1String(kHelpIndexPath));
-    return QFileInfo(own).isFile() || !QFileInfo(delivered).isFile() ? own : delivered;
+namespace {
+
+// The codes of the interface languages, in the order of the language index.
+constexpr const char* kLanguageCodes[] = {"en", "ru", "de", "fr", "es",
+                                          "zh", "it", "cs", "ja", "ko"};
+
+// The folder whose "Help" holds the book: the program folder, or the delivered folder when only
+// that has it (an installed copy keeps its player's files apart from what it delivers).
+QString BookFolder(const QString& programFolder) {
+    const auto hasBook = [](const QString& folder) {
+        return QFileInfo(QDir(folder).filePath(QLatin1String(kHelpIndexPath))).isFile();
+    };
+    return hasBook(programFolder) || !hasBook(DeliveredFolder()) ? programFolder
+                                                                 : DeliveredFolder();
 }
 
-HelpOpening OpenHelp(const QString& programFolder, const UrlOpener& open) {
-    const QString index = HelpIndexFile(programFolder);
+QString LanguageIndexFile(const QString& programFolder, int language) {
+    const QString folder = HelpLanguageFolder(language);
+    return QDir(BookFolder(programFolder))
+        .filePath(folder.isEmpty()
+                      ? QLatin1String(kHelpIndexPath)
+                      : QStringLiteral("Help/") + folder + QStringLiteral("/index.html"));
+}
+
+}  // namespace
+
+QString HelpLanguageFolder(int language) {
+    if (language < 0 || language >= static_cast<int>(std::size(kLanguageCodes)) ||
+        language == kRussian) {
+        return {};
+    }
+    return QLatin1String(kLanguageCodes[language]);
+}
+
+bool HasHelpInLanguage(const QString& programFolder, int language) {
+    return QFileInfo(LanguageIndexFile(programFolder, language)).isFile();
+}
+
+QString HelpIndexFile(const QString& programFolder, int language) {
+    return HasHelpInLanguage(programFolder, language)
+               ? LanguageIndexFile(programFolder, language)
+               : QDir(BookFolder(programFolder)).filePath(QLatin1String(kHelpIndexPath));
+}
+
+HelpOpening OpenHelp(const QString& programFolder, int language, const UrlOpener& open) {
+    const QString index = HelpIndexFile(programFolder, language);
     if (!QFileInfo(index).isFile()) {
         return HelpOpening::Missing;
     }
     return open(QUrl::fromLocalFile(index)) ? HelpOpening::Opened : HelpOpening::OpenerFailed;
 }
 
-QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder) {
-    const QString path = QDir::toNativeSeparators(HelpIndexFile(programFolder));
+QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language) {
+    const QString path = QDir::toNativeSeparators(HelpIndexFile(programFolder, language));
     switch (outcome) {
         case HelpOpening::Opened:
             return {};

@@ -1,6 +1,9 @@
 // Opening the help book. The program's help is a set of HTML pages in the Help folder of the
-// program folder; its contents page opens in the user's default browser. The opener is passed in
-// so that tests can see which address would open without starting a browser.
+// program folder: the Russian book in the folder itself, the book of every other interface
+// language in a folder named by the language's code ("Help/en", "Help/de" ...). The book of the
+// interface language opens in the user's default browser, or the Russian one where that language
+// has none. The opener is passed in so that tests can see which address would open without
+// starting a browser.
 #pragma once
 
 #include <QString>
@@ -18,16 +21,23 @@ inline constexpr char kHelpIndexPath[] = "Help/index.html";
 /// How an attempt to open the help ended.
 enum class HelpOpening { Opened, Missing, OpenerFailed };
 
-/// The path of the help's contents page in the program folder, or in the delivered folder when
-/// only that has it (an installed copy).
-QString HelpIndexFile(const QString& programFolder);
+/// The folder of a language's book inside "Help": its code ("en", "de" ...), empty for Russian.
+QString HelpLanguageFolder(int language);
+
+/// True when the help has a book of its own in the language.
+bool HasHelpInLanguage(const QString& programFolder, int language);
+
+/// The path of the help's contents page in the program folder (or in the delivered folder when
+/// only that has the help, as in an installed copy): the language's book when there is one, else
+/// the Russian book.
+QString HelpIndexFile(const QString& programFolder, int language);
 
 /// Opens the help's contents page with the opener; Missing, without calling it, when the page is
 /// absent.
-HelpOpening OpenHelp(const QString& programFolder, const UrlOpener& open);
+HelpOpening OpenHelp(const QString& programFolder, int language, const UrlOpener& open);
 
 /// What to tell the user when the help did not open (interface language); empty when it opened.
-QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder);
+QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language);
 
 /// The desktop's opener (QDesktopServices::openUrl).
 bool OpenInDesktop(const QUrl& url);

@@ -421,6 +421,11 @@ void TableView::ShowCaption(const game::Caption& caption) {
     }
 }
 
+game::ScreenSwitches TableView::Switches() const {
+    return {settings_.soundOn, settings_.flyingCards, settings_.saluteButtons,
+            settings_.saluteCards};
+}
+
 void TableView::PlaySound(std::string_view name, bool waitForEnd) {
     FlushPaints();
     PlayNamedSound(QString::fromLatin1(name.data(), static_cast<int>(name.size())), waitForEnd,
@@ -453,41 +458,9 @@ void TableView::SetComputerTimer(bool running) {
     }
 }
 
-void TableView::SendGameMessage(std::string_view) {}
-
-void TableView::SendDeal(const game::Pile<game::kCardsInPack>&, bool, bool) {}
-
-void TableView::RestartMoveClock(int) {}
-
-void TableView::StopMoveClocks() {
-    for (int p = 1; p <= 2; ++p) {
-        DrawTurnTimer(p, -1);
-    }
-}
-
 void TableView::DrawTurnTimer(int player, int seconds) {
     const int i = player >= 1 && player <= 4 ? player : 4;
     table::DrawTurnTimer(*timers_[static_cast<std::size_t>(i - 1)], paint_, seconds);
-}
-
-void TableView::RecordHandDump(std::string_view player1, std::string_view player2) {
-    if (hooks_.recordHandDump) {
-        hooks_.recordHandDump(std::string(player1), std::string(player2));
-    }
-}
-
-void TableView::StartGameRecording() {
-    if (settings_.saveGamesAsGif) {
-        FlushPaints();
-        recording_->StartGameRecording();
-    }
-}
-
-void TableView::FinishGameRecording() {
-    // The final table is the last frame.
-    FlushPaints();
-    recording_->CaptureRecordingFrame();
-    recording_->FinishGameRecording();
 }
 
 int TableView::HandPositionAt(int player, int x) const {

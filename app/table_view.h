@@ -1,8 +1,9 @@
 // The card table in the main window: one image control per table area, the two table buttons,
 // the move clocks and the layer that cards fly on. It shows what the deal flow asks through the
-// Presentation seam: it lays the table out, draws hands, stock, trick area, score boards, name
+// table-screen seam: it lays the table out, draws hands, stock, trick area, score boards, name
 // plates and the deal counter into their areas, flies cards, sets the buttons, plays sounds and
-// holds the game for pauses while the window keeps painting.
+// holds the game for pauses while the window keeps painting. The screen switches (sounds,
+// flights, click salutes) are read from the player's settings as they stand.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 #include "common/settings.h"
 #include "game/deal_state.h"
-#include "game/presentation.h"
+#include "game/table_screen.h"
 #include "table/card_animation.h"
 #include "table/game_recording.h"
 #include "table/program_cursors.h"
@@ -29,12 +30,11 @@ struct TableHooks {
     std::function<void()> tableShown;            ///< a deal is being laid out
     std::function<void(bool)> setComputerTimer;  ///< Timer1 on or off
     std::function<void(const QString&)> setCaption;
-    std::function<void(std::string, std::string)> recordHandDump;
     std::function<void(const QString&)> showNotice;  ///< a one-line notice
     std::function<void()> hideMenuAnimation;         ///< the menu screen's left animation
 };
 
-class TableView : public game::Presentation {
+class TableView : public game::TableScreen {
   public:
     /// Creates the table's controls (hidden) in the window.
     TableView(QWidget* window, const Settings& settings, const table::TablePaint& paint,
@@ -67,7 +67,8 @@ class TableView : public game::Presentation {
     /// Paints the turn timer of a player (online table).
     void DrawTurnTimer(int player, int seconds);
 
-    // Presentation.
+    // TableScreen.
+    game::ScreenSwitches Switches() const override;
     void PrepareTable() override;
     void ShowNetworkChat() override;
     void DrawHand(int player, const game::Hand& hand, bool faceUp) override;
@@ -87,14 +88,6 @@ class TableView : public game::Presentation {
     void SpeakCard(game::CardCode card) override;
     void Pause(int milliseconds) override;
     void SetComputerTimer(bool running) override;
-    void SendGameMessage(std::string_view message) override;
-    void SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenExchangeBonus,
-                  bool shortGame) override;
-    void RestartMoveClock(int player) override;
-    void StopMoveClocks() override;
-    void RecordHandDump(std::string_view player1, std::string_view player2) override;
-    void StartGameRecording() override;
-    void FinishGameRecording() override;
 
   private:
     // What a name plate was last drawn with. The main timer asks for player 1's plate on every

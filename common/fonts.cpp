@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include "common/word_table.h"
+
 namespace falbrin {
 
 namespace {
@@ -21,8 +23,16 @@ constexpr Substitute kSubstitutes[] = {
     {QLatin1String("LiberationSans-"), QLatin1String("Arial")},
 };
 constexpr QLatin1String kCjkFilePrefix("wqy-microhei");
+// The casual face with Cyrillic letters, and the family it serves in a Cyrillic interface.
+constexpr QLatin1String kCyrillicCasualFilePrefix("Andika-");
+constexpr QLatin1String kCasualFamily("Comic Sans MS");
 
 QString& CjkFamily() {
+    static QString family;
+    return family;
+}
+
+QString& CyrillicCasualFamily() {
     static QString family;
     return family;
 }
@@ -50,6 +60,9 @@ int RegisterBundledFonts(const QString& folder) {
         if (file.startsWith(kCjkFilePrefix)) {
             CjkFamily() = families.first();
         }
+        if (file.startsWith(kCyrillicCasualFilePrefix)) {
+            CyrillicCasualFamily() = families.first();
+        }
         for (std::size_t s = 0; s < std::size(kSubstitutes); ++s) {
             if (file.startsWith(kSubstitutes[s].filePrefix) &&
                 !standIns[s].contains(families.first())) {
@@ -57,13 +70,17 @@ int RegisterBundledFonts(const QString& folder) {
             }
         }
     }
-    // 2. The stand-ins, followed by the CJK font, serve the Windows names.
+    // 2. The stand-ins, followed by the CJK font, serve the Windows names; Cyrillic letters the
+    //    casual stand-in lacks come from the casual face that has them.
     const QString& cjk = CjkFamily();
     for (std::size_t s = 0; s < std::size(kSubstitutes); ++s) {
         if (standIns[s].isEmpty()) {
             continue;
         }
         QStringList substitutes = standIns[s];
+        if (kSubstitutes[s].windowsFamily == kCasualFamily && !CyrillicCasualFamily().isEmpty()) {
+            substitutes += CyrillicCasualFamily();
+        }
         if (!cjk.isEmpty()) {
             substitutes += cjk;
         }
@@ -87,6 +104,16 @@ int RegisterBundledFonts(const QString& folder) {
 
 QString CjkFallbackFamily() {
     return CjkFamily();
+}
+
+QString FamilyForInterface(const QString& family) {
+    // Only where the casual family is a stand-in: a system with the real face keeps it.
+    static const bool real_casual_face = QFontDatabase::hasFamily(kCasualFamily);
+    if (LanguageIndex() == kRussian && !CyrillicCasualFamily().isEmpty() && !real_casual_face &&
+        family.compare(kCasualFamily, Qt::CaseInsensitive) == 0) {
+        return CyrillicCasualFamily();
+    }
+    return family;
 }
 
 }  // namespace falbrin

@@ -1,14 +1,9 @@
 #include "game/computer_declaring.h"
 
-#include "game/declaring.h"
-#include "game/seven_exchange.h"
-
 namespace falbrin::game {
 
 namespace {
 
-// The layout stays on the table this long, and the table stays clear this long afterwards.
-constexpr int kDeclarationPauseMs = 1000;
 constexpr int kBothCopies = 2;
 constexpr CardCode kFalbrinJack = MakeCard(Rank::Jack, Suit::Diamonds);
 constexpr CardCode kFalbrinQueen = MakeCard(Rank::Queen, Suit::Spades);
@@ -138,38 +133,6 @@ std::vector<CardCode> CombinationCards(int e, Suit trump) {
         return cards;
     }
     return {};
-}
-
-BeforeLead DeclareBeforeLead(GameContext& g, const ComputerSide& side) {
-    BeforeLead done;
-    int kind = 0;
-    for (;;) {
-        // 1. The first kind of the pick list that the hand can start.
-        kind = PickDeclaration(side, FindDeclarationsFor(g.deal, side.player));
-        // 2. The seven of trumps is exchanged when the trump card is worth it, and the choice
-        //    is made again with the new hand. The seven then lies under the stock, so this
-        //    happens once at most.
-        if (!WantsExchange(side, g.settings.sevenExchangeBonus)) {
-            break;
-        }
-        ExchangeSeven(g, side.player);
-        done.exchanged = true;
-    }
-    if (kind == 0) {
-        return done;
-    }
-    // 3. The cards go on the table one by one, each from its last position among 1..8; the
-    //    layout is scored, shown for a while and taken back.
-    for (const CardCode card : CombinationCards(kind, g.deal.TrumpSuit)) {
-        LayCardOnTable(g, side.player, LastPosition(side.hand(), card));
-    }
-    if (ScoreDeclaration(g, side.player)) {
-        done.declared = kind;
-    }
-    g.view->Pause(kDeclarationPauseMs);
-    ReturnTableCards(g, side.player, true);
-    g.view->Pause(kDeclarationPauseMs);
-    return done;
 }
 
 }  // namespace falbrin::game

@@ -1,7 +1,6 @@
 #include "game/computer_mirror.h"
 
 #include "game/computer_declaring.h"
-#include "game/computer_player.h"
 #include "game/declaring.h"
 
 namespace falbrin::game {
@@ -50,18 +49,24 @@ void OpponentShownCards::Record(const DealState& s, CardCode trumpCardBefore,
     playedInTrick_ = s.TrickNumber;
 }
 
-int WatchedPolicy::ChooseCard(GameContext& g, int player) {
-    shown_.Sync(g.deal);
-    const CardCode trump_card = TrumpCard(g.deal);
-    const DeclaredElements declared = g.deal.DeclaredSet[player];
-    const int position = player1_.ChooseCard(g, player);
-    shown_.Record(g.deal, trump_card, declared, position);
-    return position;
+PlayerAction WatchedPolicy::NextAction(const GameContext& g, int player, int step) {
+    if (step == 0) {
+        shown_.Sync(g.deal);
+        trumpCardBefore_ = TrumpCard(g.deal);
+        declaredBefore_ = g.deal.DeclaredSet[player];
+    }
+    const PlayerAction action = player1_.NextAction(g, player, step);
+    if (action.kind == PlayerAction::Kind::Play) {
+        shown_.Record(g.deal, trumpCardBefore_, declaredBefore_, action.position);
+    }
+    return action;
 }
 
-int MirrorComputerPolicy::ChooseCard(GameContext& g, int player) {
-    shown_.Sync(g.deal);
-    return game::ChooseCard(g, ComputerSide{g.deal, player, {g.deal.PlayedPile, shown_.cards()}});
+PlayerAction MirrorComputerPolicy::NextAction(const GameContext& g, int player, int step) {
+    if (step == 0) {
+        shown_.Sync(g.deal);
+    }
+    return move_.Next(g, ComputerSide{g.deal, player, {g.deal.PlayedPile, shown_.cards()}}, step);
 }
 
 }  // namespace falbrin::game

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "game/computer_player.h"
 #include "game/move_policy.h"
 
 namespace falbrin::game {
@@ -41,21 +42,24 @@ class WatchedPolicy : public MovePolicy {
   public:
     WatchedPolicy(MovePolicy& player1, OpponentShownCards& shown)
         : player1_(player1), shown_(shown) {}
-    int ChooseCard(GameContext& g, int player) override;
+    PlayerAction NextAction(const GameContext& g, int player, int step) override;
 
   private:
     MovePolicy& player1_;
     OpponentShownCards& shown_;
+    CardCode trumpCardBefore_ = kNoCard;  // at the start of the move
+    DeclaredElements declaredBefore_;
 };
 
 /// The computer playing player 2's side, seeing the played cards and player 1's shown cards.
 class MirrorComputerPolicy : public MovePolicy {
   public:
     explicit MirrorComputerPolicy(OpponentShownCards& shown) : shown_(shown) {}
-    int ChooseCard(GameContext& g, int player) override;
+    PlayerAction NextAction(const GameContext& g, int player, int step) override;
 
   private:
     OpponentShownCards& shown_;
+    ComputerMove move_;
 };
 
 }  // namespace falbrin::game

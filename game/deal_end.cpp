@@ -51,7 +51,7 @@ void EndOfDeal(GameContext& g, GameRecords& records) {
         SetButton(g, TableButton::Main, Word("Next Round"), DrivesDeal(kind));
         SetButtonCaption(g, TableButton::Second, Word("Exit to menu"));
         if (kind == GameKind::OnlineSeat1) {
-            g.view->RestartMoveClock(kHuman);
+            g.peer->RestartMoveClock(kHuman);
         }
     } else {
         // 7. A target is reached: the game is over.
@@ -62,7 +62,7 @@ void EndOfDeal(GameContext& g, GameRecords& records) {
         SetButton(g, TableButton::Main, Word("To sum up of game"), kind != GameKind::OnlineSeat2);
         SetButtonCaption(g, TableButton::Second, Word("Exit to menu"));
         if (kind == GameKind::OnlineSeat1) {
-            g.view->RestartMoveClock(kHuman);
+            g.peer->RestartMoveClock(kHuman);
         }
         s.TurnState = TurnState::GameOver;
         if (kind == GameKind::AgainstComputer) {
@@ -70,7 +70,7 @@ void EndOfDeal(GameContext& g, GameRecords& records) {
         }
     }
     // 8. The picture recording of the deal ends with its final table.
-    g.view->FinishGameRecording();
+    g.recorder->FinishGameRecording();
     // 9. A network game lets the peer catch up.
     if (IsLocalNetwork(kind)) {
         g.view->Pause(kNetworkDealEndPauseMs);
@@ -109,11 +109,11 @@ void FinishGame(GameContext& g) {
     SetButton(g, TableButton::Second, Word("Exit to menu"), true);
     // 6. On the online table the clocks stop; seat 1 reports the result to the game server.
     if (IsOnline(g.settings.kind)) {
-        g.view->StopMoveClocks();
+        g.peer->StopMoveClocks();
         if (g.settings.kind == GameKind::OnlineSeat1) {
-            g.view->SendGameMessage("xend");
+            g.peer->SendGameMessage("xend");
             g.view->Pause(kResultRecordPauseMs);
-            g.view->SendGameMessage("o" + ResultField(s.GameScore[2]) +
+            g.peer->SendGameMessage("o" + ResultField(s.GameScore[2]) +
                                     ResultField(s.GameScore[1]));
         }
     }

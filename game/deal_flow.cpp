@@ -34,13 +34,117 @@ std::string HandText(const Hand& hand) {
 
 }  // namespace
 
-DealFlow::DealFlow(Presentation& view, GameRecords& records, RandomSource& random,
-                   MovePolicy& opponent)
-    : g_(view), records_(records), random_(random), opponent_(opponent) {}
+DealFlow::DealFlow(TableScreen& view, NetworkPeer& peer, DealRecorder& recorder,
+                   GameRecords& records, RandomSource& random, MovePolicy& opponent)
+    : g_(view, peer, recorder), records_(records), random_(random), opponent_(opponent) {}
+
+bool DealFlow::RunOrQueue(std::function<void()> event) {
+    if (running_) {
+        pending_.push_back(std::move(event));
+        return false;
+    }
+    // The flag is down again even when an action throws; what was queued behind it is dropped.
+    struct Running {
+        DealFlow& flow;
+        explicit Running(DealFlow& f) : flow(f) { flow.running_ = true; }
+        ~Running() {
+            flow.running_ = false;
+            flow.pending_.clear();
+        }
+    } running(*this);
+    event();
+    while (!pending_.empty()) {
+        const std::function<void()> next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
+    }
+    return true;
+}
+
+void DealFlow::StartGame(const RulesSettings& rules) {
+    RunOrQueue([this, rules] {
+        g_.settings = rules;
+        DoStartDeal(false);
+    });
+}
 
 void DealFlow::StartDeal(bool continuing) {
+    RunOrQueue([this, continuing] { DoStartDeal(continuing); });
+}
+
+void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
+    RunOrQueue([this, pack, ownCardsFirst, continuing] {
+        DoReceiveDeal(pack, ownCardsFirst, continuing);
+    });
+}
+
+bool DealFlow::RunPress(bool (DealFlow::*press)()) {
+    // A queued press is taken; whether the button was enabled is known when it is handled.
+    if (running_) {
+        RunOrQueue([this, press] { (this->*press)(); });
+        return true;
+    }
+    bool pressed = true;
+    RunOrQueue([this, press, &pressed] { pressed = (this->*press)(); });
+    return pressed;
+}
+
+bool DealFlow::MainButton() {
+    return RunPress(&DealFlow::DoMainButton);
+}
+
+bool DealFlow::SecondButton() {
+    return RunPress(&DealFlow::DoSecondButton);
+}
+
+ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
+    if (running_) {
+        RunOrQueue([this, position, button] { DoClickOwnCard(position, button); });
+        return ClickResult::Queued;
+    }
+    ClickResult result = ClickResult::Ignored;
+    RunOrQueue([this, &result, position, button] { result = DoClickOwnCard(position, button); });
+    return result;
+}
+
+void DealFlow::CollectTrick() {
+    RunOrQueue([this] { game::CollectTrick(g_, records_); });
+}
+
+void DealFlow::OpponentAction(const PlayerAction& action) {
+    RunOrQueue([this, action] {
+        if (action.kind == PlayerAction::Kind::Play) {
+            PlayCard(g_, kOpponent, action.position);
+        } else {
+            ApplyStep(g_, kOpponent, action);
+        }
+    });
+}
+
+bool DealFlow::ToggleForecast() {
+    RunOrQueue([this] {
+        bool& forecast = g_.deal.ForecastMode;
+        forecast = !forecast && !IsNetworked(g_.settings.kind);
+        g_.view->ShowCaption(
+            Caption{forecast ? Caption::Kind::ForecastOn : Caption::Kind::ProductName});
+    });
+    return g_.deal.ForecastMode;
+}
+
+void DealFlow::RenameHuman(const std::string& name) {
+    RunOrQueue([this, name] {
+        g_.names[kHuman] = name;
+        g_.view->DrawNamePlate(kHuman, WordKey{}, name, kPlateNames);
+    });
+}
+
+void DealFlow::AbandonDeal() {
+    RunOrQueue([this] { g_.deal.DealActive = false; });
+}
+
+void DealFlow::DoStartDeal(bool continuing) {
     DealState& s = g_.deal;
-    Presentation& view = *g_.view;
+    TableScreen& view = *g_.view;
     const GameKind kind = g_.settings.kind;
     // 1.–4. The table is laid out and cleared; the second button offers the way out, later.
     view.PrepareTable();
@@ -84,7 +188,7 @@ void DealFlow::StartDeal(bool continuing) {
         }
         DealCards(s);
         if (kind == GameKind::NetworkServer) {
-            view.SendDeal(s.PackOrder, g_.settings.sevenExchangeBonus, g_.settings.shortGame);
+            g_.peer->SendDeal(s.PackOrder, g_.settings.sevenExchangeBonus, g_.settings.shortGame);
         }
     }
     // 11. The first leader is to move.
@@ -132,10 +236,10 @@ void DealFlow::StartDeal(bool continuing) {
     // 17.4 The deal counter's hint names the game in its series.
     view.SetDealCounterHint(s.GameNumber, IsOnline(kind) ? kGamesInOnlineSeries : kGamesInSeries);
     // 17.5 The picture recording of the deal begins.
-    view.StartGameRecording();
+    g_.recorder->StartGameRecording();
 }
 
-void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
+void DealFlow::DoReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
     DealState& s = g_.deal;
     s.PackOrder = pack;
     DealCards(s);
@@ -143,20 +247,20 @@ void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, b
         std::swap(s.HandCards[kOpponent], s.HandCards[kHuman]);
     }
     dealReceived_ = true;
-    StartDeal(continuing);
+    DoStartDeal(continuing);
 }
 
 bool DealFlow::Press(const ButtonState& button) {
     if (!button.enabled) {
         return false;
     }
-    if (g_.settings.saluteButtons) {
+    if (Switches(g_).saluteButtons) {
         g_.view->PlayClickSalute();
     }
     return true;
 }
 
-bool DealFlow::MainButton() {
+bool DealFlow::DoMainButton() {
     DealState& s = g_.deal;
     if (!Press(g_.mainButton)) {
         return false;
@@ -182,7 +286,7 @@ bool DealFlow::MainButton() {
             if (IsOnline(g_.settings.kind)) {
                 SendToPeer(g_, "bnext");
             } else {
-                StartDeal(true);
+                DoStartDeal(true);
             }
             break;
         case TurnState::GameOver:
@@ -237,30 +341,27 @@ void DealFlow::EndLayout() {
     }
 }
 
-void DealFlow::CollectTrick() {
-    game::CollectTrick(g_, records_);
-}
-
 void DealFlow::CollectAndRecordDump() {
     DealState& s = g_.deal;
     if (g_.settings.kind == GameKind::NetworkServer || g_.settings.kind == GameKind::OnlineSeat1) {
         SendToPeer(g_, "xslt");
     }
-    CollectTrick();
+    game::CollectTrick(g_, records_);
     StartMoveClock();
     if (s.StockNext == kStockEmpty) {
-        g_.view->RecordHandDump(HandText(s.HandCards[kOpponent]), HandText(s.HandCards[kHuman]));
+        g_.recorder->RecordHandDump(HandText(s.HandCards[kOpponent]),
+                                    HandText(s.HandCards[kHuman]));
     }
 }
 
 void DealFlow::StartMoveClock() {
     const TurnState t = g_.deal.TurnState;
     if (IsOnline(g_.settings.kind) && (t == TurnState::OpponentToMove || t == TurnState::OwnMove)) {
-        g_.view->RestartMoveClock(static_cast<int>(t));
+        g_.peer->RestartMoveClock(static_cast<int>(t));
     }
 }
 
-bool DealFlow::SecondButton() {
+bool DealFlow::DoSecondButton() {
     DealState& s = g_.deal;
     if (!Press(g_.secondButton)) {
         return false;
@@ -274,7 +375,7 @@ bool DealFlow::SecondButton() {
     return true;
 }
 
-ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
+ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
     DealState& s = g_.deal;
     const bool has_card =
         position >= 1 && position <= kHandSlots && IsCard(s.HandCards[kHuman][position]);
@@ -304,9 +405,9 @@ ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
         SendToPeer(g_, MoveMessage("hh", position));
         const bool leads = s.TrickSlotNext == 1;
         if (IsOnline(g_.settings.kind) && (leads || g_.settings.kind == GameKind::OnlineSeat2)) {
-            g_.view->RestartMoveClock(kOpponent);
+            g_.peer->RestartMoveClock(kOpponent);
         }
-        if (g_.settings.saluteCards) {
+        if (Switches(g_).saluteCards) {
             g_.view->PlayClickSalute();
         }
         PlayCard(g_, kHuman, position);
@@ -323,7 +424,7 @@ ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
             return ClickResult::Refused;
         }
         SendToPeer(g_, MoveMessage("hs", position));
-        if (g_.settings.saluteCards) {
+        if (Switches(g_).saluteCards) {
             g_.view->PlayClickSalute();
         }
         LayCardOnTable(g_, kHuman, position);
@@ -334,18 +435,29 @@ ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
 
 bool DealFlow::ComputerTick() {
     const DealState& s = g_.deal;
-    if (!timerRunning_ || !s.DealActive || IsOnline(g_.settings.kind)) {
+    if (running_ || !timerRunning_ || !s.DealActive || IsOnline(g_.settings.kind)) {
         return false;
     }
     return ComputerMove() != 0;
 }
 
 int DealFlow::ComputerMove() {
+    // The computer does not move inside another action; the timer asks again.
+    if (running_) {
+        return 0;
+    }
+    int played = 0;
+    RunOrQueue([this, &played] { played = DoComputerMove(); });
+    return played;
+}
+
+int DealFlow::DoComputerMove() {
     DealState& s = g_.deal;
     int played = 0;
-    // 5. Player 1 is to move: the policy chooses, position 1 when its answer is out of range.
+    // 5. Player 1 is to move: the policy proposes its steps (an exchange, a declaration), which
+    //    are applied, then its card, position 1 when its answer is out of range.
     if (s.TurnState == TurnState::OpponentToMove) {
-        const int position = PositionToPlay(s, kOpponent, opponent_.ChooseCard(g_, kOpponent));
+        const int position = PositionToPlay(s, kOpponent, PrepareMove(g_, opponent_, kOpponent));
         played = PlayCard(g_, kOpponent, position) ? position : 0;
     }
     // 6. Player 1's plate shows the name again.

@@ -57,7 +57,7 @@ bool LayCardOnTable(GameContext& g, int player, int position) {
     s.HandCards[player][position] = kNoCard;
     RedrawHand(g, player);
     // 2. It flies there and is drawn on the table.
-    if (g.settings.flyingCards) {
+    if (Switches(g).flyingCards) {
         g.view->FlyCard(card, Place::InHand(player, position), Place::Table(slot));
     }
     g.view->DrawTableCard(Place::Table(slot), card);
@@ -101,7 +101,7 @@ void ReturnTableCards(GameContext& g, int player, bool declared) {
         if (AddToHand(g, player, card) != 0) {
             s.HandCount[player] =
                 static_cast<std::uint8_t>(SortHand(s.HandCards[player], s.TrumpSuit));
-            if (g.settings.flyingCards) {
+            if (Switches(g).flyingCards) {
                 g.view->FlyCard(card, Place::Table(slot),
                                 Place::InHand(player, PositionOf(s.HandCards[player], card)));
             }

@@ -27,13 +27,13 @@ int AddToHand(GameContext& g, int player, CardCode card) {
 }
 
 void PlaySoundIfOn(GameContext& g, std::string_view name, bool waitForEnd) {
-    if (g.settings.sounds) {
+    if (Switches(g).sounds) {
         g.view->PlaySound(name, waitForEnd);
     }
 }
 
 void CardMovedSound(GameContext& g) {
-    if (g.settings.sounds) {
+    if (Switches(g).sounds) {
         g.view->PlaySound(sound::kCardMoved, true);
     } else {
         g.view->Pause(kSilentCardPauseMs);
@@ -72,7 +72,7 @@ void EnableButton(GameContext& g, TableButton button, bool enabled) {
 
 void SendToPeer(GameContext& g, std::string_view message) {
     if (IsNetworked(g.settings.kind)) {
-        g.view->SendGameMessage(message);
+        g.peer->SendGameMessage(message);
     }
 }
 

@@ -1,19 +1,28 @@
-// A presentation that shows nothing: every call returns at once and, while logging is on, is
-// written down as one line of text. Tests read the log to check what the rules did to the
-// screen, the speakers and the peer; falbrin-cli reads the sounds; self-play turns logging off.
+// The three seams of the rules (screen, network peer, deal recorder) in one object that shows,
+// sends and keeps nothing: every call returns at once and, while logging is on, is written down
+// as one line of text, in the order the rules made them. Tests read the log to check what the
+// rules did to the screen, the speakers and the peer; falbrin-cli reads the sounds; self-play
+// turns logging off. The screen's switches are a field the test sets.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/presentation.h"
+#include "game/deal_recorder.h"
+#include "game/network_peer.h"
+#include "game/table_screen.h"
 
 namespace falbrin::game {
 
-class PresentationRecorder : public Presentation {
+class PresentationRecorder : public TableScreen, public NetworkPeer, public DealRecorder {
   public:
     explicit PresentationRecorder(bool keepLog = true) : keepLog_(keepLog) {}
+
+    /// The switches Switches() answers with: sounds and flights on, no salutes.
+    ScreenSwitches switches;
+
+    ScreenSwitches Switches() const override { return switches; }
 
     void PrepareTable() override;
     void ShowNetworkChat() override;

@@ -1,17 +1,11 @@
 #include "game/random_policy.h"
 
-#include "game/declaring.h"
+#include "game/declarations.h"
 #include "game/random_source.h"
 #include "game/seven_exchange.h"
 #include "game/trick.h"
 
 namespace falbrin::game {
-
-namespace {
-
-constexpr int kDeclarePauseMs = 1000;
-
-}  // namespace
 
 int RandomPolicy::Pick(int n) {
     return UniformBelow(engine_, n);
@@ -37,43 +31,38 @@ std::vector<int> RandomPolicy::OfferedPositions(const DeclarationOffer& offer) {
     return offered;
 }
 
-int RandomPolicy::ChooseCard(GameContext& g, int player) {
-    DealState& s = g.deal;
-    // 1. About to lead in the stock phase: perhaps exchange, perhaps declare one combination.
-    if (s.TrickSlotNext == 1 && s.StockNext <= kLastDeclaringStock) {
-        if (MayExchangeSeven(s, player) && Coin()) {
-            ExchangeSeven(g, player);
+PlayerAction RandomPolicy::NextAction(const GameContext& g, int player, int step) {
+    const DealState& s = g.deal;
+    if (step == 0) {
+        // 1. About to lead in the stock phase: perhaps exchange, perhaps declare one combination.
+        const bool before_lead = s.TrickSlotNext == 1 && s.StockNext <= kLastDeclaringStock;
+        stage_ = before_lead ? Stage::MayDeclare : Stage::Card;
+        if (before_lead && MayExchangeSeven(s, player) && Coin()) {
+            return PlayerAction::Exchange();
         }
-        if (FindDeclarationsFor(s, player).declarable && Coin()) {
-            // 2. Lay offered cards until the layout is complete (going on now and then).
-            for (;;) {
-                const DeclarationOffer offer = FindDeclarationsFor(s, player);
-                const std::vector<int> offered = OfferedPositions(offer);
-                if (offered.empty() || (offer.complete && Coin())) {
-                    break;
-                }
-                LayCardOnTable(
-                    g, player,
-                    offered[static_cast<std::size_t>(Pick(static_cast<int>(offered.size())))]);
-            }
-            // 3. Score it when it is whole, else take it back.
-            const bool complete = FindDeclarationsFor(s, player).complete;
-            if (complete) {
-                ScoreDeclaration(g, player);
-                g.view->Pause(kDeclarePauseMs);
-            }
-            ReturnTableCards(g, player, complete);
-            if (complete) {
-                g.view->Pause(kDeclarePauseMs);
-            }
+    }
+    if (stage_ == Stage::MayDeclare) {
+        stage_ = FindDeclarationsFor(s, player).declarable && Coin() ? Stage::Laying : Stage::Card;
+    }
+    if (stage_ == Stage::Laying) {
+        // 2. Lay offered cards until the layout is complete (going on now and then); 3. score
+        //    it when it is whole, else take it back.
+        const DeclarationOffer offer = FindDeclarationsFor(s, player);
+        const std::vector<int> offered = OfferedPositions(offer);
+        if (offered.empty() || (offer.complete && Coin())) {
+            stage_ = Stage::Card;
+            return offer.complete ? PlayerAction::Declare() : PlayerAction::Cancel();
         }
+        return PlayerAction::Lay(
+            offered[static_cast<std::size_t>(Pick(static_cast<int>(offered.size())))]);
     }
     // 4. A random legal card.
     const std::vector<int> legal = LegalPositions(s, player);
     if (legal.empty()) {
-        return 0;
+        return PlayerAction::Play(0);
     }
-    return legal[static_cast<std::size_t>(Pick(static_cast<int>(legal.size())))];
+    return PlayerAction::Play(
+        legal[static_cast<std::size_t>(Pick(static_cast<int>(legal.size())))]);
 }
 
 }  // namespace falbrin::game

@@ -16,7 +16,7 @@ class RandomPolicy : public MovePolicy {
   public:
     explicit RandomPolicy(std::uint64_t seed) : engine_(seed) {}
 
-    int ChooseCard(GameContext& g, int player) override;
+    PlayerAction NextAction(const GameContext& g, int player, int step) override;
 
     /// A uniform choice in 0..n-1.
     int Pick(int n);
@@ -29,7 +29,9 @@ class RandomPolicy : public MovePolicy {
     static std::vector<int> OfferedPositions(const DeclarationOffer& offer);
 
   private:
+    enum class Stage { MayDeclare, Laying, Card };
     std::mt19937_64 engine_;
+    Stage stage_ = Stage::Card;
 };
 
 }  // namespace falbrin::game

@@ -1,5 +1,6 @@
 // The few settings the rules and the deal flow read, handed in by the table's owner (the main
-// window takes them from the settings record, falbrin-cli from its command line or script).
+// window takes them from the settings record, falbrin-cli from its command line or script). The
+// screen's own switches (sounds, flights, click salutes) are the screen's: see table_screen.h.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,8 @@ enum class GameKind : std::uint8_t {
 };
 
 struct RulesSettings {
-    bool sounds = true;
-    bool flyingCards = true;
     bool sevenExchangeBonus = false;  // "10 points for replacement of seven"
     bool shortGame = false;           // "Short Falbrin": the game ends at 500
-    bool saluteButtons = false;       // click salute on the table buttons
-    bool saluteCards = false;         // click salute on the own cards
     GameKind kind = GameKind::AgainstComputer;
 };
 

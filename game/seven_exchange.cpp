@@ -35,7 +35,7 @@ void ExchangeSeven(GameContext& g, int player) {
         position = PositionOf(hand, trump_card);
     }
     // 3. It flies from the stock to the hand; the human's trump card is known from now on.
-    if (g.settings.flyingCards) {
+    if (Switches(g).flyingCards) {
         g.view->FlyCard(trump_card, Place::Stock(), Place::InHand(player, position));
     }
     PlaySoundIfOn(g, sound::kCardMoved, true);
@@ -49,7 +49,7 @@ void ExchangeSeven(GameContext& g, int player) {
         hand[seven_position] = kNoCard;
     }
     RedrawHand(g, player);
-    if (g.settings.flyingCards) {
+    if (Switches(g).flyingCards) {
         g.view->FlyCard(seven, Place::InHand(player, seven_position), Place::Stock());
     }
     // 5. The seven lies face up under the stock.

@@ -23,7 +23,7 @@ void DrawOneCard(GameContext& g, int player) {
     ++s.StockNext;
     g.view->DrawStock(TrumpCard(s), s.TrumpSuit, s.StockNext);
     const int slot = AddToHand(g, player, card);
-    if (g.settings.flyingCards && slot != 0) {
+    if (Switches(g).flyingCards && slot != 0) {
         g.view->FlyCard(card, Place::Stock(), Place::InHand(player, slot));
     }
 }
@@ -47,7 +47,7 @@ bool PlayCard(GameContext& g, int player, int position) {
     s.HandCards[player][position] = kNoCard;
     RedrawHand(g, player);
     // 3. The card flies to the player's trick position and lands there.
-    if (g.settings.flyingCards) {
+    if (Switches(g).flyingCards) {
         g.view->FlyCard(card, Place::InHand(player, position), Place::Trick(player));
     }
     g.view->DrawTableCard(Place::Trick(player), card);
@@ -158,7 +158,7 @@ void CollectTrick(GameContext& g, GameRecords& records) {
     // 1. The names return to the plates.
     ShowNames(g);
     // 2. The trick's cards leave the table towards the winner.
-    if (!g.settings.flyingCards) {
+    if (!Switches(g).flyingCards) {
         g.view->EraseTrickArea(0);
     } else {
         for (int slot = 1; slot <= 2; ++slot) {

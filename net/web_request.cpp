@@ -158,6 +158,54 @@ std::optional<std::string> PercentDecode(std::string_view text) {
     return out;
 }
 
+// The four bytes that would break a raw body ("&", "=") or change in a form parser ("%", "+")
+// travel escaped; every other byte of a raw value stands as it is.
+bool IsRawSeparator(char c) {
+    return c == '&' || c == '=' || c == '%' || c == '+';
+}
+
+// Every byte that `keep` refuses as "%" and two hex digits.
+std::string PercentEscaped(std::string_view value, bool (*keep)(char)) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : value) {
+        if (keep(c)) {
+            out += c;
+        } else {
+            const auto b = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string RawEscape(std::string_view value) {
+    return PercentEscaped(value, [](char c) { return !IsRawSeparator(c); });
+}
+
+// Undoes RawEscape: an escape of one of its four bytes becomes the byte; anything else ("%41",
+// a lone "%", "+") stays as sent, as older clients send their raw values unescaped.
+std::string RawUnescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
+            const char byte = static_cast<char>(high * 16 + low);
+            if (high >= 0 && low >= 0 && IsRawSeparator(byte)) {
+                out += byte;
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 // Control characters and the one byte Windows-1251 leaves unassigned have no place in a value.
 bool IsTextByte(char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -223,19 +271,7 @@ bool IsUnreserved(char c) {
 }
 
 std::string PercentEncode(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : value) {
-        if (IsUnreserved(c)) {
-            out += c;
-        } else {
-            const auto b = static_cast<unsigned char>(c);
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
-        }
-    }
-    return out;
+    return PercentEscaped(value, IsUnreserved);
 }
 
 // Tries each field list of the route's operations; the first whose names all match wins (no
@@ -331,7 +367,7 @@ WebRequestReading ReadWebRequest(WebRoute route, std::string_view body) {
             }
             value = std::move(*decoded);
         } else {
-            value = raw;
+            value = RawUnescape(raw);
         }
         if (std::string error = CheckValue(info->fields[i], value); !error.empty()) {
             return {std::nullopt, error};
@@ -377,10 +413,7 @@ std::optional<std::string> WriteWebRequest(const WebRequest& request) {
         if (info.form == BodyForm::Form) {
             body += PercentEncode(value);
         } else {
-            if (value.find('&') != std::string::npos) {
-                return std::nullopt;
-            }
-            body += value;
+            body += RawEscape(value);
         }
     }
     if (request.operation == WebOperation::PostBoardRecord) {

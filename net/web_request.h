@@ -46,8 +46,10 @@ struct WebRequestReading {
 /// Reads a POST body that arrived on a route.
 WebRequestReading ReadWebRequest(WebRoute route, std::string_view body);
 
-/// Writes the body of a request in its operation's form. Nothing when a value of a raw body
-/// holds "&" (the raw form cannot carry it) or the values do not match the fields in number.
+/// Writes the body of a request in its operation's form. A raw value's "&", "=", "%" and "+"
+/// are written as "%26", "%3D", "%25" and "%2B" (the reader, like any form parser, decodes them
+/// back); every other byte stands as it is. Nothing when the values do not match the fields in
+/// number.
 std::optional<std::string> WriteWebRequest(const WebRequest& request);
 
 /// The field name with its placeholders filled in.

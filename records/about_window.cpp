@@ -1,4 +1,5 @@
 #include "records/about_window.h"
+#include "records/modal_window.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -109,9 +110,7 @@ void TFormAbout::ArrangeContent(widgets::Look) {
 }
 
 void OpenAboutWindow(widgets::DesignHost& host, QWidget* parent) {
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFormAbout window(host, parent);
-    window.exec();
+    OpenModal<TFormAbout>(host, OpeningSound::WindowOpens, host, parent);
 }
 
 }  // namespace falbrin::records

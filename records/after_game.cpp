@@ -1,7 +1,9 @@
 #include "records/after_game.h"
 
 #include "common/word_table.h"
+#include "game/sound_names.h"
 #include "records/club.h"
+#include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
 #include "records/profile_lines.h"
@@ -122,13 +124,13 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
     entry.kind = setup.kind;
     const AddHistoryResult history = AddHistoryEntry(setup.programFolder, entry, setup.stamp);
     if (history.write.hasMessage()) {
-        hooks.ShowError(Text(history.write.message.english));
+        hooks.ShowError(WriteMessage(history.write));
     }
     hooks.PostGameCounters(setup.kind, out.result);
     // 7. The result sound, except at the end of a series.
     out.seriesComplete = player.games % kSeriesGames == 0;
     if (!out.seriesComplete && out.result != 0) {
-        hooks.PlaySound(out.result > 0 ? "WKoGood" : "WKoBads");
+        hooks.PlaySound(out.result > 0 ? game::sound::kGameWon : game::sound::kGameLost);
     }
     // 8. The club file: out with the old line, in with the new one.
     const bool files_locally = FilesLocally(setup.kind);
@@ -136,12 +138,12 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
         WriteResult removed =
             RemoveMember(setup.profilePath, player.slot, setup.mayRewriteProfiles);
         if (removed.hasMessage()) {
-            hooks.ShowError(Text(removed.message.english));
+            hooks.ShowError(WriteMessage(removed));
         }
         const InsertResult inserted = InsertMember(out.memberLine, setup.profilePath,
                                                    out.seriesComplete, setup.mayRewriteProfiles);
         if (inserted.write.hasMessage()) {
-            hooks.ShowError(Text(inserted.write.message.english));
+            hooks.ShowError(WriteMessage(inserted.write));
         }
         out.slot = inserted.slot;
         out.topTenPlace = inserted.topTenPlace;

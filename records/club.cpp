@@ -89,11 +89,13 @@ std::optional<ProfileFile> ReadProfileForRewrite(const std::filesystem::path& pa
     const auto bytes = ReadFileBytes(path);
     if (!bytes) {
         failure.message = game::Word("Can`t find the file");
+        failure.file = path;
         failure.error = "cannot read the profile file";
         return std::nullopt;
     }
     if (CheckProfileBytes(*bytes, true) != ProfileFault::kNone) {
         failure.message = game::Word("The incorrect file");
+        failure.file = path;
         failure.error = "the profile file fails its check; it is left as it is";
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/word_table.h"
+#include "game/sound_names.h"
 
 namespace falbrin::records {
 
@@ -19,18 +20,18 @@ EndGameView DescribeEndOfGame(const SeriesEnd& end, bool account) {
     const std::string result = Text("Result:") + " " + std::to_string(end.score);
     switch (view.kind) {
         case EndGameCase::kBest:
-            view.sound = "WFiBest";
+            view.sound = game::sound::kTopTenBest;
             view.animation = "GEndBest";
             view.lines = {Text("CONGRATULATIONS!!!"), Text("Your result - the best!"), result};
             break;
         case EndGameCase::kGood:
-            view.sound = "WFiGood";
+            view.sound = game::sound::kTopTenGood;
             view.animation = "GEndGood";
             view.lines = {Text("CONGRATULATIONS!!!"), Text("Good result!"), result,
                           Text("You have hitted in top ten players!")};
             break;
         case EndGameCase::kBad:
-            view.sound = "WFiBads";
+            view.sound = game::sound::kTopTenBad;
             view.animation = "GEndBads";
             view.lines = {Text("Our regrets..."), Text("Your result keeps to wish best"),
                           account

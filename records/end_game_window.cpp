@@ -1,4 +1,5 @@
 #include "records/end_game_window.h"
+#include "records/modal_window.h"
 
 #include <QPainter>
 
@@ -116,8 +117,7 @@ void TFormEndGame::ArrangeContent(widgets::Look look) {
 
 void ShowEndOfGameWindow(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                          QWidget* parent) {
-    TFormEndGame window(host, end, account, parent);
-    window.exec();
+    OpenModal<TFormEndGame>(host, OpeningSound::Silent, host, end, account, parent);
 }
 
 }  // namespace falbrin::records

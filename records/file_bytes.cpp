@@ -1,24 +1,35 @@
 #include "records/file_bytes.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace falbrin::records {
 
+DataFile ReadDataFile(const std::filesystem::path& path) {
+    platform::ReadResult read = platform::ReadRegularFile(path, kMaxDataFileBytes);
+    DataFile file;
+    file.fault = read.fault;
+    if (read.fault == FileFault::kNone) {
+        file.bytes = std::move(read.bytes);
+    }
+    return file;
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return std::nullopt;
+    return ReadDataFile(path).bytes;
+}
+
+std::string_view FileFaultReason(FileFault fault) {
+    switch (fault) {
+        case FileFault::kNone:
+            return "";
+        case FileFault::kMissing:
+            return "missing";
+        case FileFault::kUnreadable:
+            return "unreadable";
+        case FileFault::kNotRegular:
+            return "not-a-regular-file";
+        case FileFault::kTooLarge:
+            return "too-large";
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return "unreadable";
 }
 
 }  // namespace falbrin::records

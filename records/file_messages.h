@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/word.h"
+#include "records/write_result.h"
 
 namespace falbrin::records {
 
@@ -14,5 +15,11 @@ namespace falbrin::records {
 std::string PathText(const std::filesystem::path& path);
 /// The message, a blank, the quoted path and "!".
 std::string FileMessage(game::WordKey message, const std::filesystem::path& path);
+/// The message of a failed write in the interface language, with its file when it names one:
+/// a message that is a whole sentence ("Statistics file is invalid!") gets the path on a line of
+/// its own, one that names the file ("The incorrect file") the quoted path and "!".
+std::string WriteMessage(const WriteResult& result);
+/// The start-up notice for a club file of the wrong shape: it is damaged and kept as it is.
+std::string DamagedClubNotice(const std::filesystem::path& path);
 
 }  // namespace falbrin::records

@@ -2,6 +2,7 @@
 
 #include "common/cp1251.h"
 #include "common/qt_text.h"
+#include "records/modal_window.h"
 #include "records/value_rows.h"
 #include "widgets/png_resource.h"
 
@@ -74,9 +75,7 @@ void TFormCount::ArrangeContent(Look) {
 }
 
 void ShowGameInfo(ClubHost& host, const game::DealState& deal, QWidget* parent) {
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFormCount window(host, deal, parent);
-    window.exec();
+    OpenModal<TFormCount>(host, OpeningSound::WindowOpens, host, deal, parent);
 }
 
 QString GameCounterBalloonText(ClubHost& host, const game::DealState& deal) {

@@ -1,4 +1,5 @@
 #include "records/history_window.h"
+#include "records/modal_window.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -157,9 +158,7 @@ void TFHistory::done(int result) {
 
 void ShowHistory(ClubHost& host, QWidget* parent) {
     static HistoryMemory memory;
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFHistory window(host, memory, parent);
-    window.exec();
+    OpenModal<TFHistory>(host, OpeningSound::WindowOpens, host, memory, parent);
 }
 
 }  // namespace falbrin::records

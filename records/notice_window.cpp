@@ -1,4 +1,5 @@
 #include "records/notice_window.h"
+#include "records/modal_window.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -78,8 +79,7 @@ bool TFormNotice::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowNotice(widgets::DesignHost& host, const QString& first, const QString& second,
                 const QString& link, QWidget* parent) {
-    TFormNotice notice(host, first, second, link, parent);
-    notice.exec();
+    OpenModal<TFormNotice>(host, OpeningSound::Silent, host, first, second, link, parent);
 }
 
 }  // namespace falbrin::records

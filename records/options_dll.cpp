@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "common/qt_text.h"
+#include "common/sound.h"
+#include "game/sound_names.h"
 #include "records/library_download.h"
 #include "records/options_window.h"
 
@@ -72,7 +74,7 @@ void TFormOptions::DownloadClick(const DownloadButton& library) {
     const QString fileName = Latin(library.fileName);
     const bool done =
         DownloadLibrary(fileName, host_.programFolder(), LibraryDownloadUrl(fileName));
-    host_.playSound(done ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
+    host_.playSound(SoundName(done ? game::sound::kChatLine : game::sound::kRefused));
     QApplication::restoreOverrideCursor();
     PageControl1->update();
 }

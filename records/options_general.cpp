@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "common/qt_text.h"
+#include "common/sound.h"
 #include "common/word_table.h"
+#include "game/sound_names.h"
 #include "records/options_window.h"
 #include "table/flag_pictures.h"
 #include "table/options_rules.h"
@@ -213,7 +215,7 @@ void TFormOptions::ButtonSpeedClick() {
 }
 
 void TFormOptions::ButtonPassportClick() {
-    host_.playSound(QStringLiteral("WOpenFo"));
+    host_.playSound(SoundName(game::sound::kWindowOpens));
     host_.OpenPassportWindow(this);
 }
 

@@ -1,4 +1,5 @@
 #include "records/options_window.h"
+#include "records/modal_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -252,8 +253,8 @@ void ApplyLanguage(OptionsHost& host, TFormOptions* optionsOpen) {
 }
 
 void ShowOptions(OptionsHost& host, QWidget* parent) {
-    TFormOptions window(host, parent);
-    window.exec();
+    // The menu button that opens the options has sounded already.
+    OpenModal<TFormOptions>(host, OpeningSound::Silent, host, parent);
 }
 
 }  // namespace falbrin::records

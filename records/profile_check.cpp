@@ -76,7 +76,10 @@ ProfileStartup CheckProfilesAtStartup(const std::filesystem::path& program_folde
             startup.maySaveSettings = false;
         }
         if (check.verdict == ProfileVerdict::kWrongShape) {
+            // The file is kept as it is for the player to look at; say so now, not after the
+            // first game whose result it cannot take.
             startup.mayRewriteProfiles = false;
+            startup.messages.push_back(DamagedClubNotice(path));
         }
         if (check.endsProgram()) {
             startup.endProgram = true;

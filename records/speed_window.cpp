@@ -1,4 +1,5 @@
 #include "records/speed_window.h"
+#include "records/modal_window.h"
 
 #include <algorithm>
 
@@ -53,8 +54,7 @@ void TFormSpeed::ArrangeContent(widgets::Look look) {
 }
 
 void OpenSpeedWindow(widgets::DesignHost& host, QWidget* parent) {
-    TFormSpeed window(host, parent);
-    window.exec();
+    OpenModal<TFormSpeed>(host, OpeningSound::Silent, host, parent);
 }
 
 }  // namespace falbrin::records

@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "common/word_table.h"
 #include "records/file_bytes.h"
+#include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "records/text_lines.h"
 
@@ -63,8 +64,8 @@ StatisticsFault VerifyStatistics(const std::filesystem::path& path) {
     return bytes ? CheckStatisticsBytes(*bytes) : StatisticsFault::kMissing;
 }
 
-std::string StatisticsMessage() {
-    return Text("Statistics file is invalid!");
+std::string StatisticsMessage(const std::filesystem::path& path) {
+    return Text("Statistics file is invalid!") + "\n" + PathText(path);
 }
 
 std::optional<StatisticsValues> ParseStatistics(std::string_view bytes) {
@@ -126,6 +127,7 @@ WriteResult AddGameToStatistics(const std::filesystem::path& path,
     const auto values = ParseStatistics(*bytes);
     if (CheckStatisticsBytes(*bytes) != StatisticsFault::kNone || !values) {
         result.message = game::Word("Statistics file is invalid!");
+        result.file = path;
         result.error = "the statistics file fails its check; it is left as it is";
         return result;
     }

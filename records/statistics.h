@@ -54,8 +54,9 @@ enum class StatisticsFault {
 StatisticsFault CheckStatisticsBytes(std::string_view bytes);
 /// The program's check of the file; kNone when it is valid.
 StatisticsFault VerifyStatistics(const std::filesystem::path& path);
-/// The message shown for a failed check, in the interface language.
-std::string StatisticsMessage();
+/// The message shown for a failed check, in the interface language, with the file's path on a
+/// line of its own.
+std::string StatisticsMessage(const std::filesystem::path& path);
 
 /// The 31 numbers of a file's lines 1 to 31, or nothing when one of them is not a number.
 std::optional<StatisticsValues> ParseStatistics(std::string_view bytes);

@@ -1,4 +1,5 @@
 #include "records/statistics_window.h"
+#include "records/modal_window.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -155,9 +156,7 @@ void TFormStat::ArrangeContent(Look) {
 
 void ShowStatistics(ClubHost& host, QWidget* parent) {
     static StatisticsMemory memory;
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFormStat window(host, memory, parent);
-    window.exec();
+    OpenModal<TFormStat>(host, OpeningSound::WindowOpens, host, memory, parent);
 }
 
 }  // namespace falbrin::records

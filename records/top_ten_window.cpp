@@ -1,4 +1,5 @@
 #include "records/top_ten_window.h"
+#include "records/modal_window.h"
 
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
@@ -91,9 +92,8 @@ void TFormTopTen::ArrangeContent(widgets::Look) {
 
 void OpenTopTenWindow(widgets::DesignHost& host, const std::filesystem::path& profilePath,
                       QWidget* parent) {
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFormTopTen window(host, profilePath, host.settings().networkGame, parent);
-    window.exec();
+    OpenModal<TFormTopTen>(host, OpeningSound::WindowOpens, host, profilePath,
+                           host.settings().networkGame, parent);
 }
 
 }  // namespace falbrin::records

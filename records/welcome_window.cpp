@@ -14,6 +14,7 @@
 #include "records/club.h"
 #include "records/file_bytes.h"
 #include "records/fixed_fields.h"
+#include "records/modal_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 
@@ -431,22 +432,20 @@ void TFormPassword::Button4Click() {
 }
 
 std::optional<CurrentPlayer> ShowWelcome(int slot, ClubHost& host, QWidget* parent) {
-    host.playSound(QStringLiteral("WOpenFo"));
     const WelcomeMode mode =
         slot == kNewPlayerSlot ? WelcomeMode::kNewPlayer : WelcomeMode::kMember;
-    TFormPassword window(host, mode, slot, {}, parent);
-    window.exec();
-    return window.SignedIn();
+    return OpenModalThen<TFormPassword>(
+        host, OpeningSound::WindowOpens, [](TFormPassword& w) { return w.SignedIn(); }, host, mode,
+        slot, QString(), parent);
 }
 
 bool ChangeName(ClubHost& host, CurrentPlayer& player, QWidget* parent) {
     // 1. The welcome window as for a new player, with the current name.
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFormPassword window(host, WelcomeMode::kChangeName, kNewPlayerSlot,
-                         QString::fromStdString(FromCp1251(player.name)), parent);
-    window.exec();
+    const auto renamed = OpenModalThen<TFormPassword>(
+        host, OpeningSound::WindowOpens, [](TFormPassword& w) { return w.SignedIn(); }, host,
+        WelcomeMode::kChangeName, kNewPlayerSlot, QString::fromStdString(FromCp1251(player.name)),
+        parent);
     // 2. Cancelled: nothing changes.
-    const auto& renamed = window.SignedIn();
     if (!renamed) {
         return false;
     }

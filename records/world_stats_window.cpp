@@ -5,6 +5,7 @@
 #include "common/qt_text.h"
 #include "common/settings.h"
 #include "game/word.h"
+#include "records/modal_window.h"
 #include "records/value_rows.h"
 
 namespace falbrin::records {
@@ -121,9 +122,7 @@ void TFStat::ArrangeContent(Look) {
 }
 
 void ShowWorldStats(ClubHost& host, QWidget* parent) {
-    host.playSound(QStringLiteral("WOpenFo"));
-    TFStat window(host, parent);
-    window.exec();
+    OpenModal<TFStat>(host, OpeningSound::WindowOpens, host, parent);
 }
 
 }  // namespace falbrin::records

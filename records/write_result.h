@@ -3,6 +3,7 @@
 // name it), with the system's own description of the failure for diagnostics.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "game/word.h"
@@ -15,6 +16,8 @@ struct WriteResult {
     game::WordKey message{};
     /// What failed, in the system's words (empty when nothing failed).
     std::string error;
+    /// The file the message is about, shown with it (see WriteMessage); empty for none.
+    std::filesystem::path file;
 
     bool hasMessage() const { return !message.english.empty(); }
 };

@@ -3,7 +3,7 @@
 // from clean pieces of the board, so a field can be left as it is or cleared.
 #pragma once
 
-#include "game/presentation.h"
+#include "game/table_screen.h"
 #include "table/table_paint.h"
 
 namespace falbrin::table {

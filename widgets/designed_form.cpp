@@ -16,6 +16,7 @@
 #include "common/qt_text.h"
 #include "common/word_table.h"
 #include "widgets/band_title.h"
+#include "widgets/field_colours.h"
 #include "widgets/png_resource.h"
 #include "widgets/settings_fonts.h"
 #include "widgets/zib_cards_button.h"
@@ -214,15 +215,10 @@ void TDesignedForm::ApplyColoursFontsAndCursors() {
         button->setCursor(host_.cursor(CursorRole::Hand));
         button->update();
     }
-    // Input boxes: the purple field colour, or the system's colours.
-    const QPalette system = QApplication::palette();
+    // Input boxes: the purple field colour, or the system's colours; disabled and read-only
+    // boxes look so.
     const auto colourField = [&](QWidget* field) {
-        QPalette fieldPalette = field->palette();
-        fieldPalette.setColor(QPalette::Base,
-                              purple ? ToQColor(kPurpleFieldColour) : system.color(QPalette::Base));
-        fieldPalette.setColor(QPalette::Text,
-                              purple ? ToQColor(kPurpleFieldText) : system.color(QPalette::Text));
-        field->setPalette(fieldPalette);
+        ColourField(field, purple);
         field->setCursor(host_.cursor(CursorRole::Edit));
     };
     for (QLineEdit* field : findChildren<QLineEdit*>()) {

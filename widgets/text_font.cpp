@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fonts.h"
+
 namespace falbrin::widgets {
 
 namespace {
@@ -33,7 +35,8 @@ double LinePerPixel(const QString& family, bool bold) {
 
 }  // namespace
 
-QFont FontOfHeight(const QString& family, int height, bool bold) {
+QFont FontOfHeight(const QString& asked, int height, bool bold) {
+    const QString family = FamilyForInterface(asked);
     QFont font(family);
     font.setBold(bold);
     font.setPixelSize(
@@ -42,7 +45,7 @@ QFont FontOfHeight(const QString& family, int height, bool bold) {
 }
 
 QFont FontOfPoints(const QString& family, int points, bool bold) {
-    QFont font(family);
+    QFont font(FamilyForInterface(family));
     font.setBold(bold);
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(points * kScreenDpi / kPointsPerInch))));

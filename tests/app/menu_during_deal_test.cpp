@@ -4,8 +4,15 @@
 // over the window's snapshot without a second copy of the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QMovie>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "common/qt_text.h"
 
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
@@ -50,6 +57,43 @@ std::vector<const widgets::TImage*> MenuPictures(const app::MenuScreen& m) {
     pictures.insert(pictures.end(), m.Flames.begin(), m.Flames.end());
     pictures.insert(pictures.end(), m.SideIcons.begin(), m.SideIcons.end());
     return pictures;
+}
+
+// Answers the question that the next modal box asks with a key, noting its default button.
+void AnswerNextQuestion(int key, QString& default_caption) {
+    QTimer::singleShot(0, [key, &default_caption] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        default_caption = box->defaultButton() != nullptr ? box->defaultButton()->text() : "";
+        QTest::keyClick(box, static_cast<Qt::Key>(key));
+    });
+}
+
+// Yes to either question leaves the game and removes an abandoning member, so Enter and Escape
+// must keep the game: "Exit to menu" and closing the window both ask with No as the default.
+TEST(MenuDuringDeal, LeavingAGameAsksWithNoAsTheDefault) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Window w(1);
+        w.driver.StartGame();
+        w.PlayToOwnMove();
+        w.form.SetConfirmation({});
+        QString default_caption;
+        AnswerNextQuestion(key, default_caption);
+        w.form.QuitClick();
+        EXPECT_EQ(default_caption, qText("No"));
+        EXPECT_FALSE(w.form.MenuShown()) << key;
+        EXPECT_TRUE(w.form.Flow().deal().DealActive) << key;
+
+        default_caption.clear();
+        AnswerNextQuestion(key, default_caption);
+        EXPECT_FALSE(w.form.close()) << key;
+        EXPECT_EQ(default_caption, qText("No"));
+        EXPECT_TRUE(w.form.isVisible()) << key;
+        EXPECT_TRUE(w.form.Flow().deal().DealActive) << key;
+        w.form.SetConfirmation([](const QString&) { return true; });
+    }
 }
 
 TEST(MenuDuringDeal, AnimationsAndTickStandStillAndComeBackWithTheMenu) {

@@ -160,15 +160,15 @@ TEST(MenuScreen, OptionsActOnTheMenuAtOnce) {
     MenuWindow w;
     app::MenuScreen& m = w.form.Menu();
     // A new window size: the window and the menu at the new scale.
-    w.form.settings().windowSize = 5;
-    w.form.ApplyWindowSize();
+    w.form.Options().settings().windowSize = 5;
+    w.form.Options().ApplyWindowSize();
     EXPECT_EQ(w.form.size(), QSize(1520, 1000));
     EXPECT_EQ(m.ClubButtons[0]->geometry(), QRect(360, 530, 800, 60));
     EXPECT_TRUE(m.ImClock1->isVisible());
     EXPECT_TRUE(m.ClubButtons[5]->isVisible());
     // A new language: the window's title, the buttons, the heading and the popup menu.
-    w.form.settings().language = kRussian;
-    records::ApplyLanguage(w.form, nullptr);
+    w.form.Options().settings().language = kRussian;
+    records::ApplyLanguage(w.form.Options(), nullptr);
     EXPECT_EQ(w.form.windowTitle(), qText("Falbrin"));
     EXPECT_EQ(m.Button10->text(), QString::fromStdString(Text("Options")));
     EXPECT_EQ(m.Panels[3]->text().toStdString(), records::ClubHeading(records::kSeriesView));

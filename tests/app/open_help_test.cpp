@@ -71,14 +71,28 @@ TEST(HelpCommand, OpensTheContentsPageOfTheProgramFolder) {
     EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join(QLatin1Char('|')).toStdString();
 }
 
-TEST(HelpCommand, EnglishApologisesFirstAndThenOpensTheBook) {
-    HelpWindow w(kEnglish, true);
-    w.ChooseHelp();
-    ASSERT_EQ(w.notices.size(), 1);
-    EXPECT_EQ(w.notices[0],
-              qText("Excuse!\n\rThe file of the help is not translated to the English language."));
-    ASSERT_EQ(w.opened.size(), 1);
-    EXPECT_EQ(w.opened[0], w.IndexUrl());
+// A language with a book of its own opens it without a word; a language without one is told
+// that the Russian book opens, which then does.
+TEST(HelpCommand, TheBookOfTheInterfaceLanguageOpensOrTheRussianOneWithAnApology) {
+    for (const int language : {kEnglish, kGerman}) {
+        HelpWindow w(language, true);
+        w.ChooseHelp();
+        ASSERT_EQ(w.notices.size(), 1);
+        EXPECT_EQ(w.notices[0],
+                  qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
+        ASSERT_EQ(w.opened.size(), 1);
+        EXPECT_EQ(w.opened[0], w.IndexUrl());
+
+        const QString own = QStringLiteral("Help/") + app::HelpLanguageFolder(language);
+        QDir(w.folder.Path()).mkpath(own);
+        w.folder.Write(own + QStringLiteral("/index.html"), "<html></html>");
+        w.notices.clear();
+        w.opened.clear();
+        w.ChooseHelp();
+        EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(w.opened.size(), 1);
+        EXPECT_EQ(w.opened[0], QUrl::fromLocalFile(w.folder.File(own + "/index.html")));
+    }
 }
 
 TEST(HelpCommand, AMissingBookIsReportedAndNothingOpens) {
@@ -104,7 +118,7 @@ TEST(OpenHelp, AFolderInPlaceOfThePageCountsAsMissing) {
     test::FreshProgramFolder folder;
     QDir(folder.Path()).mkpath(QLatin1String(app::kHelpIndexPath));
     int calls = 0;
-    const auto outcome = app::OpenHelp(folder.Path(), [&calls](const QUrl&) {
+    const auto outcome = app::OpenHelp(folder.Path(), kRussian, [&calls](const QUrl&) {
         ++calls;
         return true;
     });

@@ -16,6 +16,7 @@
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/end_game_window.h"
+#include "records/file_messages.h"
 #include "records/history_files.h"
 #include "records/history_view.h"
 #include "records/profile_file.h"
@@ -253,7 +254,10 @@ TEST(Road, StartUpCheckOfTheDataFiles) {
             w.form.repaint();
             QApplication::processEvents();
         }
-        EXPECT_EQ(w.notices.count(QString::fromStdString(records::StatisticsMessage())), 1);
+        const QString message = QString::fromStdString(
+            records::StatisticsMessage(ToPath(folder.Path()) / "Falbrin.sta"));
+        EXPECT_EQ(w.notices.count(message), 1) << w.notices.join('|').toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Falbrin.sta")));
         SetLanguageIndex(kEnglish);
     }
 }
@@ -269,19 +273,18 @@ TEST(Road, ClosingDuringAGameAndAWronglyShapedClubFile) {
     const std::string clubBytes = records::FormatProfile(club);
     // The window on a program folder with the settings file and a club file; "Mode" changes the
     // settings, Anna signs in, and the window is closed during her game (answered Yes).
-    const auto closeDuringAnnasGame = [&](const test::FreshProgramFolder& folder) {
+    const auto closeDuringAnnasGame = [&](const test::FreshProgramFolder& folder,
+                                          QStringList& notices) {
         ASSERT_TRUE(
             records::SaveSettings(folder.File(QStringLiteral("Falbrin.ini")).toStdString(), stored)
                 .written);
         TForm1 form({}, folder.Path());
         form.SetConfirmation([](const QString&) { return true; });
-        QStringList notices;
         form.SetNotice([&](const QString& text) { notices << text; });
         form.show();
         test::TableDriver driver(form, 5);
         driver.EndIntro();
         ASSERT_TRUE(form.MenuShown());
-        EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
         test::TableDriver::Press(form.Menu().BMode);
         driver.StartMemberGame(1, QStringLiteral("rose"));
         ASSERT_TRUE(form.DealActive());
@@ -294,17 +297,23 @@ TEST(Road, ClosingDuringAGameAndAWronglyShapedClubFile) {
     {
         test::FreshProgramFolder folder;
         folder.Write(QStringLiteral("Falbrin.clb"), clubBytes);
-        closeDuringAnnasGame(folder);
+        QStringList notices;
+        closeDuringAnnasGame(folder, notices);
+        EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
         EXPECT_TRUE(records::IsEmptyMemberLine(ClubFile(folder).member(1)));
         EXPECT_EQ(settingsOf(folder).clubView, records::kRatingView);
     }
-    // A club file of the wrong shape (a line too many): no message, and neither it nor the
-    // settings file is rewritten during the run.
+    // A club file of the wrong shape (a line too many): one notice at start-up names it, and
+    // neither it nor the settings file is rewritten during the run.
     {
         test::FreshProgramFolder folder;
         const std::string wrongShape = clubBytes + "extra\r\n";
         folder.Write(QStringLiteral("Falbrin.clb"), wrongShape);
-        closeDuringAnnasGame(folder);
+        QStringList notices;
+        closeDuringAnnasGame(folder, notices);
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_EQ(notices.first(), QString::fromStdString(records::DamagedClubNotice(
+                                       ToPath(folder.Path()) / "Falbrin.clb")));
         EXPECT_EQ(folder.Read(QStringLiteral("Falbrin.clb")), wrongShape);
         EXPECT_EQ(settingsOf(folder), stored);
     }

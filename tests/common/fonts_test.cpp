@@ -1,5 +1,7 @@
 #include "common/fonts.h"
 
+#include "common/word_table.h"
+
 #include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -28,7 +30,7 @@ bool RendersAll(const QFont& font, const QString& text) {
 }
 
 TEST(BundledFonts, StandInForTheWindowsFamiliesAndRenderCjk) {
-    EXPECT_EQ(RegisterBundledFonts(QStringLiteral(FALBRIN_FONT_DIR)), 14);
+    EXPECT_EQ(RegisterBundledFonts(QStringLiteral(FALBRIN_FONT_DIR)), 18);
     EXPECT_EQ(CjkFallbackFamily(), "WenQuanYi Micro Hei");
     struct Case {
         const char* asked;
@@ -42,6 +44,25 @@ TEST(BundledFonts, StandInForTheWindowsFamiliesAndRenderCjk) {
         EXPECT_TRUE(RendersAll(font, QStringLiteral("Falbrin Фальбрин"))) << c.asked;
         EXPECT_TRUE(RendersAll(font, QStringLiteral("法尔布林 ファルブリン 팔브린"))) << c.asked;
     }
+}
+
+// In a Cyrillic interface a casual text is drawn whole by the casual face with Cyrillic, instead
+// of letters from one face and digits from another; other languages keep the Comic stand-in.
+TEST(BundledFonts, CasualTextInACyrillicInterfaceComesFromOneFace) {
+    RegisterBundledFonts(QStringLiteral(FALBRIN_FONT_DIR));
+    const QString casual = QStringLiteral("Comic Sans MS");
+    SetLanguageIndex(kRussian);
+    const QString family = FamilyForInterface(casual);
+    EXPECT_EQ(family, "Andika");
+    const QFont font(family);
+    EXPECT_EQ(QFontInfo(font).family(), "Andika");
+    const QRawFont face = QRawFont::fromFont(font);
+    for (const QChar c : QStringLiteral("Топ-10 Игрок 2026")) {
+        EXPECT_TRUE(face.supportsCharacter(c)) << static_cast<int>(c.unicode());
+    }
+    EXPECT_EQ(FamilyForInterface(QStringLiteral("Arial")), "Arial");
+    SetLanguageIndex(kEnglish);
+    EXPECT_EQ(FamilyForInterface(casual), casual);
 }
 
 }  // namespace

@@ -13,6 +13,26 @@ using testing::C;
 using testing::CardsOf;
 using testing::Table;
 
+// What the computer did before its lead, found from the table after its move's steps were applied.
+struct BeforeLead {
+    int declared = 0;  // the element declared, 0 for none
+    bool exchanged = false;
+};
+
+BeforeLead DeclareBeforeLead(Table& t) {
+    const CardCode trump_card = TrumpCard(t.deal());
+    const DeclaredElements declared_before = t.deal().DeclaredSet[kOpponent];
+    ComputerPolicy computer;
+    PrepareMove(t.g, computer, kOpponent);
+    BeforeLead done;
+    done.exchanged = TrumpCard(t.deal()) != trump_card;
+    const DeclaredElements declared = t.deal().DeclaredSet[kOpponent] & ~declared_before;
+    for (std::size_t e = 0; e < declared.size(); ++e) {
+        done.declared = declared.test(e) ? static_cast<int>(e) : done.declared;
+    }
+    return done;
+}
+
 int Pick(Table& t) {
     return PickDeclaration(OpponentSide(t.deal()), FindDeclarationsFor(t.deal(), kOpponent));
 }
@@ -98,7 +118,7 @@ TEST(DeclareBeforeLead, ExchangesTheSevenUnlessTheTrumpCardIsTooLow) {
         Table t(c.hand, "", Suit::Spades, 17, kOpponent);
         t.deal().PackOrder[kTrumpCardNumber] = C(c.trumpCard);
         t.g.settings.sevenExchangeBonus = c.bonus;
-        const BeforeLead done = DeclareBeforeLead(t.g, OpponentSide(t.deal()));
+        const BeforeLead done = DeclareBeforeLead(t);
         EXPECT_EQ(done.exchanged, c.exchanged) << c.hand << " / " << c.trumpCard << c.bonus;
         EXPECT_EQ(TrumpCard(t.deal()), c.exchanged ? C("7s") : C(c.trumpCard)) << c.hand;
         if (c.exchanged) {
@@ -123,7 +143,7 @@ TEST(DeclareBeforeLead, ChoosesAgainWithTheHandAfterTheExchange) {
     for (const Case& c : cases) {
         Table t(c.hand, "", Suit::Spades, 17, kOpponent);
         t.deal().PackOrder[kTrumpCardNumber] = C(c.trumpCard);
-        const BeforeLead done = DeclareBeforeLead(t.g, OpponentSide(t.deal()));
+        const BeforeLead done = DeclareBeforeLead(t);
         EXPECT_TRUE(done.exchanged) << c.hand;
         EXPECT_EQ(done.declared, c.element) << c.hand;
         EXPECT_EQ(t.deal().DealPoints[kOpponent], c.points) << c.hand;
@@ -135,7 +155,7 @@ TEST(DeclareBeforeLead, LaysEachCardFromItsLastPositionScoresAndTakesTheLayoutBa
     // Sorted for spades: Qh Qh Kh Kh Qd Qd Kd Kd; the double marriage of diamonds is the last
     // one found.
     Table t("Qh Kh Qh Kh Qd Kd Qd Kd", "", Suit::Spades, 17, kOpponent);
-    const BeforeLead done = DeclareBeforeLead(t.g, OpponentSide(t.deal()));
+    const BeforeLead done = DeclareBeforeLead(t);
     EXPECT_EQ(done.declared, element::kDoubleMarriageBase + 2);
     EXPECT_FALSE(done.exchanged);
     EXPECT_EQ(t.view.Calls("FlyCard Qd hand1"),
@@ -154,10 +174,38 @@ TEST(DeclareBeforeLead, LaysEachCardFromItsLastPositionScoresAndTakesTheLayoutBa
 TEST(DeclareBeforeLead, TheWaitingComputerDeclaresItsMarriageThroughTheDispatch) {
     Table t("Qs Qs Jd Qh Kh 8c 9c 7d", "", Suit::Spades, 57, kOpponent);
     ComputerPolicy computer;
-    computer.ChooseCard(t.g, kOpponent);
+    PrepareMove(t.g, computer, kOpponent);
     EXPECT_TRUE(t.deal().DeclaredSet[kOpponent].test(element::kMarriageBase + 1));
     EXPECT_FALSE(t.deal().DeclaredSet[kOpponent].test(element::kFalbrin));
     EXPECT_EQ(t.deal().DealPoints[kOpponent], 20);
+}
+
+// The computer only proposes: its steps leave the table as it is until they are applied, and a
+// step the rules do not allow changes nothing.
+TEST(ComputerMove, ProposesExchangeLayoutDeclarationAndCardAsSteps) {
+    Table t("7s Qs 8h 9h Jc 9c 8c 7c", "", Suit::Spades, 17, kOpponent);
+    t.deal().PackOrder[kTrumpCardNumber] = C("Ks");
+    ComputerPolicy computer;
+    std::vector<PlayerAction::Kind> kinds;
+    for (int step = 0; step < kMaxStepsInMove; ++step) {
+        const DealState before = t.deal();
+        const PlayerAction action = computer.NextAction(t.g, kOpponent, step);
+        EXPECT_EQ(AsciiOf(t.deal().HandCards[kOpponent]), AsciiOf(before.HandCards[kOpponent]));
+        kinds.push_back(action.kind);
+        if (action.kind == PlayerAction::Kind::Play) {
+            break;
+        }
+        EXPECT_TRUE(ApplyStep(t.g, kOpponent, action)) << step;
+    }
+    using K = PlayerAction::Kind;
+    EXPECT_EQ(kinds,
+              (std::vector<K>{K::ExchangeSeven, K::LayCard, K::LayCard, K::Declare, K::Play}));
+    EXPECT_EQ(t.deal().DealPoints[kOpponent], 40);
+    // The seven now lies under the stock: a second exchange is refused and changes nothing.
+    const DealState after = t.deal();
+    EXPECT_FALSE(ApplyStep(t.g, kOpponent, PlayerAction::Exchange()));
+    EXPECT_EQ(AsciiOf(t.deal().HandCards[kOpponent]), AsciiOf(after.HandCards[kOpponent]));
+    EXPECT_EQ(TrumpCard(t.deal()), C("7s"));
 }
 
 }  // namespace

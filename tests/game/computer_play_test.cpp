@@ -20,7 +20,7 @@ std::string Answer(const char* hand, const char* led, Suit trump) {
     Table t(hand, led, trump, 17, kHuman);
     PlayCard(t.g, kHuman, t.Pos(kHuman, led));
     ComputerPolicy computer;
-    const int position = computer.ChooseCard(t.g, kOpponent);
+    const int position = PrepareMove(t.g, computer, kOpponent);
     return ToAscii(t.deal().HandCards[kOpponent][position]);
 }
 
@@ -116,7 +116,7 @@ TEST(ComputerEndgame, OneCardEachTheLastTrickCountsTen) {
             PlayCard(t.g, kHuman, 1);
         }
         ComputerPolicy computer;
-        EXPECT_EQ(computer.ChooseCard(t.g, kOpponent), 1) << c.hand1;
+        EXPECT_EQ(PrepareMove(t.g, computer, kOpponent), 1) << c.hand1;
         EXPECT_EQ(t.view.Calls("ShowCaption"), std::vector<std::string>{c.caption}) << c.hand1;
         PlayCard(t.g, kOpponent, 1);
         if (c.leader == kOpponent) {
@@ -129,14 +129,14 @@ TEST(ComputerEndgame, OneCardEachTheLastTrickCountsTen) {
 TEST(ComputerEndgame, ShowsItsProgressOnlyOnLongSearchesAndTheForecastOnlyWhenAsked) {
     FinalPhase seven("7h 8h 9h Jh Qh Kh Th", "7c 8c 9c Jc Qc Kc Tc", kOpponent, 7);
     ComputerPolicy computer;
-    computer.ChooseCard(seven.g, kOpponent);
+    PrepareMove(seven.g, computer, kOpponent);
     const std::vector<std::string> progress = seven.view.Calls("DrawNamePlate 1 b I think... ");
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front(), "DrawNamePlate 1 b I think... : 1/7");
     EXPECT_TRUE(seven.view.Calls("ShowCaption").empty());
 
     FinalPhase six("7h 8h 9h Jh Qh Kh", "7c 8c 9c Jc Qc Kc", kOpponent, 6);
-    computer.ChooseCard(six.g, kOpponent);
+    PrepareMove(six.g, computer, kOpponent);
     EXPECT_TRUE(six.view.Calls("DrawNamePlate").empty());
 }
 
@@ -146,7 +146,7 @@ TEST(ComputerEndgame, AnswersOnlyWithLegalCards) {
     FinalPhase t("7h As", "Th 8d", kHuman, 2);
     PlayCard(t.g, kHuman, t.Pos(kHuman, "Th"));
     ComputerPolicy computer;
-    EXPECT_EQ(computer.ChooseCard(t.g, kOpponent), t.Pos(kOpponent, "7h"));
+    EXPECT_EQ(PrepareMove(t.g, computer, kOpponent), t.Pos(kOpponent, "7h"));
 }
 
 TEST(OpponentShownCards, KeepsPlayerOnesShownCardsAsTheHumansAreKept) {
@@ -197,7 +197,7 @@ TEST(MirrorComputerPolicy, SeesPlayerOnesShownCardsNotItsOwn) {
             AppendRevealed(s, C(c.ownRevealed));
         }
         MirrorComputerPolicy mirror(shown);
-        mirror.ChooseCard(t.g, kHuman);
+        PrepareMove(t.g, mirror, kHuman);
         EXPECT_TRUE(s.DeclaredSet[kHuman].test(static_cast<std::size_t>(c.element)))
             << c.shownByPlayer1 << "/" << c.ownRevealed;
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "game/deal_end.h"
 #include "game/presentation_recorder.h"
@@ -20,7 +22,9 @@ using testing::CardsOf;
 class FixedPolicy : public MovePolicy {
   public:
     int position = 0;
-    int ChooseCard(GameContext&, int) override { return position; }
+    PlayerAction NextAction(const GameContext&, int, int) override {
+        return PlayerAction::Play(position);
+    }
 };
 
 // Player 1: Jh 7c 8c 9c Jc 7d 8d 9d; player 2: Qh Kh Qh Kh 7s 7s Jd Qs; trump card As.
@@ -355,6 +359,112 @@ TEST(DealFlow, ComputerPlaysPositionOneWhenItsAnswerIsOutOfRange) {
         EXPECT_EQ(f.deal().TrickCards[1], C("Jh")) << answer;
         EXPECT_EQ(f.view.log().back(), "DrawNamePlate 1 y PC");
     }
+}
+
+// What the window asks of the table goes through the flow: the forecast (none in networked
+// games), a new name for the human, an abandoned deal.
+TEST(DealFlow, ForecastRenameAndAbandonAreOperationsOfTheFlow) {
+    Flow f;
+    f.Start(kHuman);
+    f.view.ClearLog();
+    EXPECT_TRUE(f.flow.ToggleForecast());
+    EXPECT_TRUE(f.deal().ForecastMode);
+    EXPECT_FALSE(f.flow.ToggleForecast());
+    EXPECT_EQ(f.view.Calls("ShowCaption"),
+              (std::vector<std::string>{"ShowCaption 1 0:0", "ShowCaption 0 0:0"}));
+    Flow server(GameKind::NetworkServer);
+    server.Start(kHuman);
+    EXPECT_FALSE(server.flow.ToggleForecast());
+    EXPECT_FALSE(server.deal().ForecastMode);
+
+    f.flow.RenameHuman("Bob");
+    EXPECT_EQ(f.flow.table().names[kHuman], "Bob");
+    EXPECT_EQ(f.view.Calls("DrawNamePlate"), std::vector<std::string>{"DrawNamePlate 2 y Bob"});
+
+    ASSERT_TRUE(f.flow.MainButton());  // To Begin
+    f.flow.AbandonDeal();
+    EXPECT_FALSE(f.deal().DealActive);
+    EXPECT_FALSE(f.flow.ComputerTick());
+}
+
+// A peer's move messages arrive as the opponent's steps: applied through the same rule
+// operations as the computer's, a step the rules do not allow (an exchange without the seven)
+// changing nothing.
+TEST(DealFlow, ThePeersStepsAreAppliedAsTheOpponents) {
+    Flow f(GameKind::NetworkServer);
+    f.Start(kOpponent);
+    ASSERT_TRUE(f.flow.MainButton());  // To Begin
+    const DealState before = f.deal();
+    f.flow.OpponentAction(PlayerAction::Exchange());
+    EXPECT_EQ(f.deal().HandCards[kOpponent], before.HandCards[kOpponent]);
+    EXPECT_EQ(TrumpCard(f.deal()), C("As"));
+    f.flow.OpponentAction(PlayerAction::Play(2));
+    EXPECT_EQ(f.deal().TrickCards[1], before.HandCards[kOpponent][2]);
+    EXPECT_EQ(f.deal().HandCount[kOpponent], 7);
+    EXPECT_EQ(f.deal().TurnState, TurnState::OwnMove);
+    // Received moves are not sent back.
+    EXPECT_TRUE(f.Sent().size() == 1 && f.Sent().front() == "SendGameMessage h000");
+}
+
+// A screen whose first flight delivers events, as a window's event loop or a connection could
+// while the card is in the air.
+class EventsDuringFlight : public PresentationRecorder {
+  public:
+    std::function<void()> events;
+
+    void FlyCard(CardCode card, Place from, Place to) override {
+        PresentationRecorder::FlyCard(card, from, to);
+        if (events) {
+            std::exchange(events, {})();
+        }
+    }
+};
+
+TEST(DealFlow, EventsArrivingDuringAFlightAreHandledAfterTheActionInTheirOrder) {
+    EventsDuringFlight view;
+    GameRecordsRecorder records;
+    SeededRandom random{1};
+    FixedPolicy opponent;
+    opponent.position = 1;  // Jh
+    DealFlow flow{view, records, random, opponent};
+    flow.SetNextPack(TestPack());
+    flow.StartDeal(false);
+    SetFirstLeader(flow.table().deal, kOpponent);
+    ASSERT_TRUE(flow.MainButton());  // To Begin
+    const DealState& s = flow.deal();
+    // While the computer's card flies: the human clicks a card, presses "Ok", the timer ticks,
+    // and the peer's "xslt" comes; all but the tick wait for the computer's move to end.
+    ClickResult click = ClickResult::Ignored;
+    bool pressed = false;
+    bool ticked = true;
+    DealState during;
+    view.events = [&] {
+        click = flow.ClickOwnCard(1);
+        pressed = flow.MainButton();
+        ticked = flow.ComputerTick();
+        during = s;
+    };
+    view.ClearLog();
+    ASSERT_TRUE(flow.ComputerTick());
+    EXPECT_EQ(click, ClickResult::Queued);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(ticked);
+    // Nothing of them happened inside the flight: the human still held his eight cards, the
+    // computer's card was not yet down and the turn had not passed.
+    EXPECT_EQ(during.HandCount[kHuman], 8);
+    EXPECT_EQ(during.TrickSlotNext, 1);
+    EXPECT_EQ(during.TurnState, TurnState::OpponentToMove);
+    // Afterwards, in order: the click answered the computer's card, then "Ok" collected the
+    // trick (pressed first, the button would have been disabled).
+    EXPECT_EQ(s.TrickNumber, 2);
+    EXPECT_EQ(s.HandCount[kHuman], 8);  // played one, drew one
+    EXPECT_EQ(s.PlayedPile.filled(), 2);
+    const std::vector<std::string>& log = view.log();
+    const auto at = [&](std::string_view line) {
+        return std::find(log.begin(), log.end(), line) - log.begin();
+    };
+    EXPECT_LT(at("FlyCard Jh hand1:1 trick1"), at("DrawTableCard trick1 Jh"));
+    EXPECT_LT(at("DrawTableCard trick1 Jh"), at("FlyCard Qh hand2:1 trick2"));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ struct Side {
     Side(game::GameKind kind, NetRole role, std::uint64_t seed)
         : random(seed), session(role, role == NetRole::Server ? "Host" : "Guest") {
         flow.table().settings.kind = kind;
-        flow.table().settings.flyingCards = false;
+        view.switches.flyingCards = false;
         flow.table().settings.sevenExchangeBonus = seed % 2 == 0;
     }
     game::GameContext& g() { return flow.table(); }

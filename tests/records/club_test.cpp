@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/club.h"
+#include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "tests/records/profile_fixture.h"
 #include "tests/records/temp_folder.h"
@@ -161,6 +162,8 @@ TEST_F(ClubFileTest, DamagedFileIsNeverOverwritten) {
     EXPECT_FALSE(inserted.write.written);
     EXPECT_EQ(inserted.write.message, game::Word("The incorrect file"));
     EXPECT_EQ(RemoveMember(path, 1, true).message, game::Word("The incorrect file"));
+    // The message names the file, quoted, with "!".
+    EXPECT_EQ(WriteMessage(inserted.write), "The incorrect file \"" + path.string() + "\"!");
     EXPECT_EQ(ReadAll(path), before);
 }
 

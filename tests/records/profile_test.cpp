@@ -200,13 +200,21 @@ TEST_F(ProfileCheckTest, StartupFlags) {
     EXPECT_TRUE(startup.messages.empty());
     EXPECT_EQ(startup.reports.size(), 2u);
 
-    // A wrongly shaped club file: no message, the run writes neither profiles nor settings.
-    WriteAll(clb, fresh + "one line too many\r\n");
-    startup = CheckProfilesAtStartup(folder());
-    EXPECT_FALSE(startup.endProgram);
-    EXPECT_FALSE(startup.mayRewriteProfiles);
-    EXPECT_FALSE(startup.maySaveSettings);
-    EXPECT_TRUE(startup.messages.empty());
+    // A wrongly shaped club file (cut short, or a line too many): the run writes neither
+    // profiles nor settings, and one notice names the file and says so.
+    for (const std::string& damaged :
+         {fresh + "one line too many\r\n", fresh.substr(0, fresh.size() / 2)}) {
+        WriteAll(clb, damaged);
+        startup = CheckProfilesAtStartup(folder());
+        EXPECT_FALSE(startup.endProgram);
+        EXPECT_FALSE(startup.mayRewriteProfiles);
+        EXPECT_FALSE(startup.maySaveSettings);
+        ASSERT_EQ(startup.messages.size(), 1u);
+        EXPECT_EQ(startup.messages[0], "The incorrect file \"" + clb.string() +
+                                           "\"!\nResults of games cannot be added to it in "
+                                           "this run.");
+        EXPECT_EQ(ReadAll(clb), damaged);
+    }
 
     // A missing club file ends the program before the network file is looked at.
     std::filesystem::remove(clb);

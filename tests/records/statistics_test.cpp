@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/file_messages.h"
 #include "records/statistics.h"
 #include "records/text_lines.h"
 #include "tests/records/temp_folder.h"
@@ -122,6 +123,9 @@ TEST_F(StatisticsAddTest, MissingOrDamagedFileIsLeftAlone) {
     const WriteResult r = AddGameToStatistics(Path(), {}, Scores(1000, 0));
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.message, game::Word("Statistics file is invalid!"));
+    // The message is a sentence of its own: the path follows on a line of its own.
+    EXPECT_EQ(WriteMessage(r), "Statistics file is invalid!\n" + Path().string());
+    EXPECT_EQ(StatisticsMessage(Path()), WriteMessage(r));
     EXPECT_EQ(ReadAll(Path()), JoinLines(lines));
 }
 

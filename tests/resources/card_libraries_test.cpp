@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QResource>
@@ -154,12 +153,6 @@ QImage Read(const ResourceLibrary& library, const QString& name) {
 
 class CardLibraries : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "card_libraries_test";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
     static std::unique_ptr<ResourceLibrary> Open(std::string_view file) {
         return ResourceLibrary::Open(Name(file), kProgramFolder);
     }

@@ -161,9 +161,14 @@ TEST(WebRequest, BoardPostLosesItsClosingStarOnly) {
     EXPECT_EQ(read.request->Integer("score"), 7);
 }
 
-TEST(WebRequest, RawBodyCannotCarryAnAmpersand) {
-    WebRequest r{WebOperation::CountLike, 0, 0, 0, {"38", "1", "a&b"}};
-    EXPECT_FALSE(WriteWebRequest(r));
+TEST(WebRequest, RawBodyEscapesOnlyItsFourSeparators) {
+    WebRequest r{WebOperation::CountLike, 0, 0, 0, {"38", "1", "a&b=c%d+e f%41"}};
+    const auto body = WriteWebRequest(r);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*body, "gid=38&stat3=1&stat4=a%26b%3Dc%25d%2Be f%2541");
+    const auto read = ReadWebRequest(WebRoute::Usage, *body);
+    ASSERT_TRUE(read.request) << read.error;
+    EXPECT_EQ(read.request->Value("stat4"), "a&b=c%d+e f%41");
     r.values = {"38", "1"};
     EXPECT_FALSE(WriteWebRequest(r));  // a value short
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,13 +18,6 @@ const QColor kBackground(0x20, 0x60, 0x30);
 
 class CalendarUi : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "calendar_ui_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-
     static CalendarPageImages Backgrounds() {
         CalendarPageImages pages;
         for (QImage& page : pages) {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "common/qt_text.h"
-#include "game/presentation.h"
+#include "game/table_screen.h"
 #include "table/card_animation.h"
 #include "table/name_plate.h"
 #include "table/scaled_picture.h"

@@ -74,6 +74,11 @@ TEST(CalendarCommand, RefusesMalformedArguments) {
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("error: ")) << run.err;
     }
+    // A well-formed date that the calendar does not have is named as such.
+    for (const std::string_view date : {"2025-02-29", "2025-02-30", "2025-04-31", "2025-13-01"}) {
+        EXPECT_NE(Calendar({date}).err.find("does not exist"), std::string::npos) << date;
+    }
+    EXPECT_NE(Calendar({"2025/04/20"}).err.find("malformed"), std::string::npos);
     EXPECT_EQ(Calendar({"1900-01-01"}).code, 0);
     EXPECT_EQ(Calendar({"2100-12-31"}).code, 0);
 }

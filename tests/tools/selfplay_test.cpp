@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace falbrin::cli {
 namespace {
 
@@ -55,6 +58,37 @@ TEST(SelfPlay, TheSameSeedPlaysTheSameGames) {
         EXPECT_EQ(x.score1, y.score1);
         EXPECT_EQ(x.score2, y.score2);
         EXPECT_EQ(x.deals, y.deals);
+    }
+}
+
+// Every call the rules make while seeded games are played (each drawing, sound, pause, button,
+// message and recording step, in order), pinned by a digest: a reshaped deal flow or computer
+// player that changed a single choice or call would change it. The figures were taken before the
+// computer's moves became actions applied by the deal flow.
+TEST(SelfPlay, SeededGamesMakeTheSameCallsAsBefore) {
+    struct Case {
+        bool shortGame, bonus;
+        SecondPlayer second;
+        std::size_t calls;
+        std::uint64_t digest;
+    };
+    for (const Case& c : {Case{false, false, SecondPlayer::Random, 13948, 15747914362054283004ull},
+                          Case{true, true, SecondPlayer::Random, 5856, 4080329965056393780ull},
+                          Case{false, true, SecondPlayer::Mirror, 11970, 1244776867796773986ull}}) {
+        SelfPlayer player(21, c.shortGame, c.bonus, c.second, true);
+        for (int k = 0; k < 3; ++k) {
+            const SelfPlayGame game = player.PlayGame();
+            ASSERT_FALSE(game.broken.has_value()) << *game.broken;
+        }
+        // FNV-1a over the lines, each ended by a line break.
+        std::uint64_t digest = 0xcbf29ce484222325ull;
+        for (const std::string& line : player.view().log()) {
+            for (const char ch : line + "\n") {
+                digest = (digest ^ static_cast<unsigned char>(ch)) * 0x100000001b3ull;
+            }
+        }
+        EXPECT_EQ(player.view().log().size(), c.calls);
+        EXPECT_EQ(digest, c.digest) << std::hex << digest;
     }
 }
 

@@ -130,6 +130,35 @@ TEST_F(DesignedFormUi, EachLookSizesPaintsAndColoursTheWindow) {
     }
 }
 
+// A box nobody can type into must not look like one that takes typing: a disabled box, and a
+// box made read-only (also after the window was decorated), are drawn in another colour.
+TEST_F(DesignedFormUi, DisabledAndReadOnlyFieldsDoNotLookEditable) {
+    for (Look look : {Look::Purple, Look::Concise}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        TestHost host(LibraryFolder());
+        SetLook(host, look);
+        Window w(DesignedWindow::TFormSpeed, host);
+        auto* disabled = new QLineEdit(w.form.Content());
+        disabled->setGeometry(150, 40, 100, 24);
+        disabled->setEnabled(false);
+        auto* read_only = new QLineEdit(w.form.Content());
+        read_only->setGeometry(150, 70, 100, 24);
+        Show(w.form);
+        const auto inside = [](QLineEdit* field) {
+            return field->grab().toImage().pixelColor(field->width() / 2, field->height() / 2);
+        };
+        const QColor editable = inside(w.field);
+        EXPECT_EQ(inside(read_only), editable);
+        read_only->setReadOnly(true);
+        QApplication::processEvents();
+        EXPECT_NE(inside(disabled), editable);
+        EXPECT_NE(inside(read_only), editable);
+        read_only->setReadOnly(false);
+        QApplication::processEvents();
+        EXPECT_EQ(inside(read_only), editable);
+    }
+}
+
 TEST_F(DesignedFormUi, WithoutTheLibraryPurpleFallsBackToTheAristocraticLookSilently) {
     TestHost host(EmptyFolder(temp_));
     SetLook(host, Look::Purple);

@@ -33,7 +33,7 @@ std::optional<int> Number(std::string_view text) {
     return value;
 }
 
-// "YYYY-MM-DD", a real date.
+// "YYYY-MM-DD" as numbers, whether or not the date exists.
 std::optional<Date> ParseIsoDate(std::string_view text) {
     if (text.size() != kIsoDateLength || text[4] != '-' || text[7] != '-') {
         return std::nullopt;
@@ -44,8 +44,7 @@ std::optional<Date> ParseIsoDate(std::string_view text) {
     if (!year || !month || !day) {
         return std::nullopt;
     }
-    const Date date{*year, *month, *day};
-    return calendar::IsValidDate(date) ? std::optional(date) : std::nullopt;
+    return Date{*year, *month, *day};
 }
 
 std::string IsoDate(int year, int dayOfYear) {
@@ -73,6 +72,9 @@ int WriteCalendar(Args args, std::ostream& out, std::ostream& err) {
     const auto date = ParseIsoDate(args[0]);
     if (!date) {
         return Fail(err, "malformed date \"" + std::string(args[0]) + "\" (YYYY-MM-DD)");
+    }
+    if (!calendar::IsValidDate(*date)) {
+        return Fail(err, "the date " + std::string(args[0]) + " does not exist");
     }
     if (date->year < calendar::kFirstCalendarYear || date->year > calendar::kLastCalendarYear) {
         return Fail(err, "year " + std::to_string(date->year) + " outside " +

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/file_bytes.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/print_line.h"
 
@@ -31,6 +32,16 @@ inline int PrintVerdict(std::string_view reason_when_invalid, bool valid) {
     }
     PrintLine("valid=0 reason=" + std::string(reason_when_invalid));
     return 1;
+}
+
+/// The bytes of FILE; when the file cannot be used, prints the verdict with the reason
+/// (missing, unreadable, not a regular file, too large) and returns nothing.
+inline std::optional<std::string> ReadOrPrintVerdict(const std::filesystem::path& path) {
+    records::DataFile file = records::ReadDataFile(path);
+    if (!file.bytes) {
+        PrintVerdict(records::FileFaultReason(file.fault), false);
+    }
+    return std::move(file.bytes);
 }
 
 }  // namespace falbrin::cli

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "common/cp1251.h"
-#include "records/file_bytes.h"
 #include "records/history_files.h"
 #include "tools/cli/file_verdict.h"
 #include "tools/cli/records_commands.h"
@@ -15,8 +14,6 @@ using namespace records;
 
 std::string_view Reason(HistoryFault fault) {
     switch (fault) {
-        case HistoryFault::kMissing:
-            return "missing";
         case HistoryFault::kShortLine:
             return "short-line";
         case HistoryFault::kNoTerminator:
@@ -34,17 +31,18 @@ int RunHistory(Args args) {
         return 2;
     }
     const std::filesystem::path& path = *file;
-    const HistoryFileCheck check = CheckHistoryPath(path);
-    const int code = PrintVerdict(Reason(check.fault), check.valid());
+    const auto bytes = ReadOrPrintVerdict(path);
+    if (!bytes) {
+        return 1;
+    }
+    const HistoryScan scan = ScanHistory(*bytes);
+    const int code = PrintVerdict(Reason(scan.fault), scan.valid());
     // The records read before the check stopped (all of them in a valid file).
-    if (const auto bytes = ReadFileBytes(path)) {
-        const HistoryScan scan = ScanHistory(*bytes);
-        PrintLine("records=" + std::to_string(scan.records.size()));
-        for (const std::string& line : scan.records) {
-            const HistoryRecord r = SplitRecordLine(line);
-            PrintValueLine(FromCp1251(r.time + "|" + r.date + "|" + r.players + "|" + r.games +
-                                      "|" + r.result + "|" + r.rating + "|" + r.kind));
-        }
+    PrintLine("records=" + std::to_string(scan.records.size()));
+    for (const std::string& line : scan.records) {
+        const HistoryRecord r = SplitRecordLine(line);
+        PrintValueLine(FromCp1251(r.time + "|" + r.date + "|" + r.players + "|" + r.games + "|" +
+                                  r.result + "|" + r.rating + "|" + r.kind));
     }
     return code;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform_files.h"
+#include "common/file_platform.h"
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/endgame_command.h"
@@ -13,6 +13,9 @@
 #include "tools/cli/scramble_command.h"
 #include "tools/cli/script.h"
 #include "tools/cli/selfplay.h"
+#ifdef FALBRIN_CLI_WEB
+#include "tools/cli/web_command.h"
+#endif
 
 namespace falbrin::cli {
 namespace {
@@ -25,22 +28,29 @@ constexpr std::array kCommands{
     Command{"scramble", "the stored form of a text: TEXT", ScrambleCommand},
     Command{"unscramble", "the text behind a stored form: STORED", UnscrambleCommand},
     Command{"script", "apply a script or game record from standard input", ScriptCommand},
-    Command{"selfplay", "play whole games between two random players", SelfPlayCommand},
+    Command{"selfplay",
+            "play whole games, player 1 the computer, player 2 at random or mirrored: --games N",
+            SelfPlayCommand},
     Command{"settings", "print a settings file as read, or --write the defaults", RunSettings},
     Command{"profile", "check a profile file (Falbrin.clb, Falbrin.net) and show its club",
             RunProfile},
     Command{"stats", "check a statistics file (Falbrin.sta) and show its numbers", RunStats},
     Command{"history", "check a history file and show its records", RunHistory},
+#ifdef FALBRIN_CLI_WEB
+    Command{"web",
+            "call an operation of the web service: [--service URL] [--raw] OPERATION "
+            "[name=value ...]",
+            WebCommand},
+#endif
 };
 
-int Usage() {
-    std::fputs("usage: falbrin-cli COMMAND [ARGS]\ncommands:\n", stderr);
+void PrintUsage(std::FILE* to) {
+    std::fputs("usage: falbrin-cli COMMAND [ARGS]\ncommands:\n", to);
     for (const Command& c : kCommands) {
-        std::fprintf(stderr, "  %-10.*s %.*s\n", static_cast<int>(c.name.size()), c.name.data(),
+        std::fprintf(to, "  %-10.*s %.*s\n", static_cast<int>(c.name.size()), c.name.data(),
                      static_cast<int>(c.summary.size()), c.summary.data());
     }
-    std::fputs("docs/cli.md describes each command and its formats.\n", stderr);
-    return 2;
+    std::fputs("docs/cli.md describes each command and its formats.\n", to);
 }
 
 }  // namespace
@@ -49,16 +59,21 @@ int Usage() {
 int main(int argc, char** argv) {
     using namespace falbrin::cli;
     // The same bytes on every system: a line ends in a line feed, also on Windows.
-    falbrin::UseBinaryStandardOutput();
-    if (argc < 2) {
-        return Usage();
+    falbrin::platform::UseBinaryStandardOutput();
+    // Asking for the usage is not a fault: it goes to standard output with status 0.
+    const std::string_view name = argc < 2 ? "--help" : argv[1];
+    if (name == "--help" || name == "-h") {
+        PrintUsage(stdout);
+        return 0;
     }
-    const std::string_view name = argv[1];
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
         if (c.name == name) {
             return c.run(args);
         }
     }
-    return Usage();
+    std::fprintf(stderr, "error: unknown command \"%.*s\"\n", static_cast<int>(name.size()),
+                 name.data());
+    PrintUsage(stderr);
+    return 2;
 }

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "common/cp1251.h"
-#include "records/file_bytes.h"
 #include "records/fixed_fields.h"
 #include "records/profile_check.h"
 #include "records/profile_lines.h"
@@ -15,10 +14,7 @@ namespace {
 
 using namespace records;
 
-std::string_view Reason(ProfileVerdict verdict, ProfileFault fault) {
-    if (verdict == ProfileVerdict::kMissing) {
-        return "missing";
-    }
+std::string_view Reason(ProfileFault fault) {
     switch (fault) {
         case ProfileFault::kShape:
             return "shape";
@@ -65,10 +61,14 @@ int RunProfile(Args args) {
         return 2;
     }
     const std::filesystem::path& path = *file;
-    const ProfileCheck check = VerifyProfileFile(path, true);
-    const int code = PrintVerdict(Reason(check.verdict, check.fault), check.valid());
+    const auto bytes = ReadOrPrintVerdict(path);
+    if (!bytes) {
+        return 1;
+    }
+    const ProfileFault fault = CheckProfileBytes(*bytes, true);
+    const int code = PrintVerdict(Reason(fault), fault == ProfileFault::kNone);
     // A file of the right shape can still be shown, whatever its sums say.
-    if (const auto bytes = ReadFileBytes(path); bytes && HasProfileShape(*bytes)) {
+    if (HasProfileShape(*bytes)) {
         PrintMembersAndTopTen(ParseProfile(*bytes));
     }
     return code;

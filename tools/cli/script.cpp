@@ -107,7 +107,7 @@ class ScriptRandom : public RandomSource {
 
 class Script {
   public:
-    explicit Script(std::ostream& out) : out_(out) { g_.settings.sounds = true; }
+    explicit Script(std::ostream& out) : out_(out) {}
 
     // Applies one line; throws Malformed or Refused.
     void Apply(const std::vector<std::string>& w) {

@@ -25,8 +25,9 @@ constexpr int kMaxActionsPerGame = 1000000;
 }  // namespace
 
 SelfPlayer::SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus,
-                       SecondPlayer second)
-    : shuffles_(seed),
+                       SecondPlayer second, bool keepLog)
+    : view_(keepLog),
+      shuffles_(seed),
       player2_(seed ^ kPlayer2Stream),
       second_(second),
       flow_(view_, records_, shuffles_, player1_) {
@@ -85,7 +86,7 @@ bool SelfPlayer::HumanTurn() {
     // The mirrored computer exchanges and declares through the rule operations, then its card
     // is clicked.
     if (second_ == SecondPlayer::Mirror) {
-        const int position = mirror_.ChooseCard(flow_.table(), kHuman);
+        const int position = PrepareMove(flow_.table(), mirror_, kHuman);
         return flow_.ClickOwnCard(PositionToPlay(s, kHuman, position)) == ClickResult::Played;
     }
     if (flow_.table().secondButton.enabled && player2_.Coin()) {
@@ -103,6 +104,11 @@ bool SelfPlayer::HumanTurn() {
 }
 
 SelfPlayGame SelfPlayer::PlayGame() {
+    // Nothing of an earlier game is looked at again: what the recorders kept of it goes, so that
+    // any number of games runs in the same memory.
+    view_.TakeSounds();
+    records_.statistics.clear();
+    records_.results.clear();
     SelfPlayGame game;
     const DealState& s = flow_.deal();
     flow_.StartDeal(false);

@@ -32,17 +32,20 @@ enum class SecondPlayer { Random, Mirror };
 /// Plays games with one seed: the shuffles and the random player 2 each draw from it.
 class SelfPlayer {
   public:
+    /// keepLog writes down every call the rules make to the table, the peer and the records.
     SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus,
-               SecondPlayer second = SecondPlayer::Random);
+               SecondPlayer second = SecondPlayer::Random, bool keepLog = false);
     /// Plays one whole game.
     SelfPlayGame PlayGame();
+    /// What the rules showed, sent and recorded so far (empty unless keepLog).
+    const game::PresentationRecorder& view() const { return view_; }
 
   private:
     bool HumanTurn();
     bool HumanDeclares();
     std::optional<std::string> Check(const char* after);
 
-    game::PresentationRecorder view_{false};
+    game::PresentationRecorder view_;
     game::GameRecordsRecorder records_;
     game::SeededRandom shuffles_;
     game::ComputerPolicy computer_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/file_bytes.h"
 #include "records/settings_file.h"
 #include "tools/cli/print_line.h"
 #include "tools/cli/records_commands.h"
@@ -92,6 +93,11 @@ int RunSettings(Args args) {
             return 1;
         }
         return 0;
+    }
+    // The program reads a file it cannot use as the defaults; say why on standard error.
+    if (const records::DataFile file = records::ReadDataFile(path); !file.bytes) {
+        std::fprintf(stderr, "note: %s: %s, the defaults follow\n", path.string().c_str(),
+                     std::string(records::FileFaultReason(file.fault)).c_str());
     }
     for (const auto& [name, value] : Fields(records::LoadSettings(path))) {
         PrintField(name, value);

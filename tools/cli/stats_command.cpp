@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "records/file_bytes.h"
 #include "records/statistics.h"
 #include "records/text_lines.h"
 #include "tools/cli/file_verdict.h"
@@ -17,8 +16,6 @@ using namespace records;
 
 std::string_view Reason(StatisticsFault fault) {
     switch (fault) {
-        case StatisticsFault::kMissing:
-            return "missing";
         case StatisticsFault::kShort:
             return "short";
         case StatisticsFault::kNotNumber:
@@ -36,12 +33,14 @@ int RunStats(Args args) {
         return 2;
     }
     const std::filesystem::path& path = *file;
-    const StatisticsFault fault = VerifyStatistics(path);
+    const auto bytes = ReadOrPrintVerdict(path);
+    if (!bytes) {
+        return 1;
+    }
+    const StatisticsFault fault = CheckStatisticsBytes(*bytes);
     const int code = PrintVerdict(Reason(fault), fault == StatisticsFault::kNone);
-    if (const auto bytes = ReadFileBytes(path)) {
-        for (const std::string& line : SplitLines(*bytes, kStatisticsValues)) {
-            PrintValueLine(FromCp1251(line));
-        }
+    for (const std::string& line : SplitLines(*bytes, kStatisticsValues)) {
+        PrintValueLine(FromCp1251(line));
     }
     return code;
 }

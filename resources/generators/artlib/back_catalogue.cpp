@@ -44,24 +44,35 @@ BackArt WithSuit(BackPattern pattern, QRgb base, QRgb dark, QRgb light, QRgb acc
 constexpr QRgb kGold = 0xECC86E;
 constexpr QRgb kCream = 0xF6EEDC;
 const QString kKnight = QStringLiteral("\u265E");
+const QString kLily = QStringLiteral("\u269C");
+const QString kMalteseCross = QStringLiteral("\u2720");
+const QString kGreekCross = QStringLiteral("\u271A");
+const QString kJerusalemCross = QStringLiteral("\u2629");
+const QString kOrthodoxCross = QStringLiteral("\u2626");
+const QString kOutlinedCross = QStringLiteral("\u271C");
 
 std::vector<BackStyleArt> MakeCatalogue() {
     using P = BackPattern;
     using S = game::Suit;
-    const auto knight = [](P pattern, QRgb base, QRgb dark, QRgb light, QRgb accent) {
-        return Drawn(pattern, base, dark, light, accent, BackEmblem::Glyph, kKnight);
+    // A sign drawn from the text font (chess pieces, crosses, the lily) in the medallion.
+    const auto glyph = [](P pattern, QRgb base, QRgb dark, QRgb light, QRgb accent,
+                          const QString& sign) {
+        return Drawn(pattern, base, dark, light, accent, BackEmblem::Glyph, sign);
+    };
+    const auto lily = [&](P pattern, QRgb base, QRgb dark, QRgb light, QRgb accent) {
+        return glyph(pattern, base, dark, light, accent, kLily);
     };
     return {
         {1,
-         "Classic blue: the backs of the Anglo, Bellot, Guyenne, Oxygen white, Standard, "
-         "Neoclassical and Lattmann decks",
-         {FromDeck({DeckFolder::Aisleriot, "anglo.svgz"}),
-          FromDeck({DeckFolder::Aisleriot, "bellot.svgz"}),
-          FromDeck({DeckFolder::Aisleriot, "guyenne-classic.svgz"}),
-          FromDeck({DeckFolder::Kde, "svg-oxygen-white/oxygen-white.svgz"}),
-          FromDeck({DeckFolder::Kde, "svg-standard/standard.svgz"}),
-          FromDeck({DeckFolder::Aisleriot, "neoclassical.svgz"}),
-          FromDeck({DeckFolder::Aisleriot, "lattmann.svgz"})}},
+         "Medieval: the heraldic lily over damask, lattice, quilt, scales, rosette, lace and "
+         "argyle, in the colours of coats of arms",
+         {lily(P::Damask, 0x1F3A7A, 0x10214A, 0xE4D9B5, kGold),
+          lily(P::Lattice, 0x8E1B1B, 0x560F0F, 0xF1D9B0, kGold),
+          lily(P::Quilt, 0x1E5B32, 0x0F341C, 0xDDEBD5, kGold),
+          lily(P::Scales, 0x3E2A6E, 0x24173F, 0xE2D9F2, kGold),
+          lily(P::Rosette, 0x23262E, 0x121418, 0xD8CBA8, kGold),
+          lily(P::Lace, 0x7A4A12, 0x4E2E0A, 0xF6E2BE, 0xFFF3D6),
+          lily(P::Argyle, 0x1C4E6E, 0x0E2B3E, 0xD6E6F0, kGold)}},
         {2,
          "Classic: the backs of the Ancient French, Anglo modern, Jolly Royal, Rheinland, Slavic "
          "costumes, Tarocco and Orell decks",
@@ -82,23 +93,25 @@ std::vector<BackStyleArt> MakeCatalogue() {
           Drawn(P::Carpet, 0xB27A28, 0x6A4414, 0xFBEBC8, 0x3B2A6B),
           Drawn(P::Carpet, 0x4B2C6F, 0x28163E, 0xEADCF6, 0xD9A441)}},
         {4,
-         "Crowns: a crown over damask, lattice, quilt, rosette, lace, rays and argyle",
-         {WithEmoji(P::Damask, 0x7A1C2C, 0x4E0F1A, 0xE8C9A0, kGold, "\U0001F451"),
-          WithEmoji(P::Lattice, 0x1C3D7A, 0x112652, 0xC8D6F5, kGold, "\U0001F451"),
-          WithEmoji(P::Quilt, 0x1F5E3A, 0x123A24, 0xD3EBD9, kGold, "\U0001F451"),
-          WithEmoji(P::Rosette, 0x4D2A78, 0x321A52, 0xE2D4F4, kGold, "\U0001F451"),
-          WithEmoji(P::Lace, 0x8A5A12, 0x5E3C0A, 0xFAE7C4, 0xFFF3D6, "\U0001F451"),
-          WithEmoji(P::Sunburst, 0x9C1D1D, 0x6A1010, 0xF2B8A6, kGold, "\U0001F451"),
-          WithEmoji(P::Argyle, 0x23262E, 0x14161B, 0xD8CBA8, kGold, "\U0001F451")}},
+         "Crosses: the Maltese cross, the Greek cross, the cross of Jerusalem, the Orthodox "
+         "cross and others over damask, lattice, quilt, rosette, lace, rays and argyle",
+         {glyph(P::Damask, 0x7A1C2C, 0x4E0F1A, 0xE8C9A0, kGold, kMalteseCross),
+          glyph(P::Lattice, 0x1C3D7A, 0x112652, 0xC8D6F5, kGold, kGreekCross),
+          glyph(P::Quilt, 0x1F5E3A, 0x123A24, 0xD3EBD9, kGold, kJerusalemCross),
+          glyph(P::Rosette, 0x4D2A78, 0x321A52, 0xE2D4F4, kGold, kOrthodoxCross),
+          glyph(P::Lace, 0x8A5A12, 0x5E3C0A, 0xFAE7C4, 0xFFF3D6, kOutlinedCross),
+          glyph(P::Sunburst, 0x9C1D1D, 0x6A1010, 0xF2B8A6, kGold, kMalteseCross),
+          glyph(P::Argyle, 0x23262E, 0x14161B, 0xD8CBA8, kGold, kGreekCross)}},
         {5,
-         "Checks: tartans, gingham, houndstooth, chessboard and herringbone",
-         {Drawn(P::Tartan, 0x1F4E8C, 0x0F2A52, 0xF2F2F2, 0xD62E2E),
-          Drawn(P::Gingham, 0xC0392B, 0x8E2417, 0xFFFFFF, 0xFFFFFF),
-          Drawn(P::Houndstooth, 0xEDE6D6, 0x2B2B2B, 0xFFFFFF, 0x2B2B2B),
-          Drawn(P::Chessboard, 0x8B5A2B, 0x3E2410, 0xF3E0C0, kGold),
-          Drawn(P::Herringbone, 0x6F6A63, 0x3F3B36, 0xB9B2A6, 0xE8E1D4),
-          Drawn(P::Tartan, 0x2F6B3A, 0x163A1E, 0xF1D35A, 0xB52A2A),
-          Drawn(P::Gingham, 0x2867B2, 0x174178, 0xFFFFFF, 0xFFFFFF)}},
+         "Chess: a chess piece (king, queen, rook, bishop, knight, pawn) over chessboards of "
+         "seven colours",
+         {glyph(P::Chessboard, 0x8B5A2B, 0x3E2410, 0xF3E0C0, kGold, QStringLiteral("\u265A")),
+          glyph(P::Chessboard, 0x1F4E8C, 0x0F2A52, 0xE6EEF9, 0xFFFFFF, QStringLiteral("\u265B")),
+          glyph(P::Chessboard, 0x2F6B3A, 0x163A1E, 0xE9F1E5, kGold, QStringLiteral("\u265C")),
+          glyph(P::Chessboard, 0x7B1E1E, 0x3D0E0E, 0xF5E6C8, kGold, QStringLiteral("\u265D")),
+          glyph(P::Chessboard, 0x5A2D82, 0x381A52, 0xE6DAF2, kGold, kKnight),
+          glyph(P::Chessboard, 0x6F6A63, 0x3F3B36, 0xEDE6D6, 0xFFFFFF, QStringLiteral("\u265F")),
+          glyph(P::Chessboard, 0x23395B, 0x121E30, 0xE8E8E8, kGold, QStringLiteral("\u265A"))}},
         {6,
          "Diamonds: harlequin, argyle, cubes and quilted diamonds",
          {WithSuit(P::Harlequin, 0xB8322F, 0x6E1A18, 0xF2C14E, 0x2B1A12, S::Diamonds),
@@ -109,15 +122,15 @@ std::vector<BackStyleArt> MakeCatalogue() {
           Drawn(P::Cubes, 0xC17C2F, 0x6D4018, 0xF6D9A8, 0xFFFFFF),
           WithSuit(P::Argyle, 0x3A5A40, 0x233A28, 0xE9F1E5, kGold, S::Diamonds)}},
         {7,
-         "Knights: the chess knight over chessboard, damask, lattice, scales, quilt, tartan "
-         "and rosette",
-         {knight(P::Chessboard, 0x7B1E1E, 0x3D0E0E, 0xF5E6C8, kGold),
-          knight(P::Damask, 0x1E3A6E, 0x10203F, 0xD6E0F5, kGold),
-          knight(P::Lattice, 0x2D5B2D, 0x173117, 0xD8EED8, kGold),
-          knight(P::Scales, 0x5A2D82, 0x381A52, 0xE6DAF2, kGold),
-          knight(P::Quilt, 0x8C5A1E, 0x5A3810, 0xF6E5C8, 0xFFF1D6),
-          knight(P::Tartan, 0x23395B, 0x121E30, 0xE8E8E8, 0xC23B22),
-          knight(P::Rosette, 0x2B2B33, 0x15151A, 0xE2D6B0, kGold)}},
+         "Knights: a shield, crossed swords, a charger, a castle, a sword, a crown and a dragon "
+         "over damask, lattice, scales, quilt, tartan, rosette and chevrons",
+         {WithEmoji(P::Damask, 0x1E3A6E, 0x10203F, 0xD6E0F5, kGold, "\U0001F6E1\uFE0F"),
+          WithEmoji(P::Lattice, 0x7B1E1E, 0x3D0E0E, 0xF5E6C8, kGold, "\u2694\uFE0F"),
+          WithEmoji(P::Scales, 0x2D5B2D, 0x173117, 0xD8EED8, kGold, "\U0001F40E"),
+          WithEmoji(P::Quilt, 0x5A2D82, 0x381A52, 0xE6DAF2, kGold, "\U0001F3F0"),
+          WithEmoji(P::Tartan, 0x23395B, 0x121E30, 0xE8E8E8, 0xC23B22, "\U0001F5E1\uFE0F"),
+          WithEmoji(P::Rosette, 0x8C5A1E, 0x5A3810, 0xF6E5C8, 0xFFF1D6, "\U0001F451"),
+          WithEmoji(P::Chevrons, 0x2B2B33, 0x15151A, 0xE2D6B0, kGold, "\U0001F409")}},
         {8,
          "Animals: lion, tiger, bear, fox, panda, owl, dolphin, butterfly, elephant and parrot",
          {WithEmoji(P::Polka, 0xC77D1A, 0x8A520C, 0xFBE3B8, 0xFFFFFF, "\U0001F981"),
@@ -144,18 +157,18 @@ std::vector<BackStyleArt> MakeCatalogue() {
           WithEmoji(P::Waves, 0x556B2F, 0x2F3D18, 0xE9F0D8, 0xC8D96F, "\U0001F33F"),
           WithEmoji(P::Rosette, 0x9C2A2A, 0x641818, 0xF6DDD2, kGold, "\U0001F490")}},
         {10,
-         "Planets: night skies with a ringed planet, the Earth, the Moon, the Sun, a star, a "
-         "comet, a rocket, a flying saucer, a shooting star and a telescope",
-         {WithEmoji(P::Stars, 0x1B2A5A, 0x070B1E, 0xF8F4E0, 0xFFD56B, "\U0001FA90"),
-          WithEmoji(P::Stars, 0x123D5C, 0x04131F, 0xE6F4FF, 0x7FD1FF, "\U0001F30D"),
-          WithEmoji(P::Stars, 0x2C2255, 0x0D0A1E, 0xF3EEFF, 0xC9B8FF, "\U0001F319"),
-          WithEmoji(P::Stars, 0x5A2A1B, 0x1E0C07, 0xFFF1DC, 0xFFB347, "\u2600\uFE0F"),
-          WithEmoji(P::Stars, 0x1F3358, 0x080F1F, 0xFFFFFF, 0xFFE27A, "\U0001F31F"),
-          WithEmoji(P::Stars, 0x3A1F4F, 0x120818, 0xFBE9FF, 0xFF8A5B, "\u2604\uFE0F"),
-          WithEmoji(P::Stars, 0x102A43, 0x030A12, 0xEAF4FF, 0xFF5A5A, "\U0001F680"),
-          WithEmoji(P::Stars, 0x1D4037, 0x06140F, 0xE6FFF6, 0x7CFFB2, "\U0001F6F8"),
-          WithEmoji(P::Stars, 0x2B1B4A, 0x0B0716, 0xFFFFFF, 0xFFD700, "\U0001F320"),
-          WithEmoji(P::Stars, 0x24324F, 0x090E19, 0xF1F1F1, 0xB0C4DE, "\U0001F52D")}},
+         "Places: the Tokyo Tower, the Statue of Liberty, a classical temple, a "
+         "mosque, a Shinto gate, Mount Fuji, an island, a bridge, a church and a Japanese castle",
+         {WithEmoji(P::Lattice, 0x1B2A5A, 0x0E1533, 0xE8ECF8, 0xFFD56B, "\U0001F5FC"),
+          WithEmoji(P::Waves, 0x123D5C, 0x0A2236, 0xE6F4FF, 0x7FD1FF, "\U0001F5FD"),
+          WithEmoji(P::Rosette, 0x6B4226, 0x3F2614, 0xF0DCC8, kGold, "\U0001F3DB\uFE0F"),
+          WithEmoji(P::Damask, 0x1E5B5A, 0x0F3433, 0xDDF0EE, kGold, "\U0001F54C"),
+          WithEmoji(P::Sunburst, 0x9C1D1D, 0x6A1010, 0xF2B8A6, kGold, "\u26E9\uFE0F"),
+          WithEmoji(P::Scales, 0x2C4A7E, 0x1A2E52, 0xE6EEF9, 0xFFFFFF, "\U0001F5FB"),
+          WithEmoji(P::Waves, 0x0E7490, 0x064A5C, 0xD7F4FB, 0xFFE27A, "\U0001F3DD\uFE0F"),
+          WithEmoji(P::Stars, 0x1D2B4A, 0x070B1E, 0xF8F4E0, 0xFFD56B, "\U0001F309"),
+          WithEmoji(P::Quilt, 0x5C4033, 0x33241C, 0xEFE2D4, kGold, "\u26EA"),
+          WithEmoji(P::Herringbone, 0x3A5A40, 0x233A28, 0xE9F1E5, kGold, "\U0001F3EF")}},
         {11,
          "Other: anchor, violin, die, castle, sailing boat, balloon, cherries, key, masks and "
          "steam engine",

@@ -1,4 +1,4 @@
-#include "common/platform_files.h"
+#include "common/file_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +17,22 @@ namespace fs = std::filesystem;
 
 // The exclusive, binary creation that the atomic writer's temporary files rely on, on each
 // system's own spelling of it.
-TEST(PlatformFiles, OpenNewFileCreatesABinaryFileOnlyWhereNoneIs) {
+TEST(FilePlatform, CreateNewMakesABinaryFileOnlyWhereNoneIs) {
     const fs::path folder = fs::temp_directory_path() / "falbrin-platform-files";
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path name = folder / "new.bin";
 
-    std::FILE* file = OpenNewFile(name);
-    ASSERT_NE(file, nullptr) << std::strerror(errno);
+    platform::WriteHandle file = platform::CreateNew(name);
+    ASSERT_TRUE(file.valid()) << std::strerror(errno);
     // Line ends go to the disk as given: no CR added before a line feed, none taken away.
     constexpr std::string_view kBytes =
         "a\nb\r\n\x1a"
         "c";
-    EXPECT_EQ(std::fwrite(kBytes.data(), 1, kBytes.size(), file), kBytes.size());
-    EXPECT_EQ(std::fflush(file), 0);
-    EXPECT_TRUE(SyncFileToDisk(file));
-    EXPECT_EQ(std::fclose(file), 0);
-    SyncFolderToDisk(folder);
+    EXPECT_TRUE(file.Write(kBytes));
+    EXPECT_TRUE(file.Sync());
+    EXPECT_TRUE(file.Close());
+    platform::SyncFolder(folder);
 
     std::ifstream in(name, std::ios::binary);
     std::stringstream read;
@@ -43,7 +42,7 @@ TEST(PlatformFiles, OpenNewFileCreatesABinaryFileOnlyWhereNoneIs) {
 
     // A file that is there already is neither opened nor changed.
     errno = 0;
-    EXPECT_EQ(OpenNewFile(name), nullptr);
+    EXPECT_FALSE(platform::CreateNew(name).valid());
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(fs::file_size(name), kBytes.size());
     fs::remove_all(folder);

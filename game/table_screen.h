@@ -1,8 +1,10 @@
-// The seam between the rules and everything they show, sound or send: the deal operations and
-// the deal flow call this interface, in the order the rules give, and never touch a screen,
-// a speaker or a socket themselves. The main window implements it (each call returns when its
-// picture is drawn, its flight has landed or its waiting sound has ended); tests and falbrin-cli
-// use PresentationRecorder, which returns at once and writes each call down.
+// The seam between the rules and the table on the screen: what the deal operations and the deal
+// flow draw, fly, sound and hold, in the order the rules give; they never touch a screen or a
+// speaker themselves. The main window's table implements it (each call returns when its picture
+// is drawn, its flight has landed or its waiting sound has ended); tests and falbrin-cli use
+// PresentationRecorder, which returns at once and writes each call down. The player's screen
+// switches (sounds, flights, click salutes) belong to the screen: the rules ask it for them.
+// What a network peer receives is in network_peer.h, what is kept of a deal in deal_recorder.h.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 
 #include "game/card.h"
 #include "game/hand.h"
-#include "game/pile.h"
 #include "game/word.h"
 
 namespace falbrin::game {
@@ -83,22 +84,20 @@ struct Caption {
     int player2Points = 0;
 };
 
-/// The sounds of a deal, by resource name.
-namespace sound {
-inline constexpr std::string_view kCardMoved = "WHodsDo";
-inline constexpr std::string_view kDealShown = "WTasoKo";
-inline constexpr std::string_view kCombination = "WPlMore";
-inline constexpr std::string_view kStockEmpty = "WKoloNo";
-inline constexpr std::string_view kDealWonByOpponent = "WKoBadX";
-inline constexpr std::string_view kDealWonByHuman = "WKoGutX";
-inline constexpr std::string_view kGameWon = "WKoGood";
-inline constexpr std::string_view kGameLost = "WKoBads";
-inline constexpr std::string_view kRefused = "WWrongs";
-}  // namespace sound
+/// The player's switches of the screen that the rules follow.
+struct ScreenSwitches {
+    bool sounds = true;
+    bool flyingCards = true;
+    bool saluteButtons = false;  // click salute on the table buttons
+    bool saluteCards = false;    // click salute on the own cards
+};
 
-class Presentation {
+class TableScreen {
   public:
-    virtual ~Presentation() = default;
+    virtual ~TableScreen() = default;
+
+    /// The switches as the player has set them now.
+    virtual ScreenSwitches Switches() const = 0;
 
     // The table.
     /// Sets the table up for a deal: card back, layout, areas shown, trick area, name plates and
@@ -143,29 +142,10 @@ class Presentation {
     virtual void Pause(int milliseconds) = 0;
     /// Starts or stops the main timer that lets the computer move.
     virtual void SetComputerTimer(bool running) = 0;
-
-    // The peer.
-    /// Sends a protocol message to the peer.
-    virtual void SendGameMessage(std::string_view message) = 0;
-    /// Sends the deal to the client with the two game rules.
-    virtual void SendDeal(const Pile<kCardsInPack>& pack, bool sevenExchangeBonus,
-                          bool shortGame) = 0;
-    /// Restarts the online move clock of the side to move (1 the opponent, 2 the own clock).
-    virtual void RestartMoveClock(int player) = 0;
-    /// Clears both online move clocks and stops them.
-    virtual void StopMoveClocks() = 0;
-
-    // Records kept while playing.
-    /// Keeps the texts of both hands for the hand dump (slots 1..8, Windows-1251 codes).
-    virtual void RecordHandDump(std::string_view player1, std::string_view player2) = 0;
-    /// Starts the picture recording of a deal (when the window's setting asks for it).
-    virtual void StartGameRecording() = 0;
-    /// Finishes and saves the picture recording of a deal.
-    virtual void FinishGameRecording() = 0;
 };
 
 /// Writes the computer's progress text ("I think... : k/n") on the name plate of the player it
 /// plays (player 1; player 2 when the computer plays the human's side in self-play).
-void ShowThinking(Presentation& view, int player, int position, int count);
+void ShowThinking(TableScreen& view, int player, int position, int count);
 
 }  // namespace falbrin::game
