@@ -64,8 +64,9 @@ class TForm1 : public QWidget {
     /// breaks).
     using Notice = std::function<void(const QString& text)>;
 
-    /// The window of the program in `programFolder` (the executable's folder by default), where
-    /// its data files are read and written.
+    /// The window of the program in `programFolder` (by default `ProgramFolder()`: the
+    /// executable's folder, or the player's data folder of an installed copy), where its data
+    /// files are read and written.
     explicit TForm1(SettingsSource settings = {}, QString programFolder = {},
                     QWidget* parent = nullptr);
     ~TForm1() override;

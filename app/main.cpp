@@ -1,6 +1,7 @@
 // Program entry: the application object and its title, the common services (built-in resources,
 // fonts), the main window and the message loop.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/form1.h"
 #include "app/hint_look.h"
@@ -16,5 +17,16 @@ int main(int argc, char** argv) {
     falbrin::app::ApplyHintLook(app);
     falbrin::TForm1 form;
     form.show();
+    // Not for players: the install test starts the installed program, lets its start-up run
+    // (settings, club and statistics files), goes past the intro to the menu (which opens the
+    // resource libraries) and closes the window the usual way, saving the settings.
+    if (QApplication::arguments().contains(QStringLiteral("--quit-after-start"))) {
+        QTimer::singleShot(0, &form, [&form] {
+            if (form.isVisible()) {
+                form.Image1Click();
+                form.close();
+            }
+        });
+    }
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "common/program_folder.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
 
@@ -18,9 +19,19 @@ namespace {
 constexpr const char* kLanguageCodes[] = {"en", "ru", "de", "fr", "es",
                                           "zh", "it", "cs", "ja", "ko"};
 
+// The folder whose "Help" holds the book: the program folder, or the delivered folder when only
+// that has it (an installed copy keeps its player's files apart from what it delivers).
+QString BookFolder(const QString& programFolder) {
+    const auto hasBook = [](const QString& folder) {
+        return QFileInfo(QDir(folder).filePath(QLatin1String(kHelpIndexPath))).isFile();
+    };
+    return hasBook(programFolder) || !hasBook(DeliveredFolder()) ? programFolder
+                                                                 : DeliveredFolder();
+}
+
 QString LanguageIndexFile(const QString& programFolder, int language) {
     const QString folder = HelpLanguageFolder(language);
-    return QDir(programFolder)
+    return QDir(BookFolder(programFolder))
         .filePath(folder.isEmpty()
                       ? QLatin1String(kHelpIndexPath)
                       : QStringLiteral("Help/") + folder + QStringLiteral("/index.html"));
@@ -43,7 +54,7 @@ bool HasHelpInLanguage(const QString& programFolder, int language) {
 QString HelpIndexFile(const QString& programFolder, int language) {
     return HasHelpInLanguage(programFolder, language)
                ? LanguageIndexFile(programFolder, language)
-               : QDir(programFolder).filePath(QLatin1String(kHelpIndexPath));
+               : QDir(BookFolder(programFolder)).filePath(QLatin1String(kHelpIndexPath));
 }
 
 HelpOpening OpenHelp(const QString& programFolder, int language, const UrlOpener& open) {

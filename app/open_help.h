@@ -27,8 +27,9 @@ QString HelpLanguageFolder(int language);
 /// True when the help has a book of its own in the language.
 bool HasHelpInLanguage(const QString& programFolder, int language);
 
-/// The path of the help's contents page in the program folder: the language's book when there
-/// is one, else the Russian book.
+/// The path of the help's contents page in the program folder (or in the delivered folder when
+/// only that has the help, as in an installed copy): the language's book when there is one, else
+/// the Russian book.
 QString HelpIndexFile(const QString& programFolder, int language);
 
 /// Opens the help's contents page with the opener; Missing, without calling it, when the page is

@@ -11,13 +11,13 @@
 
 namespace falbrin {
 
-/// The folder of the delivered fonts, inside the program folder.
+/// The folder of the delivered fonts, inside the delivered folder.
 inline constexpr QLatin1String kFontFolder("Fonts");
 
 /// Registers every font file in folder, makes the delivered families stand in for the Windows
 /// names, and adds the CJK font to the application font as a fallback. Returns the number of
 /// font files registered.
-int RegisterBundledFonts(const QString& folder = ProgramFolder() + kFontFolder);
+int RegisterBundledFonts(const QString& folder = DeliveredFolder() + kFontFolder);
 
 /// The family registered for Chinese, Japanese and Korean text; empty before registration or
 /// when its file is missing.

@@ -56,11 +56,15 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Open(const QString& fileName,
     // Each open library gets a root of its own, so two open libraries never shadow each other.
     static int opened = 0;
     const QString root = kLibraryRootPrefix + QString::number(++opened);
-    // 1. The program folder; 2. its parent ("..\" before the name).
+    // 1. The program folder; 2. its parent ("..\" before the name); 3. and 4. the same for the
+    // delivered folder, which differs from the program folder in an installed copy.
     const QDir folder(programFolder);
+    const QDir delivered(DeliveredFolder());
     const QString candidates[] = {
         folder.filePath(fileName),
         folder.filePath(kParentFolder + QLatin1Char('/') + fileName),
+        delivered.filePath(fileName),
+        delivered.filePath(kParentFolder + QLatin1Char('/') + fileName),
     };
     for (const QString& candidate : candidates) {
         const QString path = QDir::cleanPath(candidate);

@@ -34,8 +34,8 @@ std::optional<QByteArray> ReadBuiltinResource(const QString& name, QLatin1String
 /// A resource library opened for one loading task; closing it (destruction) unregisters it.
 class ResourceLibrary {
   public:
-    /// Opens fileName in programFolder or, when that fails, in its parent folder; nothing when
-    /// neither opens.
+    /// Opens fileName in programFolder or, when that fails, in its parent folder, then in the
+    /// delivered folder and its parent (an installed copy); nothing when none opens.
     static std::unique_ptr<ResourceLibrary> Open(const QString& fileName,
                                                  const QString& programFolder = ProgramFolder());
     ~ResourceLibrary();

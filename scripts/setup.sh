@@ -20,6 +20,8 @@ packages=(
     espeak-ng libespeak-ng-dev sox kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png iso-flags-svg
     sound-theme-freedesktop fonts-noto-color-emoji
     fonts-comic-neue fonts-sil-andika fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
+    # checking the installed desktop entry and AppStream metainfo
+    desktop-file-utils appstream
 )
 
 missing=()

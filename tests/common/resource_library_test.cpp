@@ -120,6 +120,28 @@ TEST_F(ResourceLibraryTest, ProgramFolderThenParentFolder) {
     }
 }
 
+// An installed copy's program folder holds the player's files only; its libraries lie beside the
+// delivered files, which for this test program is its own folder.
+TEST_F(ResourceLibraryTest, DeliveredFolderAfterTheProgramFolder) {
+    const QString delivered = DeliveredFolder() + QString::fromLatin1(kLibrary);
+    ASSERT_FALSE(QFile::exists(delivered));
+    ASSERT_TRUE(QFile::copy(Library("red"), delivered));
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{delivered};
+
+    const Tree tree;
+    const auto found = ResourceLibrary::Open(QString::fromLatin1(kLibrary), tree.program);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(QDir::toNativeSeparators(found->path()), delivered);
+
+    tree.place(Library("blue"), false);
+    QImage picture = Filled(5, 5, Qt::green);
+    EXPECT_TRUE(LoadPngResource("GPicture", kLibrary, picture, tree.program));
+    EXPECT_EQ(picture.pixel(0, 0), QColor(Qt::blue).rgb()) << "the parent folder comes first";
+}
+
 TEST_F(ResourceLibraryTest, MissingOrBrokenResourcesLeaveThePictureUnchanged) {
     const Tree tree;
     tree.place(Library("red"), true);
