@@ -222,7 +222,7 @@ void TForm1::StartUp() {
     //    game starts).
     cursors_->SetOwnCursor(settings_.ownCursor);
     calendar_->SetProgramFolder(programFolder_);
-    LoadDesignBackground(settings_.menuDesign == 1);
+    LoadDesignBackground(settings_.menuDesign == kPurpleDesign);
     ApplyPaintFonts();
     ApplyButtonLook();
     ApplyLanguage();
@@ -332,7 +332,7 @@ void TForm1::ApplyWindowSize() {
         image1_->ReleasePicture();
     }
     // The background for the menu's design, drawn on the window; the buttons' fonts.
-    LoadDesignBackground(settings_.menuDesign == 1);
+    LoadDesignBackground(settings_.menuDesign == kPurpleDesign);
     ApplyPaintFonts();
     update();
     // The menu screen at the new size, unless a game is on.
@@ -345,7 +345,7 @@ void TForm1::ApplyWindowSize() {
         deck, scaling_, [this](const QString& line) { ShowNotice(line); }, programFolder_);
     StoreDeck(deck);
     // Deals are recorded as pictures only in the smallest window.
-    if (settings_.windowSize != 1) {
+    if (settings_.windowSize != kSmallestWindowSize) {
         settings_.saveGamesAsGif = false;
     }
 }
@@ -380,7 +380,7 @@ void TForm1::TableShown() {
     menu_->Hide();
     calendar_->HideBoxes();
     if (settings_.menuDesign != settings_.tableDesign) {
-        LoadDesignBackground(settings_.tableDesign == 1);
+        LoadDesignBackground(settings_.tableDesign == kPurpleDesign);
     }
     // A recorded deal is played on the recording felt, whatever the table's design.
     if (settings_.saveGamesAsGif) {

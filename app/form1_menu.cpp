@@ -52,7 +52,7 @@ void TForm1::ShowMenuScreen() {
     ApplyMenuDesign();
     // 4. The menu's own design, when the table has another one.
     if (settings_.menuDesign != settings_.tableDesign) {
-        LoadDesignBackground(settings_.menuDesign == 1);
+        LoadDesignBackground(settings_.menuDesign == kPurpleDesign);
         update();
     }
     // 5. The panels' look.

@@ -57,7 +57,7 @@ bool TForm1::ReloadCardBacks() {
 bool TForm1::ReloadBackground() {
     table::BackgroundChoice choice = BackgroundOf();
     const bool loaded = background_.LoadBackground(
-        settings_.menuDesign == 1, choice, scaling_,
+        settings_.menuDesign == kPurpleDesign, choice, scaling_,
         [this](const QString& line) { ShowNotice(line); }, programFolder_);
     StoreBackground(choice);
     ApplyWindowColour();

@@ -166,7 +166,7 @@ MenuScreen::MenuScreen(QWidget* window, const Settings& settings, const table::T
 }
 
 void MenuScreen::ApplyMenuDesign(int menuDesign) {
-    const bool one = menuDesign == 1;
+    const bool one = menuDesign == kPurpleDesign;
     // The member buttons and "New Player". Button5 is given the window's own navy and aqua in
     // design 0 too, so that it does not keep design 1's colours after a switch back.
     for (int k = 0; k < table::kClubButtons; ++k) {
@@ -199,7 +199,7 @@ void MenuScreen::ApplyButtonLook() {
     for (int k = 0; k < kTopThree; ++k) {
         TextColour(Panels[static_cast<std::size_t>(k)], newButtons ? kWhite : kPanelTextOld);
     }
-    if (settings_.menuDesign == 0) {
+    if (settings_.menuDesign == kCustomizableDesign) {
         TextColour(Panels[kHeading], newButtons ? kBlue : kHeadingTextOld);
     }
     // The medals only with the new buttons and room for them.
@@ -237,7 +237,7 @@ void MenuScreen::ApplyFonts() {
     }
     ClubButtons[kNewPlayer]->setFont(command);
     // The club's columns need a font of fixed pitch: the special font of the window size.
-    const bool small = s.windowSize == 1;
+    const bool small = s.windowSize == kSmallestWindowSize;
     const QString family =
         QString::fromStdString(small ? settings_.fontSpecial1 : settings_.fontSpecial2);
     const int scale = small ? settings_.scaleSpecial1 : settings_.scaleSpecial2;

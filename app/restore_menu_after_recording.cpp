@@ -7,7 +7,7 @@ namespace falbrin {
 void TForm1::RestoreMenuAfterRecording() {
     // 1. The menu design's background (the built-in felt when it cannot be loaded), drawn on
     // the window at once.
-    LoadDesignBackground(settings_.menuDesign == 1);
+    LoadDesignBackground(settings_.menuDesign == kPurpleDesign);
     repaint();
     // 2. The menu screen's pictures.
     ShowMenuScreen();

@@ -177,7 +177,7 @@ void TableView::ShowNetworkChat() {
     memo.show();
     paint_.Background(memo);
     QPainter painter(&memo.Picture());
-    if (paint_.scaling->windowSize == 1) {
+    if (paint_.scaling->windowSize == kSmallestWindowSize) {
         painter.drawImage(0, 0, table::BuiltinPicture(QStringLiteral("RamkaERSm")));
     } else {
         painter.drawImage(0, 0, table::StretchedPicture(QStringLiteral("RamkaERBg"), memo.size()));
@@ -314,8 +314,8 @@ void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to) {
         return;
     }
     // A card joining a hand shown face down flies face down.
-    const bool hidden =
-        to.kind == game::Place::Kind::PlayerHand && !handFaceUp_[static_cast<std::size_t>(to.player)];
+    const bool hidden = to.kind == game::Place::Kind::PlayerHand &&
+                        !handFaceUp_[static_cast<std::size_t>(to.player)];
     FlushPaints();
     flight_->AnimateCard(start.x(), start.y(), end.x(), end.y(), hidden ? table::kBackCode : card,
                          true, *paint_.cards, settings_.speed);
@@ -339,7 +339,7 @@ void TableView::DrawScoreBoard(int player, const game::ScoreBoard& board) {
         return;
     }
     table::DrawScoreBoard(*AreaOf(player == 1 ? TableArea::Tab1 : TableArea::Tab2), paint_, player,
-                          board, deal_ != nullptr && deal_->FinalResultHighlight);
+                          board, deal_ != nullptr && deal_->finalResultHighlight);
 }
 
 void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour) {

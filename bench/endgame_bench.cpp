@@ -70,7 +70,7 @@ Measure Time(SearchFn search, const EndgamePosition& p, int runs) {
         EndgameHooks hooks;
         hooks.nodes = &m.nodes;
         const double start = NowMs();
-        m.result = search(p.mover, p.other, p.led, p.mover_total, p.other_total, kEndgameRootDepth,
+        m.result = search(p.mover, p.other, p.led, p.moverTotal, p.otherTotal, kEndgameRootDepth,
                           p.trump, hooks);
         m.ms = std::min(m.ms, NowMs() - start);
     }
@@ -100,9 +100,9 @@ void PrintRow(const char* set, std::size_t count, const char* search, const Figu
 }
 
 // Runs both searches on a set and prints its rows; returns the number of disagreements.
-int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int literal_every) {
+int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int literalEvery) {
     Figures fast;
-    Figures fast_sampled;
+    Figures fastSampled;
     Figures literal;
     std::vector<double> ratios;
     int disagreements = 0;
@@ -111,13 +111,13 @@ int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int 
         const Measure f = Time(EndgameSearch, positions[k], kFastRuns);
         fast.ms.push_back(f.ms);
         fast.nodes.push_back(f.nodes);
-        if (k % literal_every != 0) {
+        if (k % literalEvery != 0) {
             continue;
         }
         ++sampled;
         const Measure l = Time(LiteralEndgameSearch, positions[k], 1);
-        fast_sampled.ms.push_back(f.ms);
-        fast_sampled.nodes.push_back(f.nodes);
+        fastSampled.ms.push_back(f.ms);
+        fastSampled.nodes.push_back(f.nodes);
         literal.ms.push_back(l.ms);
         literal.nodes.push_back(l.nodes);
         ratios.push_back(l.ms / f.ms);
@@ -125,24 +125,24 @@ int RunSet(const char* name, const std::vector<EndgamePosition>& positions, int 
             ++disagreements;
             std::printf("DISAGREE %s: fast %d %d %d, literal %d %d %d\n",
                         FormatEndgameLine({positions[k], 1}).c_str(), f.result.position,
-                        f.result.mover_total, f.result.other_total, l.result.position,
-                        l.result.mover_total, l.result.other_total);
+                        f.result.moverTotal, f.result.otherTotal, l.result.position,
+                        l.result.moverTotal, l.result.otherTotal);
         }
     }
     PrintRow(name, positions.size(), "fast", fast);
     if (sampled > 0) {
-        PrintRow("  sample of the above", sampled, "fast", fast_sampled);
+        PrintRow("  sample of the above", sampled, "fast", fastSampled);
         PrintRow("  sample of the above", sampled, "literal", literal);
-        double literal_total = 0;
-        double fast_total = 0;
+        double literalTotal = 0;
+        double fastTotal = 0;
         for (std::size_t k = 0; k < literal.ms.size(); ++k) {
-            literal_total += literal.ms[k];
-            fast_total += fast_sampled.ms[k];
+            literalTotal += literal.ms[k];
+            fastTotal += fastSampled.ms[k];
         }
         std::printf("%-22s %6zu  %-8s median %.0fx, total time %.0fx, worst %.0fx\n",
                     "  literal / fast", sampled, "ratio", Quantile(ratios, 0.5),
-                    literal_total / fast_total,
-                    Quantile(literal.ms, 1.0) / Quantile(fast_sampled.ms, 1.0));
+                    literalTotal / fastTotal,
+                    Quantile(literal.ms, 1.0) / Quantile(fastSampled.ms, 1.0));
     }
     std::printf("%-22s %6s  %-8s %016llx\n", "  node signature", "", "fast",
                 static_cast<unsigned long long>(NodeSignature(fast.nodes)));
@@ -179,8 +179,8 @@ int Option(int argc, char** argv, std::string_view name, int fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int literal_every = Option(argc, argv, "--literal-every", kDefaultLiteralEvery);
-    const int hard_literal_every =
+    const int literalEvery = Option(argc, argv, "--literal-every", kDefaultLiteralEvery);
+    const int hardLiteralEvery =
         Option(argc, argv, "--hard-literal-every", kDefaultHardLiteralEvery);
     const int count = Option(argc, argv, "--positions", kFixedPositions);
 
@@ -192,10 +192,10 @@ int main(int argc, char** argv) {
                 kFastRuns);
     std::printf("%-22s %6s  %-8s %10s %10s %10s %12s %12s\n", "set", "count", "search", "median",
                 "p90", "worst", "nodes median", "nodes worst");
-    int disagreements = RunSet("fixed 8v8 / 8v7", fixed, literal_every);
-    disagreements += RunSet("hard", HardSet(), hard_literal_every);
+    int disagreements = RunSet("fixed 8v8 / 8v7", fixed, literalEvery);
+    disagreements += RunSet("hard", HardSet(), hardLiteralEvery);
     std::printf("literal sample: every %d-th fixed position, every %d-th hard position\n",
-                literal_every, hard_literal_every);
+                literalEvery, hardLiteralEvery);
     if (disagreements > 0) {
         std::printf("%d positions where the searches disagree\n", disagreements);
         return 1;

@@ -93,25 +93,25 @@ int HonourGivenUp(const ComputerSide& side, Suit x, int above, int level) {
 
 int AnswerInStockPhase(const ComputerSide& side) {
     const CardCode led = side.deal.TrickCards[1];
-    const auto led_suit = SuitOf(led);
-    if (!led_suit) {
+    const auto ledSuit = SuitOf(led);
+    if (!ledSuit) {
         return LeadListCard(side);  // nothing to answer
     }
     const int d = RankValue(led);
-    const bool plain = *led_suit != side.trump();
+    const bool plain = *ledSuit != side.trump();
     if (plain) {
         // 1. A card of the led suit that beats it, given up at level 1.
-        if (const int p = FirstStep(side, kWinAtLevelOne, *led_suit, d)) {
+        if (const int p = FirstStep(side, kWinAtLevelOne, *ledSuit, d)) {
             return p;
         }
         // 2. The ten or the ace of the led suit at level 2, then at level 3.
-        if (const int p = FirstStep(side, kTenOrAce, *led_suit, d)) {
+        if (const int p = FirstStep(side, kTenOrAce, *ledSuit, d)) {
             return p;
         }
     }
     // 3. A led plain ten or ace is trumped: a low trump, else a trump honour it may give up.
-    const Rank led_rank = *RankOf(led);
-    if (plain && (led_rank == Rank::Ten || led_rank == Rank::Ace)) {
+    const Rank ledRank = *RankOf(led);
+    if (plain && (ledRank == Rank::Ten || ledRank == Rank::Ace)) {
         if (const int p = LowTrump(side)) {
             return p;
         }
@@ -130,7 +130,7 @@ int AnswerInStockPhase(const ComputerSide& side) {
             }
         }
         for (const int v : kFightingLevels) {
-            if (const int p = HonourGivenUp(side, *led_suit, d, v)) {
+            if (const int p = HonourGivenUp(side, *ledSuit, d, v)) {
                 return p;
             }
         }

@@ -26,7 +26,7 @@ int PickDeclaration(const ComputerSide& side, const DeclarationOffer& offer) {
     const auto can = [&](int e) { return offer.kinds.test(static_cast<std::size_t>(e)); };
     const int t = SuitPlace(side.trump());
     // The suit-wise element of the last suit, scanned in SuitOrder, that can be started.
-    const auto last_found = [&](int base) {
+    const auto lastFound = [&](int base) {
         int found = 0;
         for (int i = 1; i <= kSuitsInOrder; ++i) {
             found = can(base + i) ? base + i : found;
@@ -42,7 +42,7 @@ int PickDeclaration(const ComputerSide& side, const DeclarationOffer& offer) {
         return element::kQuintBase + t;
     }
     // 3. Any quint major, the last found.
-    if (const int quint = last_found(element::kQuintBase)) {
+    if (const int quint = lastFound(element::kQuintBase)) {
         return quint;
     }
     // 4. Four aces. 5. Four kings.
@@ -66,15 +66,15 @@ int PickDeclaration(const ComputerSide& side, const DeclarationOffer& offer) {
         return element::kFalbrin;
     }
     // 10. Any double marriage, the last found.
-    if (const int double_marriage = last_found(element::kDoubleMarriageBase)) {
-        return double_marriage;
+    if (const int doubleMarriage = lastFound(element::kDoubleMarriageBase)) {
+        return doubleMarriage;
     }
     // 11. Marriage in trumps.
     if (can(element::kMarriageBase + t)) {
         return element::kMarriageBase + t;
     }
     // 12. Any marriage, the last found.
-    if (const int marriage = last_found(element::kMarriageBase)) {
+    if (const int marriage = lastFound(element::kMarriageBase)) {
         return marriage;
     }
     // 13. The trump sevens (element 1 stands for them once no marriage can be started).
@@ -85,26 +85,26 @@ int PickDeclaration(const ComputerSide& side, const DeclarationOffer& offer) {
 }
 
 bool WantsExchange(const ComputerSide& side, bool sevenExchangeBonus) {
-    const CardCode trump_card = TrumpCard(side.deal);
-    const Rank turned = RankOf(trump_card).value_or(Rank::Seven);
-    const bool low_card = turned == Rank::Eight || turned == Rank::Nine;
+    const CardCode trumpCard = TrumpCard(side.deal);
+    const Rank turned = RankOf(trumpCard).value_or(Rank::Seven);
+    const bool lowCard = turned == Rank::Eight || turned == Rank::Nine;
     return CopiesHeld(side.hand(), TrumpSeven(side.deal)) > 0 && turned != Rank::Seven &&
-           (sevenExchangeBonus || !low_card);
+           (sevenExchangeBonus || !lowCard);
 }
 
 std::vector<CardCode> CombinationCards(int e, Suit trump) {
-    const auto suit_of = [](int base, int code) {
+    const auto suitOf = [](int base, int code) {
         return kSuitOrder[static_cast<std::size_t>(code - base - 1)];
     };
     if (e == element::kTrumpSevens) {
         return {MakeCard(Rank::Seven, trump), MakeCard(Rank::Seven, trump)};
     }
     if (e > element::kMarriageBase && e <= element::kMarriageBase + kSuitsInOrder) {
-        const Suit x = suit_of(element::kMarriageBase, e);
+        const Suit x = suitOf(element::kMarriageBase, e);
         return {MakeCard(Rank::Queen, x), MakeCard(Rank::King, x)};
     }
     if (e > element::kDoubleMarriageBase && e <= element::kDoubleMarriageBase + kSuitsInOrder) {
-        const Suit x = suit_of(element::kDoubleMarriageBase, e);
+        const Suit x = suitOf(element::kDoubleMarriageBase, e);
         const CardCode q = MakeCard(Rank::Queen, x);
         const CardCode k = MakeCard(Rank::King, x);
         return {q, k, q, k};
@@ -125,7 +125,7 @@ std::vector<CardCode> CombinationCards(int e, Suit trump) {
         return cards;
     }
     if (e > element::kQuintBase && e <= element::kQuintBase + kSuitsInOrder) {
-        const Suit x = suit_of(element::kQuintBase, e);
+        const Suit x = suitOf(element::kQuintBase, e);
         std::vector<CardCode> cards;
         for (Rank r : kHonours) {
             cards.push_back(MakeCard(r, x));

@@ -7,11 +7,11 @@ namespace falbrin::game {
 
 void OpponentShownCards::Sync(const DealState& s) {
     // A new deal: the pack differs (the trump card, pack card 64, may have been exchanged).
-    bool same_deal = true;
-    for (int k = 1; k < kTrumpCardNumber && same_deal; ++k) {
-        same_deal = pack_[k] == s.PackOrder[k];
+    bool sameDeal = true;
+    for (int k = 1; k < kTrumpCardNumber && sameDeal; ++k) {
+        sameDeal = pack_[k] == s.PackOrder[k];
     }
-    if (!same_deal) {
+    if (!sameDeal) {
         pack_ = s.PackOrder;
         cards_.clear();
         next_ = 1;

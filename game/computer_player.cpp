@@ -20,8 +20,8 @@ int EndgameMove(const GameContext& g, const ComputerSide& side) {
                       s.DealPoints[other], kEndgameRootDepth, s.TrumpSuit, hooks);
     if (s.ForecastMode) {
         Caption forecast{Caption::Kind::ForecastScore};
-        forecast.player1Points = side.player == kOpponent ? best.mover_total : best.other_total;
-        forecast.player2Points = side.player == kOpponent ? best.other_total : best.mover_total;
+        forecast.player1Points = side.player == kOpponent ? best.moverTotal : best.otherTotal;
+        forecast.player2Points = side.player == kOpponent ? best.otherTotal : best.moverTotal;
         g.view->ShowCaption(forecast);
     }
     return best.position;

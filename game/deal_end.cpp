@@ -56,7 +56,7 @@ void EndOfDeal(GameContext& g, GameRecords& records) {
     } else {
         // 7. A target is reached: the game is over.
         if (IsNetworked(kind)) {
-            s.GameIsOver = true;
+            s.gameIsOver = true;
             g.view->Pause(kGameOverPauseMs);
         }
         SetButton(g, TableButton::Main, Word("To sum up of game"), kind != GameKind::OnlineSeat2);
@@ -80,7 +80,7 @@ void EndOfDeal(GameContext& g, GameRecords& records) {
 void FinishGame(GameContext& g) {
     DealState& s = g.deal;
     // 1. The boards show the result in red.
-    s.FinalResultHighlight = true;
+    s.finalResultHighlight = true;
     // 2. Each side's result is its score minus the other's.
     const int t1 = s.GameScore[1];
     const int t2 = s.GameScore[2];
@@ -104,7 +104,7 @@ void FinishGame(GameContext& g) {
         PlaySoundIfOn(g, sound::kGameLost, false);
     }
     // 5. Only leaving is left.
-    s.GameIsOver = true;
+    s.gameIsOver = true;
     EnableButton(g, TableButton::Main, false);
     SetButton(g, TableButton::Second, Word("Exit to menu"), true);
     // 6. On the online table the clocks stop; seat 1 reports the result to the game server.

@@ -164,8 +164,8 @@ void DealFlow::DoStartDeal(bool continuing) {
         s.ScoreAtStart = player.seriesScore;
     }
     // 7. The deal is counted, except the first one a network client receives.
-    if (s.KeepDealNumber) {
-        s.KeepDealNumber = false;
+    if (s.keepDealNumber) {
+        s.keepDealNumber = false;
     } else {
         ++s.DealNumber;
     }
@@ -366,7 +366,7 @@ bool DealFlow::DoSecondButton() {
     if (!Press(g_.secondButton)) {
         return false;
     }
-    if (s.GameIsOver) {
+    if (s.gameIsOver) {
         LeaveGame(g_, records_);
     } else if (s.TurnState == TurnState::OwnMove) {
         SendToPeer(g_, "h700");
@@ -377,11 +377,11 @@ bool DealFlow::DoSecondButton() {
 
 ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
     DealState& s = g_.deal;
-    const bool has_card =
+    const bool hasCard =
         position >= 1 && position <= kHandSlots && IsCard(s.HandCards[kHuman][position]);
     // 1. The right button speaks the card.
     if (button == MouseButton::Right) {
-        if (s.DealActive && has_card) {
+        if (s.DealActive && hasCard) {
             g_.view->SpeakCard(s.HandCards[kHuman][position]);
             return ClickResult::Spoken;
         }
@@ -393,7 +393,7 @@ ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
     // 2. The human plays a card.
     if (s.TurnState == TurnState::OwnMove) {
         ShowNames(g_);
-        if (!has_card) {
+        if (!hasCard) {
             return ClickResult::Ignored;
         }
         if (AnswerCheck(s, position) != kAnswerAllowed) {
@@ -416,7 +416,7 @@ ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
     // 3. The human lays a card of a combination.
     if (s.TurnState == TurnState::Declaring) {
         ShowNames(g_);
-        if (!has_card) {
+        if (!hasCard) {
             return ClickResult::Ignored;
         }
         if (!FindDeclarationsFor(s, kHuman).positions.test(static_cast<std::size_t>(position))) {

@@ -44,36 +44,36 @@ void DealCards(DealState& s) {
 void ClearDealRecord(DealState& s) {
     s.TrickCards.clear();
     s.PlayedPile.clear();
-    s.FinalResultHighlight = false;
+    s.finalResultHighlight = false;
     s.TrickSlotNext = 1;
-    s.GameIsOver = false;
+    s.gameIsOver = false;
     s.StockNext = kFirstStockCard;
     s.TrickNumber = 1;
     s.DealWinner = kNoDealWinner;
     s.PlayStarted = 1;
-    s.StockEmptySounded = false;
+    s.stockEmptySounded = false;
     for (int p = 1; p <= 2; ++p) {
         s.DeclaredSet[p].reset();
         s.DealPoints[p] = 0;
     }
     s.TableSlots.clear();
     s.RevealedCards.clear();
-    s.RevealedNext = 1;
+    s.revealedNext = 1;
 }
 
 int ChooseFirstLeader(const DealState& s, GameKind kind) {
     // 1. The first deal of a game, or no winner of a previous deal: by parity.
     if (s.DealNumber <= 1 || s.DealWinner == kNoDealWinner) {
-        const bool odd_deal = s.DealNumber % 2 != 0;
+        const bool oddDeal = s.DealNumber % 2 != 0;
         switch (kind) {
             case GameKind::AgainstComputer:
                 return (s.GameNumber + s.DealNumber - 1) % 2 != 0 ? kOpponent : kHuman;
             case GameKind::NetworkServer:
             case GameKind::OnlineSeat1:
-                return odd_deal ? kOpponent : kHuman;
+                return oddDeal ? kOpponent : kHuman;
             case GameKind::NetworkClient:
             case GameKind::OnlineSeat2:
-                return odd_deal ? kHuman : kOpponent;
+                return oddDeal ? kHuman : kOpponent;
         }
     }
     // 2. Later deals: the loser of the previous deal leads; after a drawn deal player 1.

@@ -69,6 +69,9 @@ class Numbered {
 using DeclaredElements = std::bitset<kDeclaredElements>;
 using DeclarationCounterRow = Numbered<std::int32_t, kCounterCount>;
 
+// The fields keep the names the game gives the record; the flags it describes without a name
+// follow the program's naming style.
+// NOLINTBEGIN(readability-identifier-naming)
 struct DealState {
     std::int32_t GameNumber = 0;
     Numbered<std::int32_t, 2> GameScore;
@@ -78,7 +81,7 @@ struct DealState {
     Numbered<Hand, 4> HandCards;  // players 3 and 4 are never dealt in this game
     Pile<kCardsInPack> PlayedPile;
     bool DealActive = false;
-    bool GameIsOver = false;  // the game-over flag
+    bool gameIsOver = false;  // the game-over flag
     std::uint8_t StockNext = kFirstStockCard;
     Suit TrumpSuit = Suit::Spades;
     Numbered<std::uint8_t, 4> HandCount;
@@ -87,24 +90,25 @@ struct DealState {
     std::int32_t DealNumber = 0;
     std::uint8_t FirstLeader = kOpponent;
     std::uint8_t PlayStarted = 1;
-    bool FinalResultHighlight = false;
+    bool finalResultHighlight = false;
     Numbered<std::int32_t, 2> DealPoints;
     Pile<2> TrickCards;  // 1 the led card, 2 the answer
     Suit LedSuit = Suit::Hearts;
     std::uint8_t TrickLeader = kOpponent;
     std::uint8_t TrickSlotNext = 1;
-    bool KeepDealNumber = false;  // set by the network client for the first deal it receives
+    bool keepDealNumber = false;  // set by the network client for the first deal it receives
     std::uint8_t DealWinner = 0;  // 0 none, 1 or 2 the winner, 3 drawn
     std::int32_t ScoreDifference = 0;
     std::int32_t SeriesScoreAfter = 0;
-    bool StockEmptySounded = false;
+    bool stockEmptySounded = false;
     bool ForecastMode = false;
     Numbered<DeclaredElements, 2> DeclaredSet;
     Pile<kTableSlotCount> TableSlots;
     Pile<kRevealedSlots> RevealedCards;
-    std::uint16_t RevealedNext = 1;
+    std::uint16_t revealedNext = 1;
     Numbered<DeclarationCounterRow, 2> DeclarationCounters;
 };
+// NOLINTEND(readability-identifier-naming)
 
 /// Deal winner values.
 inline constexpr std::uint8_t kNoDealWinner = 0;
@@ -130,11 +134,11 @@ void AppendShown(Pile<kRevealedSlots>& cards, std::uint16_t& next, CardCode card
 void RemoveShown(Pile<kRevealedSlots>& cards, std::uint16_t& next, CardCode card);
 /// Appends a card to the revealed cards; a full list keeps what it has.
 inline void AppendRevealed(DealState& s, CardCode card) {
-    AppendShown(s.RevealedCards, s.RevealedNext, card);
+    AppendShown(s.RevealedCards, s.revealedNext, card);
 }
 /// Removes the first occurrence of a card from the revealed cards and closes the gap.
 inline void RemoveRevealed(DealState& s, CardCode card) {
-    RemoveShown(s.RevealedCards, s.RevealedNext, card);
+    RemoveShown(s.RevealedCards, s.revealedNext, card);
 }
 
 }  // namespace falbrin::game

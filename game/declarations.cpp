@@ -108,9 +108,9 @@ class Finder {
     bool Pair(CardCode first, CardCode second, int single, int twice) {
         const int f = Held(first);
         const int s = Held(second);
-        const bool either_declared = Declared(single) || Declared(twice);
-        const bool pair_laid = Is(1, first) && Is(2, second);
-        const bool starts = f > 0 && s > 0 && Empty(1) && !either_declared;
+        const bool eitherDeclared = Declared(single) || Declared(twice);
+        const bool pairLaid = Is(1, first) && Is(2, second);
+        const bool starts = f > 0 && s > 0 && Empty(1) && !eitherDeclared;
         if (starts) {
             Declarable();
             Offer(first);
@@ -118,23 +118,23 @@ class Finder {
         }
         // The first card may also have been laid for another combination (a queen of four
         // queens): a pair already declared in this deal must not be opened that way.
-        if (s > 0 && Is(1, first) && Empty(2) && !either_declared) {
+        if (s > 0 && Is(1, first) && Empty(2) && !eitherDeclared) {
             Declarable();
             Offer(second);
         }
-        if (f == 1 && s == 1 && pair_laid && Empty(3)) {
+        if (f == 1 && s == 1 && pairLaid && Empty(3)) {
             Complete();
             Declarable();
             Offer(first);
         }
-        if ((f == 0 || s == 0) && pair_laid && Empty(3)) {
+        if ((f == 0 || s == 0) && pairLaid && Empty(3)) {
             Complete();
         }
-        if (s == 1 && pair_laid && Is(3, first) && Empty(4)) {
+        if (s == 1 && pairLaid && Is(3, first) && Empty(4)) {
             Declarable();
             Offer(second);
         }
-        if (pair_laid && Is(3, first) && Is(4, second)) {
+        if (pairLaid && Is(3, first) && Is(4, second)) {
             Complete();
         }
         return starts;
@@ -147,12 +147,12 @@ class Finder {
         }
         // Which suits of the rank lie on the first `laid` slots (all of them of rank r).
         int laid = 0;
-        std::array<bool, 4> on_table{};
+        std::array<bool, 4> onTable{};
         bool distinct = true;
         while (laid < 4 && !Empty(laid + 1) && RankOf(table_[laid + 1]) == r) {
             const int place = SuitPlace(*SuitOf(table_[laid + 1])) - 1;
-            distinct = distinct && !on_table[static_cast<std::size_t>(place)];
-            on_table[static_cast<std::size_t>(place)] = true;
+            distinct = distinct && !onTable[static_cast<std::size_t>(place)];
+            onTable[static_cast<std::size_t>(place)] = true;
             ++laid;
         }
         if (laid == 4) {
@@ -169,14 +169,13 @@ class Finder {
         }
         // The suits still missing must all be held.
         for (Suit s : kSuitOrder) {
-            if (!on_table[static_cast<std::size_t>(SuitPlace(s) - 1)] &&
-                Held(MakeCard(r, s)) == 0) {
+            if (!onTable[static_cast<std::size_t>(SuitPlace(s) - 1)] && Held(MakeCard(r, s)) == 0) {
                 return;
             }
         }
         Declarable();
         for (Suit s : kSuitOrder) {
-            if (!on_table[static_cast<std::size_t>(SuitPlace(s) - 1)]) {
+            if (!onTable[static_cast<std::size_t>(SuitPlace(s) - 1)]) {
                 Offer(MakeCard(r, s));
             }
         }
@@ -247,7 +246,7 @@ std::optional<Combination> MatchLayout(const Pile<kTableSlotCount>& t, Suit trum
         return std::nullopt;
     }
     const int i = SuitPlace(*suit);
-    const bool in_trumps = *suit == trump;
+    const bool inTrumps = *suit == trump;
     // 1. The seven of trumps first: the trump sevens.
     if (t[1] == MakeCard(Rank::Seven, trump)) {
         return Combination{element::kTrumpSevens, kTrumpSevensPoints, 1, Word("Trump sevens")};
@@ -255,15 +254,15 @@ std::optional<Combination> MatchLayout(const Pile<kTableSlotCount>& t, Suit trum
     // 2. Queen, king: a marriage of the queen's suit.
     if (rank(1) == Rank::Queen && rank(2) == Rank::King && t[3].empty()) {
         return Combination{element::kMarriageBase + i,
-                           in_trumps ? kTrumpMarriagePoints : kMarriagePoints, in_trumps ? 3 : 2,
+                           inTrumps ? kTrumpMarriagePoints : kMarriagePoints, inTrumps ? 3 : 2,
                            Word("Marriage")};
     }
     // 3. Queen, king, queen, king: a double marriage.
     if (rank(1) == Rank::Queen && rank(2) == Rank::King && rank(3) == Rank::Queen &&
         rank(4) == Rank::King && t[5].empty()) {
         return Combination{element::kDoubleMarriageBase + i,
-                           in_trumps ? kTrumpDoubleMarriagePoints : kDoubleMarriagePoints,
-                           in_trumps ? 5 : 4, Word("Double Marriage")};
+                           inTrumps ? kTrumpDoubleMarriagePoints : kDoubleMarriagePoints,
+                           inTrumps ? 5 : 4, Word("Double Marriage")};
     }
     // 4. and 5. The jack of diamonds and the queen of spades, once or twice.
     if (t[1] == kFalbrinJack && t[2] == kFalbrinQueen && t[3].empty()) {
@@ -282,8 +281,8 @@ std::optional<Combination> MatchLayout(const Pile<kTableSlotCount>& t, Suit trum
     // 7. Jack, queen, king, ten, ace: a quint major of the jack's suit.
     if (rank(1) == Rank::Jack && rank(2) == Rank::Queen && rank(3) == Rank::King &&
         rank(4) == Rank::Ten && rank(5) == Rank::Ace) {
-        return Combination{element::kQuintBase + i, in_trumps ? kTrumpQuintPoints : kQuintPoints,
-                           in_trumps ? 13 : 12, Word("Quint Major")};
+        return Combination{element::kQuintBase + i, inTrumps ? kTrumpQuintPoints : kQuintPoints,
+                           inTrumps ? 13 : 12, Word("Quint Major")};
     }
     return std::nullopt;
 }

@@ -22,11 +22,11 @@ void RevealLayout(Pile<kRevealedSlots>& cards, std::uint16_t& next,
                   const Pile<kTableSlotCount>& layout) {
     for (int i = 1; i <= kTableSlotCount; ++i) {
         const CardCode card = layout[i];
-        bool first_of_its_kind = IsCard(card);
-        for (int j = 1; j < i && first_of_its_kind; ++j) {
-            first_of_its_kind = layout[j] != card;
+        bool firstOfItsKind = IsCard(card);
+        for (int j = 1; j < i && firstOfItsKind; ++j) {
+            firstOfItsKind = layout[j] != card;
         }
-        if (!first_of_its_kind || AmongFirstShown(cards, next, card)) {
+        if (!firstOfItsKind || AmongFirstShown(cards, next, card)) {
             continue;
         }
         for (int j = i; j <= kTableSlotCount; ++j) {
@@ -38,7 +38,7 @@ void RevealLayout(Pile<kRevealedSlots>& cards, std::uint16_t& next,
 }
 
 void RevealLayout(DealState& s, const Pile<kTableSlotCount>& layout) {
-    RevealLayout(s.RevealedCards, s.RevealedNext, layout);
+    RevealLayout(s.RevealedCards, s.revealedNext, layout);
 }
 
 bool LayCardOnTable(GameContext& g, int player, int position) {

@@ -2,7 +2,7 @@
 
 namespace falbrin::game {
 
-std::string EndgameProgress::suffix() const {
+std::string EndgameProgress::Suffix() const {
     return ": " + std::to_string(position) + "/" + std::to_string(count);
 }
 

@@ -29,16 +29,16 @@ struct EndgamePosition {
     Hand mover;
     Hand other;
     CardCode led = kNoCard;  // empty when the mover leads
-    int mover_total = 0;
-    int other_total = 0;
+    int moverTotal = 0;
+    int otherTotal = 0;
 };
 
 /// The answer of a search: the hand position to play (1..8; 0 when the mover holds no card)
 /// and both deal totals at the end of best play.
 struct EndgameResult {
     int position = 0;
-    int mover_total = 0;
-    int other_total = 0;
+    int moverTotal = 0;
+    int otherTotal = 0;
     friend bool operator==(const EndgameResult&, const EndgameResult&) = default;
 };
 
@@ -50,7 +50,7 @@ struct EndgameProgress {
     char colour = kProgressColour;
 
     /// The text after the word: ": position/count".
-    std::string suffix() const;
+    std::string Suffix() const;
     friend bool operator==(const EndgameProgress&, const EndgameProgress&) = default;
 };
 

@@ -10,7 +10,7 @@ namespace falbrin::game {
 
 /// The reference search: the position to play and both totals at the end of best play.
 EndgameResult LiteralEndgameSearch(const Hand& mover, const Hand& other, CardCode led,
-                                   int mover_total, int other_total, int depth, Suit trump,
+                                   int moverTotal, int otherTotal, int depth, Suit trump,
                                    const EndgameHooks& hooks = {});
 
 }  // namespace falbrin::game

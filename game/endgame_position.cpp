@@ -95,7 +95,7 @@ std::variant<EndgameLine, std::string> ParseEndgameLine(std::string_view line) {
     if (fields[1] != "1" && fields[1] != "2") {
         return "mover \"" + fields[1] + "\": expected 1 or 2";
     }
-    out.mover_player = fields[1][0] - '0';
+    out.moverPlayer = fields[1][0] - '0';
     if (fields[2] != kNone) {
         const auto led = FromAscii(fields[2]);
         if (!led) {
@@ -115,14 +115,14 @@ std::variant<EndgameLine, std::string> ParseEndgameLine(std::string_view line) {
     }
     p.mover = std::get<Hand>(mover);
     p.other = std::get<Hand>(other);
-    const auto mover_total = ParseTotal(fields[5]);
-    const auto other_total = ParseTotal(fields[6]);
-    if (!mover_total || !other_total) {
+    const auto moverTotal = ParseTotal(fields[5]);
+    const auto otherTotal = ParseTotal(fields[6]);
+    if (!moverTotal || !otherTotal) {
         return "totals \"" + fields[5] + " " + fields[6] + "\": expected whole numbers 0.." +
                std::to_string(kMaxEndgameTotal);
     }
-    p.mover_total = *mover_total;
-    p.other_total = *other_total;
+    p.moverTotal = *moverTotal;
+    p.otherTotal = *otherTotal;
 
     // 3. No card more often than the double pack holds it.
     std::array<int, kDistinctCards> copies{};
@@ -169,10 +169,10 @@ std::string FormatEndgameLine(const EndgameLine& line) {
     std::string out;
     out += kSuitLetters[static_cast<int>(p.trump)];
     out += ' ';
-    out += std::to_string(line.mover_player) + " ";
+    out += std::to_string(line.moverPlayer) + " ";
     out += (p.led.empty() ? std::string(kNone) : ToAscii(p.led)) + " ";
     out += HandToAscii(p.mover) + " " + HandToAscii(p.other) + " ";
-    out += std::to_string(p.mover_total) + " " + std::to_string(p.other_total);
+    out += std::to_string(p.moverTotal) + " " + std::to_string(p.otherTotal);
     return out;
 }
 

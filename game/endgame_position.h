@@ -22,7 +22,7 @@ inline constexpr int kMaxEndgameCards = 8;
 /// A position with the player who moves (1 or 2).
 struct EndgameLine {
     EndgamePosition position;
-    int mover_player = 1;
+    int moverPlayer = 1;
 };
 
 /// Reads one line; the reason in plain words when it is malformed.

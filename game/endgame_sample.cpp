@@ -37,8 +37,8 @@ EndgamePosition DealEndgamePosition(RandomSource& random, int cards, bool answer
     for (int i = 1; i <= cards; ++i) {
         p.mover[i] = pack[next++];
     }
-    const int other_cards = answering ? cards - 1 : cards;
-    for (int i = 1; i <= other_cards; ++i) {
+    const int otherCards = answering ? cards - 1 : cards;
+    for (int i = 1; i <= otherCards; ++i) {
         p.other[i] = pack[next++];
     }
     if (answering) {
@@ -50,10 +50,10 @@ EndgamePosition DealEndgamePosition(RandomSource& random, int cards, bool answer
     // 2. The rest of the pack went in tricks of two: each trick to one side at random.
     for (std::size_t k = next; k + 1 < pack.size(); k += 2) {
         const int points = CardPoints(pack[k]) + CardPoints(pack[k + 1]);
-        (Uniform(random, 0, 1) ? p.mover_total : p.other_total) += points;
+        (Uniform(random, 0, 1) ? p.moverTotal : p.otherTotal) += points;
     }
     // 3. A few declarations on each side.
-    for (int* total : {&p.mover_total, &p.other_total}) {
+    for (int* total : {&p.moverTotal, &p.otherTotal}) {
         const int count = Uniform(random, 0, kMaxDeclarations);
         for (int d = 0; d < count; ++d) {
             *total += kDeclarationPoints[Uniform(random, 0, std::size(kDeclarationPoints) - 1)];

@@ -30,12 +30,12 @@ constexpr int kLaterAnswers = 32;
 
 // True when the answer wins the trick against the led card (indices of both).
 bool Wins(int led, int answer, Suit trump) {
-    const Suit led_suit = SuitOfIndex(led);
-    const Suit answer_suit = SuitOfIndex(answer);
-    if (led_suit == answer_suit) {
+    const Suit ledSuit = SuitOfIndex(led);
+    const Suit answerSuit = SuitOfIndex(answer);
+    if (ledSuit == answerSuit) {
         return answer > led;
     }
-    return led_suit != trump && answer_suit == trump;
+    return ledSuit != trump && answerSuit == trump;
 }
 
 // The legal answers of a hand to a led card: its suit, else trumps, else anything.
@@ -53,14 +53,14 @@ std::uint32_t LegalAnswers(CardSet hand, int led, Suit trump) {
 // mover are interchangeable when the other side holds (or has led) no card that ranks between
 // them or equals either, since both then win and lose against the same cards for the rest of
 // the deal and count no points.
-std::uint32_t DropInterchangeableLowCards(std::uint32_t moves, std::uint32_t other_cards) {
+std::uint32_t DropInterchangeableLowCards(std::uint32_t moves, std::uint32_t otherCards) {
     for (int s = 0; s < kSuits; ++s) {
         const int shift = kRanksPerSuit * s;
         const std::uint32_t mine = moves >> shift & kLowRanks;
         if ((mine & (mine - 1)) == 0) {  // fewer than two
             continue;
         }
-        const std::uint32_t theirs = other_cards >> shift & kLowRanks;
+        const std::uint32_t theirs = otherCards >> shift & kLowRanks;
         int kept = -1;
         for (int r = 0; r < kLowRankCount; ++r) {
             if (!(mine >> r & 1)) {
@@ -83,7 +83,7 @@ struct MoveList {
     int score[kMaxMoves];
     int size = 0;
 
-    void add(int c, int s) {
+    void Add(int c, int s) {
         int i = size++;
         while (i > 0 && score[i - 1] < s) {
             card[i] = card[i - 1];
@@ -100,20 +100,20 @@ struct MoveList {
 // plain suits before trumps.
 int LeadOrder(int card, CardSet answerer, Suit trump) {
     const Suit suit = SuitOfIndex(card);
-    const bool is_trump = suit == trump;
+    const bool isTrump = suit == trump;
     const std::uint32_t higher = answerer.suitCards(suit) & ~((2u << card) - 1);
     const bool trumped =
-        !is_trump && answerer.suitCards(suit) == 0 && answerer.suitCards(trump) != 0;
+        !isTrump && answerer.suitCards(suit) == 0 && answerer.suitCards(trump) != 0;
     const bool safe = higher == 0 && !trumped;
-    return (safe ? kSafeLead : 0) - kIndexPoints[card] - (is_trump ? kTrumpLead : 0);
+    return (safe ? kSafeLead : 0) - kIndexPoints[card] - (isTrump ? kTrumpLead : 0);
 }
 
 // Static order of answers: on a led card that counts points, the winning answers first; on one
 // that counts nothing, the losing answers first; each group from the cheapest card.
 int AnswerOrder(int led, int card, Suit trump) {
-    const bool take_first = kIndexPoints[led] > 0;
+    const bool takeFirst = kIndexPoints[led] > 0;
     const bool wins = Wins(led, card, trump);
-    return (wins == take_first ? kFirstAnswers : kLaterAnswers) - kIndexPoints[card];
+    return (wins == takeFirst ? kFirstAnswers : kLaterAnswers) - kIndexPoints[card];
 }
 
 // True when the fast search can take the position: sizes that fit the final phase (equal when
@@ -163,21 +163,21 @@ EndgameSearcher::EndgameSearcher() : table_(kTableBits) {}
 // and history), each valued by child in the narrowed window; a card that ends the window
 // earns history. Returns the mover's gain from here on (fail-soft).
 template <typename Order, typename Child>
-int EndgameSearcher::searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
-                                std::uint32_t cards, int cards_left,
+int EndgameSearcher::SearchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
+                                std::uint32_t cards, int cardsLeft,
                                 std::array<int, kDistinctCards>& history, Order order,
                                 Child child) {
-    const EndgameTable::Known known = table_.find(key, remaining);
+    const EndgameTable::Known known = table_.Find(key, remaining);
     if (const auto settled = Settle(known, alpha, beta)) {
         return *settled;
     }
-    const int window_low = alpha;
-    const int window_high = beta;
+    const int windowLow = alpha;
+    const int windowHigh = beta;
 
     MoveList moves;
     for (; cards != 0; cards &= cards - 1) {
         const int c = std::countr_zero(cards);
-        moves.add(c, c == known.best ? kRememberedFirst : order(c) * kStaticWeight + history[c]);
+        moves.Add(c, c == known.best ? kRememberedFirst : order(c) * kStaticWeight + history[c]);
     }
     int best = -1;
     int chosen = -1;
@@ -189,34 +189,34 @@ int EndgameSearcher::searchNode(const EndgameNodeKey& key, int remaining, int al
             alpha = std::max(alpha, gain);
         }
     }
-    if (best >= window_high) {
-        history[chosen] += cards_left * cards_left;
+    if (best >= windowHigh) {
+        history[chosen] += cardsLeft * cardsLeft;
     }
-    table_.record(key, remaining, best, window_low, window_high, chosen);
+    table_.Record(key, remaining, best, windowLow, windowHigh, chosen);
     return best;
 }
 
 // The leader's gain from here on, searched in the window alpha..beta.
-int EndgameSearcher::lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta) {
+int EndgameSearcher::Lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta) {
     ++nodes_;
     if (leader.size() == 1) {
         // The last trick: one card each.
         const int c = std::countr_zero(leader.distinct());
         return Wins(c, std::countr_zero(answerer.distinct()), trump_) ? 0 : remaining;
     }
-    return searchNode(
+    return SearchNode(
         MakeNodeKey(leader, answerer, kNoLedCard), remaining, alpha, beta,
         DropInterchangeableLowCards(leader.distinct(), answerer.distinct()), leader.size(),
-        lead_history_, [&](int c) { return LeadOrder(c, answerer, trump_); },
+        leadHistory_, [&](int c) { return LeadOrder(c, answerer, trump_); },
         [&](int c, int a, int b) {
             CardSet rest = leader;
             rest.remove(c);
-            return remaining - answer(answerer, rest, c, remaining, remaining - b, remaining - a);
+            return remaining - Answer(answerer, rest, c, remaining, remaining - b, remaining - a);
         });
 }
 
 // The answerer's gain from here on after playing one card, in the window alpha..beta.
-int EndgameSearcher::answerValue(CardSet answerer, CardSet leader, int led, int card, int remaining,
+int EndgameSearcher::AnswerValue(CardSet answerer, CardSet leader, int led, int card, int remaining,
                                  int alpha, int beta) {
     const int trick = kIndexPoints[led] + kIndexPoints[card];
     const bool wins = Wins(led, card, trump_);
@@ -226,86 +226,85 @@ int EndgameSearcher::answerValue(CardSet answerer, CardSet leader, int led, int 
     }
     const int rest = remaining - trick;
     if (wins) {
-        return trick + lead(answerer, leader, rest, alpha - trick, beta - trick);
+        return trick + Lead(answerer, leader, rest, alpha - trick, beta - trick);
     }
-    return rest - lead(leader, answerer, rest, rest - beta, rest - alpha);
+    return rest - Lead(leader, answerer, rest, rest - beta, rest - alpha);
 }
 
 // The answerer's gain from here on, searched in the window alpha..beta.
-int EndgameSearcher::answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha,
+int EndgameSearcher::Answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha,
                             int beta) {
     ++nodes_;
     const std::uint32_t legal = LegalAnswers(answerer, led, trump_);
     if (answerer.size() == 1) {
-        return answerValue(answerer, leader, led, std::countr_zero(legal), remaining, alpha, beta);
+        return AnswerValue(answerer, leader, led, std::countr_zero(legal), remaining, alpha, beta);
     }
-    return searchNode(
+    return SearchNode(
         MakeNodeKey(answerer, leader, led), remaining, alpha, beta,
         DropInterchangeableLowCards(legal, leader.distinct() | 1u << led), answerer.size(),
-        answer_history_[led], [&](int c) { return AnswerOrder(led, c, trump_); },
+        answerHistory_[led], [&](int c) { return AnswerOrder(led, c, trump_); },
         [&](int c, int a, int b) {
-            return answerValue(answerer, leader, led, c, remaining, a, b);
+            return AnswerValue(answerer, leader, led, c, remaining, a, b);
         });
 }
 
-EndgameResult EndgameSearcher::search(const Hand& mover, const Hand& other, CardCode led,
-                                      int mover_total, int other_total, int depth, Suit trump,
+EndgameResult EndgameSearcher::Search(const Hand& mover, const Hand& other, CardCode led,
+                                      int moverTotal, int otherTotal, int depth, Suit trump,
                                       const EndgameHooks& hooks) {
     if (!FitsFastSearch(mover, other, led)) {
         // Hands that cannot occur in the final phase: the reference search answers them.
-        return LiteralEndgameSearch(mover, other, led, mover_total, other_total, depth, trump,
-                                    hooks);
+        return LiteralEndgameSearch(mover, other, led, moverTotal, otherTotal, depth, trump, hooks);
     }
     trump_ = trump;
     nodes_ = 1;
-    table_.clear();
-    lead_history_ = {};
-    answer_history_ = {};
+    table_.Clear();
+    leadHistory_ = {};
+    answerHistory_ = {};
 
     // 1. The cards of both sides and the points still to be won.
     const CardSet m = CardSet::Of(mover);
     const CardSet o = CardSet::Of(other);
-    const int led_index = CardIndexOf(led);
+    const int ledIndex = CardIndexOf(led);
     const int n = m.size();
     const int remaining =
-        m.points() + o.points() + (led_index >= 0 ? kIndexPoints[led_index] : 0) + kLastTrickBonus;
-    const bool show_progress = depth == kEndgameRootDepth && n > kProgressAboveCards;
+        m.points() + o.points() + (ledIndex >= 0 ? kIndexPoints[ledIndex] : 0) + kLastTrickBonus;
+    const bool showProgress = depth == kEndgameRootDepth && n > kProgressAboveCards;
 
     // The mover's gain from playing card c, searched in the window alpha..beta.
-    const auto gain_of = [&](int c, int alpha, int beta) {
-        if (led_index >= 0) {
-            return answerValue(m, o, led_index, c, remaining, alpha, beta);
+    const auto gainOf = [&](int c, int alpha, int beta) {
+        if (ledIndex >= 0) {
+            return AnswerValue(m, o, ledIndex, c, remaining, alpha, beta);
         }
         CardSet rest = m;
         rest.remove(c);
-        return remaining - answer(o, rest, c, remaining, remaining - beta, remaining - alpha);
+        return remaining - Answer(o, rest, c, remaining, remaining - beta, remaining - alpha);
     };
 
     // 2. The positions in hand order, as the reference tries them. The first one tried gets its
     //    exact gain; every later one is first only tested for being strictly better, and
     //    searched exactly when it is.
-    EndgameResult result{0, mover_total, other_total};
+    EndgameResult result{0, moverTotal, otherTotal};
     int best = -1;
     for (int i = 1; i <= kHandSlots - 1; ++i) {
         const CardCode card = mover[i];
         if (card.empty() || (i > 1 && mover[i - 1] == card)) {
             continue;
         }
-        if (led_index >= 0 && !IsLegalAnswer(mover, led, card, trump)) {
+        if (ledIndex >= 0 && !IsLegalAnswer(mover, led, card, trump)) {
             continue;
         }
-        if (show_progress && hooks.progress) {
+        if (showProgress && hooks.progress) {
             hooks.progress(EndgameProgress{.position = i, .count = n});
         }
         const int c = CardIndexOf(card);
-        int gain = best < 0 ? -1 : gain_of(c, best, best + 1);
+        int gain = best < 0 ? -1 : gainOf(c, best, best + 1);
         if (gain > best || best < 0) {
-            gain = gain_of(c, best, remaining + 1);
+            gain = gainOf(c, best, remaining + 1);
         }
         // 3. Only a strictly larger gain replaces the one kept (the first of equals stays).
         if (gain > best) {
             best = gain;
-            result = EndgameResult{i, mover_total + gain, other_total + remaining - gain};
+            result = EndgameResult{i, moverTotal + gain, otherTotal + remaining - gain};
         }
         // The other side gains nothing: the reference stops here.
         if (best == remaining) {
@@ -318,10 +317,10 @@ EndgameResult EndgameSearcher::search(const Hand& mover, const Hand& other, Card
     return result;
 }
 
-EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int mover_total,
-                            int other_total, int depth, Suit trump, const EndgameHooks& hooks) {
+EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int moverTotal,
+                            int otherTotal, int depth, Suit trump, const EndgameHooks& hooks) {
     thread_local EndgameSearcher searcher;
-    return searcher.search(mover, other, led, mover_total, other_total, depth, trump, hooks);
+    return searcher.Search(mover, other, led, moverTotal, otherTotal, depth, trump, hooks);
 }
 
 }  // namespace falbrin::game

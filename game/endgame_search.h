@@ -22,8 +22,8 @@
 namespace falbrin::game {
 
 /// The computer's endgame search: the position to play and both totals at the end of best play.
-EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int mover_total,
-                            int other_total, int depth, Suit trump, const EndgameHooks& hooks = {});
+EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int moverTotal,
+                            int otherTotal, int depth, Suit trump, const EndgameHooks& hooks = {});
 
 /// The search with its own transposition table, for callers that search many positions.
 class EndgameSearcher {
@@ -33,23 +33,23 @@ class EndgameSearcher {
     EndgameSearcher& operator=(const EndgameSearcher&) = delete;
 
     /// Searches one position; the table starts empty for every search.
-    EndgameResult search(const Hand& mover, const Hand& other, CardCode led, int mover_total,
-                         int other_total, int depth, Suit trump, const EndgameHooks& hooks = {});
+    EndgameResult Search(const Hand& mover, const Hand& other, CardCode led, int moverTotal,
+                         int otherTotal, int depth, Suit trump, const EndgameHooks& hooks = {});
 
   private:
     template <typename Order, typename Child>
-    int searchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
-                   std::uint32_t cards, int cards_left, std::array<int, kDistinctCards>& history,
+    int SearchNode(const EndgameNodeKey& key, int remaining, int alpha, int beta,
+                   std::uint32_t cards, int cardsLeft, std::array<int, kDistinctCards>& history,
                    Order order, Child child);
-    int lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta);
-    int answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha, int beta);
-    int answerValue(CardSet answerer, CardSet leader, int led, int card, int remaining, int alpha,
+    int Lead(CardSet leader, CardSet answerer, int remaining, int alpha, int beta);
+    int Answer(CardSet answerer, CardSet leader, int led, int remaining, int alpha, int beta);
+    int AnswerValue(CardSet answerer, CardSet leader, int led, int card, int remaining, int alpha,
                     int beta);
 
     EndgameTable table_;
     // Cut-offs each card caused in this search, weighted by the cards left (move ordering).
-    std::array<int, kDistinctCards> lead_history_{};
-    std::array<std::array<int, kDistinctCards>, kDistinctCards> answer_history_{};
+    std::array<int, kDistinctCards> leadHistory_{};
+    std::array<std::array<int, kDistinctCards>, kDistinctCards> answerHistory_{};
     std::uint64_t nodes_ = 0;
     Suit trump_ = Suit::Spades;
 };

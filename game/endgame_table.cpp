@@ -50,21 +50,21 @@ std::uint64_t CloseUpKey(std::uint64_t key, int shift, std::uint32_t present) {
     return once | std::uint64_t{twice} << kKeyHalfBits;
 }
 
-std::uint32_t PresentLowRanks(std::uint32_t low_ranks, int suit) {
-    return low_ranks >> (kRanksPerSuit * suit) & kLowBits;
+std::uint32_t PresentLowRanks(std::uint32_t lowRanks, int suit) {
+    return lowRanks >> (kRanksPerSuit * suit) & kLowBits;
 }
 
 }  // namespace
 
 EndgameNodeKey MakeNodeKey(CardSet mover, CardSet other, int led) {
     EndgameNodeKey key;
-    const std::uint32_t led_bit = led >= 0 ? 1u << led : 0;
-    key.low_ranks = (mover.distinct() | other.distinct() | led_bit) & kLowBitsOfEverySuit;
+    const std::uint32_t ledBit = led >= 0 ? 1u << led : 0;
+    key.lowRanks = (mover.distinct() | other.distinct() | ledBit) & kLowBitsOfEverySuit;
     key.mover = mover.key();
     key.other = other.key();
     key.led = led;
     for (int s = 0; s < kSuits; ++s) {
-        const std::uint32_t present = PresentLowRanks(key.low_ranks, s);
+        const std::uint32_t present = PresentLowRanks(key.lowRanks, s);
         if (ClosedUp(present)) {
             continue;
         }
@@ -73,26 +73,26 @@ EndgameNodeKey MakeNodeKey(CardSet mover, CardSet other, int led) {
         key.other = CloseUpKey(key.other, shift, present);
     }
     if (led >= 0) {
-        key.led = key.close(led);
+        key.led = key.Close(led);
     }
     return key;
 }
 
-int EndgameNodeKey::close(int card) const {
+int EndgameNodeKey::Close(int card) const {
     const int rank = card % kRanksPerSuit;
     if (rank >= kLowRankCount) {
         return card;
     }
-    const std::uint32_t present = PresentLowRanks(low_ranks, card / kRanksPerSuit);
+    const std::uint32_t present = PresentLowRanks(lowRanks, card / kRanksPerSuit);
     return card - rank + CountBits(present & ((1u << rank) - 1));
 }
 
-int EndgameNodeKey::open(int closed) const {
+int EndgameNodeKey::Open(int closed) const {
     const int rank = closed % kRanksPerSuit;
     if (rank >= kLowRankCount) {
         return closed;
     }
-    std::uint32_t present = PresentLowRanks(low_ranks, closed / kRanksPerSuit);
+    std::uint32_t present = PresentLowRanks(lowRanks, closed / kRanksPerSuit);
     for (int k = 0; k < rank; ++k) {
         present &= present - 1;  // drop the lowest present rank
     }
@@ -101,37 +101,37 @@ int EndgameNodeKey::open(int closed) const {
 
 EndgameTable::EndgameTable(int bits) : entries_(std::size_t{1} << bits), bits_(bits) {}
 
-void EndgameTable::clear() {
+void EndgameTable::Clear() {
     if (++generation_ == 0) {
         std::fill(entries_.begin(), entries_.end(), Entry{});
         generation_ = 1;
     }
 }
 
-std::size_t EndgameTable::slot(const EndgameNodeKey& key) const {
+std::size_t EndgameTable::Slot(const EndgameNodeKey& key) const {
     std::uint64_t h = key.mover * 0x9E3779B97F4A7C15ull;
     h ^= (key.other + static_cast<std::uint64_t>(key.led + 2)) * 0xC2B2AE3D27D4EB4Full;
     h ^= h >> 29;
     return static_cast<std::size_t>(h >> (64 - bits_));
 }
 
-bool EndgameTable::holds(const Entry& entry, const EndgameNodeKey& key) const {
+bool EndgameTable::Holds(const Entry& entry, const EndgameNodeKey& key) const {
     return entry.generation == generation_ && entry.mover == key.mover &&
            entry.other == key.other && entry.led == key.led;
 }
 
-EndgameTable::Known EndgameTable::find(const EndgameNodeKey& key, int remaining) const {
-    const Entry& entry = entries_[slot(key)];
-    if (!holds(entry, key)) {
+EndgameTable::Known EndgameTable::Find(const EndgameNodeKey& key, int remaining) const {
+    const Entry& entry = entries_[Slot(key)];
+    if (!Holds(entry, key)) {
         return Known{0, remaining, -1};
     }
-    return Known{entry.lower, entry.upper, entry.best < 0 ? -1 : key.open(entry.best)};
+    return Known{entry.lower, entry.upper, entry.best < 0 ? -1 : key.Open(entry.best)};
 }
 
-void EndgameTable::record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta,
+void EndgameTable::Record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta,
                           int best) {
-    Entry& entry = entries_[slot(key)];
-    if (!holds(entry, key)) {
+    Entry& entry = entries_[Slot(key)];
+    if (!Holds(entry, key)) {
         entry = Entry{key.mover,   key.other,
                       generation_, static_cast<std::int8_t>(key.led),
                       0,           static_cast<std::uint8_t>(remaining),
@@ -147,7 +147,7 @@ void EndgameTable::record(const EndgameNodeKey& key, int remaining, int value, i
     }
     // A search that failed low found no good card; the earlier hint stays.
     if (best >= 0 && (value > alpha || entry.best < 0)) {
-        entry.best = static_cast<std::int8_t>(key.close(best));
+        entry.best = static_cast<std::int8_t>(key.Close(best));
     }
 }
 

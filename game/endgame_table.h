@@ -23,12 +23,12 @@ struct EndgameNodeKey {
     std::uint64_t mover = 0;
     std::uint64_t other = 0;
     int led = kNoLedCard;
-    std::uint32_t low_ranks = 0;  // low ranks still held or led, bits 0..2 of each suit's byte
+    std::uint32_t lowRanks = 0;  // low ranks still held or led, bits 0..2 of each suit's byte
 
     /// The closed-up index of a card of this node.
-    int close(int card) const;
+    int Close(int card) const;
     /// The card of this node that a closed-up index stands for.
-    int open(int closed) const;
+    int Open(int closed) const;
 };
 
 /// The key of a node: the mover's and the other side's cards and the led card (or kNoLedCard).
@@ -48,14 +48,14 @@ class EndgameTable {
     explicit EndgameTable(int bits);
 
     /// Forgets every entry (in constant time).
-    void clear();
+    void Clear();
 
     /// What is known of a node whose gain lies in 0..remaining.
-    Known find(const EndgameNodeKey& key, int remaining) const;
+    Known Find(const EndgameNodeKey& key, int remaining) const;
 
     /// Records a search of a node in the window alpha..beta that returned value, with the card
     /// that gave it.
-    void record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta, int best);
+    void Record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta, int best);
 
   private:
     struct Entry {
@@ -68,8 +68,8 @@ class EndgameTable {
         std::int8_t best = -1;  // closed-up index
     };
 
-    std::size_t slot(const EndgameNodeKey& key) const;
-    bool holds(const Entry& entry, const EndgameNodeKey& key) const;
+    std::size_t Slot(const EndgameNodeKey& key) const;
+    bool Holds(const Entry& entry, const EndgameNodeKey& key) const;
 
     std::vector<Entry> entries_;
     int bits_;

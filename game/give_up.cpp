@@ -63,7 +63,7 @@ bool CanGiveUp(const ComputerSide& side, Rank rank, Suit suit, int level) {
         return false;
     }
     const int copies = CopiesHeld(hand, card);
-    const bool both_held = copies == 2;
+    const bool bothHeld = copies == 2;
     // The ten has no partner, and nothing keeps it once its quint is declared.
     if (rank == Rank::Ten && side.Declared(element::kQuintBase + i)) {
         return true;
@@ -82,13 +82,13 @@ bool CanGiveUp(const ComputerSide& side, Rank rank, Suit suit, int level) {
     //    copies gone) and the rank is held in at least `level` suits, keep a single copy.
     const int four = FourElement(rank);
     if (four != 0 && !side.Declared(four) && SuitsHeldOfRank(hand, rank) >= level &&
-        !BothCopiesSeenOfRank(side.seen, rank) && !both_held) {
+        !BothCopiesSeenOfRank(side.seen, rank) && !bothHeld) {
         return false;
     }
     // 4. Quint guard: while the quint of the suit may still be made and at least `level` of its
     //    ranks are held, keep a single copy.
     if (!side.Declared(element::kQuintBase + i) && HonoursHeldOfSuit(hand, suit) >= level &&
-        !BothCopiesSeenInSuit(side.seen, suit) && !both_held) {
+        !BothCopiesSeenInSuit(side.seen, suit) && !bothHeld) {
         return false;
     }
     // 5. Nothing keeps it.

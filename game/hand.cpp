@@ -84,27 +84,27 @@ int HonoursHeldOfSuit(const Hand& hand, Suit suit) {
 }
 
 bool IsLegalAnswer(const Hand& hand, CardCode led, CardCode answer, Suit trump) {
-    const auto led_suit = SuitOf(led);
-    const auto answer_suit = SuitOf(answer);
-    if (!led_suit || answer_suit == led_suit) {
+    const auto ledSuit = SuitOf(led);
+    const auto answerSuit = SuitOf(answer);
+    if (!ledSuit || answerSuit == ledSuit) {
         return true;
     }
-    if (HoldsSuit(hand, *led_suit)) {
+    if (HoldsSuit(hand, *ledSuit)) {
         return false;
     }
-    return !(HoldsSuit(hand, trump) && answer_suit != trump);
+    return !(HoldsSuit(hand, trump) && answerSuit != trump);
 }
 
 bool AnswerWins(CardCode led, CardCode answer, Suit trump) {
-    const auto led_suit = SuitOf(led);
-    const auto answer_suit = SuitOf(answer);
-    if (led_suit == answer_suit) {
+    const auto ledSuit = SuitOf(led);
+    const auto answerSuit = SuitOf(answer);
+    if (ledSuit == answerSuit) {
         return RankValue(answer) > RankValue(led);
     }
-    if (led_suit == trump) {
+    if (ledSuit == trump) {
         return false;
     }
-    return answer_suit == trump;
+    return answerSuit == trump;
 }
 
 }  // namespace falbrin::game

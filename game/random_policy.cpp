@@ -35,9 +35,9 @@ PlayerAction RandomPolicy::NextAction(const GameContext& g, int player, int step
     const DealState& s = g.deal;
     if (step == 0) {
         // 1. About to lead in the stock phase: perhaps exchange, perhaps declare one combination.
-        const bool before_lead = s.TrickSlotNext == 1 && s.StockNext <= kLastDeclaringStock;
-        stage_ = before_lead ? Stage::MayDeclare : Stage::Card;
-        if (before_lead && MayExchangeSeven(s, player) && Coin()) {
+        const bool beforeLead = s.TrickSlotNext == 1 && s.StockNext <= kLastDeclaringStock;
+        stage_ = beforeLead ? Stage::MayDeclare : Stage::Card;
+        if (beforeLead && MayExchangeSeven(s, player) && Coin()) {
             return PlayerAction::Exchange();
         }
     }

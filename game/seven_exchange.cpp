@@ -11,15 +11,15 @@ constexpr int kExchangePauseMs = 500;
 }  // namespace
 
 bool MayExchangeSeven(const DealState& s, int player) {
-    const TurnState to_lead = player == kOpponent ? TurnState::OpponentToMove : TurnState::OwnMove;
-    return s.TurnState == to_lead && s.TrickSlotNext == 1 && s.TrickCards[1].empty() &&
+    const TurnState toLead = player == kOpponent ? TurnState::OpponentToMove : TurnState::OwnMove;
+    return s.TurnState == toLead && s.TrickSlotNext == 1 && s.TrickCards[1].empty() &&
            HoldsCard(s.HandCards[player], TrumpSeven(s)) && TrumpCard(s) != TrumpSeven(s) &&
            s.StockNext <= kLastDeclaringStock;
 }
 
 void ExchangeSeven(GameContext& g, int player) {
     DealState& s = g.deal;
-    const CardCode trump_card = TrumpCard(s);
+    const CardCode trumpCard = TrumpCard(s);
     const CardCode seven = TrumpSeven(s);
     Hand& hand = s.HandCards[player];
     // 1. Both buttons wait; the stock shows no trump card.
@@ -27,30 +27,30 @@ void ExchangeSeven(GameContext& g, int player) {
     EnableButton(g, TableButton::Second, false);
     g.view->DrawStock(kNoCard, s.TrumpSuit, s.StockNext);
     // 2. The trump card goes into slot 9; the human's hand is sorted at once.
-    hand[kHandSlots] = trump_card;
+    hand[kHandSlots] = trumpCard;
     s.HandCount[player] = static_cast<std::uint8_t>(s.HandCount[player] + 1);
     int position = kHandSlots;
     if (player == kHuman) {
         s.HandCount[player] = static_cast<std::uint8_t>(SortHand(hand, s.TrumpSuit));
-        position = PositionOf(hand, trump_card);
+        position = PositionOf(hand, trumpCard);
     }
     // 3. It flies from the stock to the hand; the human's trump card is known from now on.
     if (Switches(g).flyingCards) {
-        g.view->FlyCard(trump_card, Place::Stock(), Place::InHand(player, position));
+        g.view->FlyCard(trumpCard, Place::Stock(), Place::InHand(player, position));
     }
     PlaySoundIfOn(g, sound::kCardMoved, true);
     g.view->Pause(kExchangePauseMs);
     if (player == kHuman) {
-        AppendRevealed(s, trump_card);
+        AppendRevealed(s, trumpCard);
     }
     // 4. The seven (its last copy in the hand) leaves the hand for the stock.
-    const int seven_position = PositionOf(hand, seven);
-    if (seven_position != 0) {
-        hand[seven_position] = kNoCard;
+    const int sevenPosition = PositionOf(hand, seven);
+    if (sevenPosition != 0) {
+        hand[sevenPosition] = kNoCard;
     }
     RedrawHand(g, player);
     if (Switches(g).flyingCards) {
-        g.view->FlyCard(seven, Place::InHand(player, seven_position), Place::Stock());
+        g.view->FlyCard(seven, Place::InHand(player, sevenPosition), Place::Stock());
     }
     // 5. The seven lies face up under the stock.
     s.PackOrder[kTrumpCardNumber] = seven;

@@ -174,8 +174,8 @@ void CollectTrick(GameContext& g, GameRecords& records) {
         DrawFromStock(g);
     }
     // 4. The stock has just run out.
-    if (!StockPhase(s) && !s.StockEmptySounded) {
-        s.StockEmptySounded = true;
+    if (!StockPhase(s) && !s.stockEmptySounded) {
+        s.stockEmptySounded = true;
         PlaySoundIfOn(g, sound::kStockEmpty, true);
     }
     // 5. The trick is cleared; both boards are redrawn.

@@ -100,7 +100,7 @@ void TakeOverDeal(game::DealFlow& flow, const DealMessage& deal, DealArrival arr
     // 2. The local client counted its first deal when its table was laid out to wait for it.
     bool continuing = arrival == DealArrival::NextOfGame;
     if (arrival == DealArrival::FirstSinceJoining && !online) {
-        flow.table().deal.KeepDealNumber = true;
+        flow.table().deal.keepDealNumber = true;
         continuing = true;
     }
     // 3. Both hands are cleared and dealt; the client and seat 1 hold pack cards 1..8.

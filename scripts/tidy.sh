@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the naming style (.clang-tidy) over the pure layers and the command-line tool.
+# Checks the naming style (.clang-tidy) of every layer but the main window, and of the tools and
+# the service; prints each name that breaks it and exits 1 when there is one.
 # Usage: scripts/tidy.sh [build-dir]   (the build must be configured: compile_commands.json)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,8 +9,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
     echo "error: $build/compile_commands.json is missing; configure the build first" >&2
     exit 2
 fi
-# The pure layers' sources and the tools that use them; Qt code is checked by the compiler's
-# warnings, and its many Qt names (paintEvent, …) follow Qt's own style.
+# app/ is left out: its handlers and overrides mostly carry the game's and Qt's own names.
 files='^'"$PWD"'/(game|common|widgets|table|records|net|tools|service)/[a-z_0-9/]+\.cpp$'
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

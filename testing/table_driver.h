@@ -124,7 +124,7 @@ class TableDriver {
         const game::DealState& s = form_.Flow().deal();
         app::TableView& view = form_.View();
         // After the final result, the second button leaves the game.
-        if (s.GameIsOver && view.Button8()->isEnabled()) {
+        if (s.gameIsOver && view.Button8()->isEnabled()) {
             Press(view.Button8());
             return !form_.MenuShown();
         }

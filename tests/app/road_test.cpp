@@ -70,12 +70,12 @@ FinishedGame PlayToTheEnd(Window& w) {
     FinishedGame game;
     for (int step = 0; step < kStepLimit && w.driver.Step(); ++step) {
         const game::DealState& s = w.deal();
-        if (s.TurnState == game::TurnState::GameOver && !s.FinalResultHighlight) {
+        if (s.TurnState == game::TurnState::GameOver && !s.finalResultHighlight) {
             game.score = s.GameScore;
             game.counters = s.DeclarationCounters;
             game.seen = true;
         }
-        if (s.FinalResultHighlight) {
+        if (s.finalResultHighlight) {
             game.result = s.GameScore[2];
         }
     }

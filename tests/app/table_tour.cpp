@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             QTest::qWait(100);
             Shot(form, out.filePath(QStringLiteral("deal") + suffix));
         }
-        if (!resultShot && s.GameIsOver && s.FinalResultHighlight) {
+        if (!resultShot && s.gameIsOver && s.finalResultHighlight) {
             resultShot = true;
             QTest::qWait(100);
             Shot(form, out.filePath(QStringLiteral("result") + suffix));

@@ -202,7 +202,7 @@ TEST(MainWindow, AWholeGameBackToTheMenu) {
             EXPECT_TRUE(lines[1].startsWith("Me: "));
             EXPECT_EQ(lines[1].size(), 4 + 16 + 1);
         }
-        if (s.FinalResultHighlight && !resultShown) {
+        if (s.finalResultHighlight && !resultShown) {
             resultShown = true;
             EXPECT_EQ(s.GameScore[2], -s.GameScore[1]);
             EXPECT_FALSE(w.form.View().Button7()->isEnabled());

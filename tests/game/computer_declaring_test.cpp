@@ -20,13 +20,13 @@ struct BeforeLead {
 };
 
 BeforeLead DeclareBeforeLead(Table& t) {
-    const CardCode trump_card = TrumpCard(t.deal());
-    const DeclaredElements declared_before = t.deal().DeclaredSet[kOpponent];
+    const CardCode trumpCard = TrumpCard(t.deal());
+    const DeclaredElements declaredBefore = t.deal().DeclaredSet[kOpponent];
     ComputerPolicy computer;
     PrepareMove(t.g, computer, kOpponent);
     BeforeLead done;
-    done.exchanged = TrumpCard(t.deal()) != trump_card;
-    const DeclaredElements declared = t.deal().DeclaredSet[kOpponent] & ~declared_before;
+    done.exchanged = TrumpCard(t.deal()) != trumpCard;
+    const DeclaredElements declared = t.deal().DeclaredSet[kOpponent] & ~declaredBefore;
     for (std::size_t e = 0; e < declared.size(); ++e) {
         done.declared = declared.test(e) ? static_cast<int>(e) : done.declared;
     }
@@ -168,7 +168,7 @@ TEST(DeclareBeforeLead, LaysEachCardFromItsLastPositionScoresAndTakesTheLayoutBa
     EXPECT_EQ(AsciiOf(t.deal().HandCards[kOpponent], 8), "Qh Qh Kh Kh Qd Qd Kd Kd");
     EXPECT_EQ(AsciiOf(t.deal().TableSlots), "-- -- -- -- --");
     // The computer's own cards are not the human's revealed cards.
-    EXPECT_EQ(t.deal().RevealedNext, 1);
+    EXPECT_EQ(t.deal().revealedNext, 1);
 }
 
 TEST(DeclareBeforeLead, TheWaitingComputerDeclaresItsMarriageThroughTheDispatch) {

@@ -156,9 +156,9 @@ TEST(OpponentShownCards, KeepsPlayerOnesShownCardsAsTheHumansAreKept) {
     shown.Sync(s);
     // Player 1 exchanged its seven for the king of trumps and declared the Falbrin; it plays
     // the queen of spades.
-    const CardCode trump_card = C("Ks");
+    const CardCode trumpCard = C("Ks");
     s.DeclaredSet[kOpponent].set(element::kFalbrin);
-    shown.Record(s, trump_card, DeclaredElements{}, t.Pos(kOpponent, "Qs"));
+    shown.Record(s, trumpCard, DeclaredElements{}, t.Pos(kOpponent, "Qs"));
     EXPECT_EQ(AsciiOf(shown.cards(), 4), "Ks Jd Qs --");
     // The queen stays seen while its trick lasts, and leaves the list afterwards.
     shown.Sync(s);

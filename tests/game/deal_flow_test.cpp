@@ -74,7 +74,7 @@ struct Flow {
         DealState& s = deal();
         s.TrickNumber = kTricksInDeal;
         s.StockNext = kStockEmpty;
-        s.StockEmptySounded = true;
+        s.stockEmptySounded = true;
         s.HandCards[1] = CardsOf<kHandSlots>("7h");
         s.HandCards[2] = CardsOf<kHandSlots>("7d");
         s.HandCount[1] = s.HandCount[2] = 1;
@@ -279,8 +279,8 @@ TEST(DealFlow, GameEnding1040To980GivesPlus60AndMinus60) {
     const DealState& s = f.deal();
     EXPECT_EQ(s.GameScore[2], 60);
     EXPECT_EQ(s.GameScore[1], -60);
-    EXPECT_TRUE(s.FinalResultHighlight);
-    EXPECT_TRUE(s.GameIsOver);
+    EXPECT_TRUE(s.finalResultHighlight);
+    EXPECT_TRUE(s.gameIsOver);
     EXPECT_EQ(f.view.Calls("DrawScoreBoard 2"),
               std::vector<std::string>{
                   "DrawScoreBoard 2 mark 2 full top 60 middle cleared right cleared"});
@@ -334,7 +334,7 @@ TEST(DealFlow, NetworkClientWaitsForTheDealAndNeverCollects) {
     f.flow.StartDeal(false);
     EXPECT_EQ(f.view.Calls("ShowWaitingForServer").size(), 1u);
     EXPECT_FALSE(f.main().enabled);
-    f.deal().KeepDealNumber = true;
+    f.deal().keepDealNumber = true;
     f.flow.ReceiveDeal(TestPack(), true, true);
     EXPECT_EQ(f.deal().DealNumber, 1);
     EXPECT_EQ(AsciiOf(f.deal().HandCards[2], 8), "Jh 7c 8c 9c Jc 7d 8d 9d");

@@ -37,13 +37,13 @@ TEST(ShuffleAndDeal, SameSeedSamePackAndEveryPositionReachesEveryCard) {
     EXPECT_EQ(s1.PackOrder, s2.PackOrder);
     // Uniformity, coarsely: over many shuffles pack position 1 holds each rank group about
     // equally often (8 cards of 64 each).
-    std::map<int, int> by_rank;
+    std::map<int, int> byRank;
     constexpr int kShuffles = 16000;
     for (int i = 0; i < kShuffles; ++i) {
         ShuffleAndDeal(s1, a);
-        ++by_rank[RankValue(s1.PackOrder[1])];
+        ++byRank[RankValue(s1.PackOrder[1])];
     }
-    for (const auto& [rank, n] : by_rank) {
+    for (const auto& [rank, n] : byRank) {
         EXPECT_NEAR(n, kShuffles / 8, kShuffles / 8 / 5) << "rank " << rank;
     }
 }

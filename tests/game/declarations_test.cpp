@@ -163,7 +163,7 @@ TEST(Declaring, DoubleFalbrinScores500AndRevealsBothPairs) {
     Declare(t, "Jd Qs Jd Qs");
     EXPECT_EQ(t.deal().DealPoints[2], 500);
     EXPECT_EQ(Kinds(t.deal().DeclaredSet[2]), "11");
-    EXPECT_EQ(t.deal().RevealedNext, 5);
+    EXPECT_EQ(t.deal().revealedNext, 5);
     EXPECT_EQ(AsciiOf(t.deal().RevealedCards, 4), "Jd Jd Qs Qs");
     EXPECT_EQ(t.view.Calls("DrawNamePlate 2 o").front(), "DrawNamePlate 2 o Double Falbrin");
 }
@@ -183,7 +183,7 @@ TEST(Declaring, TrumpSevensAreNotRevealedAndSoundAndBoardFollow) {
     Table t("7c", "7h 7h 8c", Suit::Hearts);
     Declare(t, "7h 7h");
     EXPECT_EQ(t.deal().DealPoints[2], 20);
-    EXPECT_EQ(t.deal().RevealedNext, 1);
+    EXPECT_EQ(t.deal().revealedNext, 1);
     EXPECT_EQ(t.view.Calls("DrawScoreBoard 2").front(),
               "DrawScoreBoard 2 mark 3 part top 0 middle 20 right 20");
     EXPECT_EQ(t.view.Calls("PlaySound WPlMore").size(), 1u);
@@ -233,9 +233,9 @@ TEST(ExchangeSeven, TheRightToIt) {
         Table t("7c", std::string(c.hand2), Suit::Hearts, c.stockNext, c.turn);
         EXPECT_EQ(MayExchangeSeven(t.deal(), 2), c.may) << c.hand2 << " " << c.stockNext;
     }
-    Table seven_up("7c", "7h 8c", Suit::Hearts);
-    seven_up.deal().PackOrder[kTrumpCardNumber] = C("7h");
-    EXPECT_FALSE(MayExchangeSeven(seven_up.deal(), 2));
+    Table sevenUp("7c", "7h 8c", Suit::Hearts);
+    sevenUp.deal().PackOrder[kTrumpCardNumber] = C("7h");
+    EXPECT_FALSE(MayExchangeSeven(sevenUp.deal(), 2));
 }
 
 TEST(ExchangeSeven, Player1KeepsTheTrumpCardInItsHand) {
@@ -244,7 +244,7 @@ TEST(ExchangeSeven, Player1KeepsTheTrumpCardInItsHand) {
     ExchangeSeven(t.g, 1);
     EXPECT_EQ(AsciiOf(t.deal().HandCards[1], 3), "9c Ah --");
     EXPECT_EQ(t.deal().HandCount[1], 2);
-    EXPECT_EQ(t.deal().RevealedNext, 1);
+    EXPECT_EQ(t.deal().revealedNext, 1);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ TEST(EndgameLine, ReadsAndSortsHandsForTheTrump) {
     const auto good = ParseEndgameLine("  h 2  Th\tQh7h8dAc Ks7s9c   120 85 ");
     ASSERT_TRUE(std::holds_alternative<EndgameLine>(good)) << std::get<std::string>(good);
     const EndgameLine& line = std::get<EndgameLine>(good);
-    EXPECT_EQ(line.mover_player, 2);
+    EXPECT_EQ(line.moverPlayer, 2);
     EXPECT_EQ(line.position.trump, Suit::Hearts);
     EXPECT_EQ(line.position.led, *FromAscii("Th"));
-    EXPECT_EQ(line.position.mover_total, 120);
-    EXPECT_EQ(line.position.other_total, 85);
+    EXPECT_EQ(line.position.moverTotal, 120);
+    EXPECT_EQ(line.position.otherTotal, 85);
     // Hearts trump: clubs, diamonds, spades, hearts.
     EXPECT_EQ(HandToAscii(line.position.mover), "Ac8d7hQh");
     EXPECT_EQ(HandToAscii(line.position.other), "9c7sKs");
@@ -77,14 +77,14 @@ TEST(EndgameLine, RandomPositionsAreLegalAndReadBackAsWritten) {
         EXPECT_EQ(line.position.led.empty(), !answering);
         // Both totals together: the points of the cards played before, and declarations in
         // steps of 20.
-        int in_play = line.position.led.empty() ? 0 : CardPoints(line.position.led);
+        int inPlay = line.position.led.empty() ? 0 : CardPoints(line.position.led);
         for (const Hand* hand : {&line.position.mover, &line.position.other}) {
             for (const CardCode& c : *hand) {
-                in_play += c.empty() ? 0 : CardPoints(c);
+                inPlay += c.empty() ? 0 : CardPoints(c);
             }
         }
         const int declared =
-            line.position.mover_total + line.position.other_total - (kPackPoints - in_play);
+            line.position.moverTotal + line.position.otherTotal - (kPackPoints - inPlay);
         EXPECT_GE(declared, 0);
         EXPECT_EQ(declared % 20, 0);
         const std::string text = FormatEndgameLine(line);

@@ -26,8 +26,7 @@ SearchRun Search(SearchFn search, const EndgamePosition& p, int depth = kEndgame
     SearchRun run;
     EndgameHooks hooks;
     hooks.progress = [&](const EndgameProgress& report) { run.progress.push_back(report); };
-    run.result =
-        search(p.mover, p.other, p.led, p.mover_total, p.other_total, depth, p.trump, hooks);
+    run.result = search(p.mover, p.other, p.led, p.moverTotal, p.otherTotal, depth, p.trump, hooks);
     return run;
 }
 
@@ -71,12 +70,12 @@ void ExpectSameAnswer(const EndgamePosition& p) {
     // The answer is one of the cards and splits exactly the points that were still in play.
     EXPECT_GE(fast.result.position, 1) << line;
     EXPECT_LE(fast.result.position, p.mover.filled()) << line;
-    EXPECT_EQ(fast.result.mover_total + fast.result.other_total,
-              p.mover_total + p.other_total + PointsInPlay(p))
+    EXPECT_EQ(fast.result.moverTotal + fast.result.otherTotal,
+              p.moverTotal + p.otherTotal + PointsInPlay(p))
         << line;
     // Best play never leaves a side with less than it already has.
-    EXPECT_GE(fast.result.mover_total, p.mover_total) << line;
-    EXPECT_GE(fast.result.other_total, p.other_total) << line;
+    EXPECT_GE(fast.result.moverTotal, p.moverTotal) << line;
+    EXPECT_GE(fast.result.otherTotal, p.otherTotal) << line;
 }
 
 TEST(EndgameSearch, AgreesWithTheReferenceOnRandomPositions) {
@@ -117,10 +116,10 @@ EndgamePosition AfterFirstCards(EndgamePosition p) {
     const int points = CardPoints(led) + CardPoints(reply);
     if (AnswerWins(led, reply, p.trump)) {
         std::swap(p.mover, p.other);
-        std::swap(p.mover_total, p.other_total);
-        p.mover_total += points;
+        std::swap(p.moverTotal, p.otherTotal);
+        p.moverTotal += points;
     } else {
-        p.mover_total += points;
+        p.moverTotal += points;
     }
     return p;
 }
@@ -148,7 +147,7 @@ TEST(EndgameSearch, AgreesWithTheReferenceOnHardPositions) {
         const EndgamePosition p = PositionOf(positions[k]);
         std::istringstream answer(answers[k]);
         EndgameResult expected;
-        answer >> expected.position >> expected.mover_total >> expected.other_total;
+        answer >> expected.position >> expected.moverTotal >> expected.otherTotal;
         EXPECT_EQ(Search(EndgameSearch, p).result, expected) << positions[k];
         if (p.led.empty()) {
             ExpectSameAnswer(AfterFirstCards(AfterFirstCards(p)));
@@ -170,7 +169,7 @@ TEST(EndgameSearch, NodeCountsOfTheSeededSetStayAsPinned) {
         std::uint64_t count = 0;
         EndgameHooks hooks;
         hooks.nodes = &count;
-        EndgameSearch(p.mover, p.other, p.led, p.mover_total, p.other_total, kEndgameRootDepth,
+        EndgameSearch(p.mover, p.other, p.led, p.moverTotal, p.otherTotal, kEndgameRootDepth,
                       p.trump, hooks);
         nodes.push_back(count);
     }
@@ -231,7 +230,7 @@ TEST(EndgameSearch, ProgressBeforeEachTriedPositionOnlyAtTheFirstDepthWithManyCa
             }
         }
     }
-    EXPECT_EQ((EndgameProgress{.position = 3, .count = 8}).suffix(), ": 3/8");
+    EXPECT_EQ((EndgameProgress{.position = 3, .count = 8}).Suffix(), ": 3/8");
 }
 
 // Once a position leaves the other side without a point, no later position is tried.
@@ -240,11 +239,11 @@ TEST(EndgameSearch, StopsWhenTheOtherSideGainsNothing) {
     // spades draws that spade and every trick is the mover's. The second king of spades and
     // the rest are not tried.
     const EndgamePosition p = PositionOf("s 1 -- KhAsAsTsTsKsKs 7s7c8c9c7d8d9d 30 40");
-    const int all_points = 4 + 2 * (11 + 10 + 4) + kLastTrickBonus;
+    const int allPoints = 4 + 2 * (11 + 10 + 4) + kLastTrickBonus;
     for (SearchFn search : {SearchFn{EndgameSearch}, SearchFn{LiteralEndgameSearch}}) {
         const SearchRun run = Search(search, p);
         EXPECT_EQ(Positions(run.progress), (std::vector<int>{1, 2}));
-        EXPECT_EQ(run.result, (EndgameResult{2, 30 + all_points, 40}));
+        EXPECT_EQ(run.result, (EndgameResult{2, 30 + allPoints, 40}));
     }
 }
 
@@ -265,14 +264,14 @@ TEST(EndgameSearch, AnswerDoesNotDependOnTheTotals) {
     SeededRandom random(99);
     for (int k = 0; k < 40; ++k) {
         EndgamePosition p = DealEndgamePosition(random, 1 + k % 5, k % 2 == 1);
-        p.mover_total = 0;
-        p.other_total = 0;
+        p.moverTotal = 0;
+        p.otherTotal = 0;
         const EndgameResult base = Search(EndgameSearch, p).result;
         for (const auto& [mover, other] : {std::pair{0, 20000}, std::pair{30000, 5}}) {
-            p.mover_total = mover;
-            p.other_total = other;
-            const EndgameResult expected{base.position, base.mover_total + mover,
-                                         base.other_total + other};
+            p.moverTotal = mover;
+            p.otherTotal = other;
+            const EndgameResult expected{base.position, base.moverTotal + mover,
+                                         base.otherTotal + other};
             EXPECT_EQ(Search(EndgameSearch, p).result, expected);
             EXPECT_EQ(Search(LiteralEndgameSearch, p).result, expected);
         }
@@ -303,18 +302,17 @@ TEST(EndgameSearch, OddHandsGetTheReferenceAnswer) {
         const Hand mover = HandOf(c.mover);
         const Hand other = HandOf(c.other);
         const CardCode led = c.led.empty() ? kNoCard : *FromAscii(c.led);
-        std::uint64_t fast_nodes = 0;
-        std::uint64_t literal_nodes = 0;
-        EndgameHooks fast_hooks;
-        fast_hooks.nodes = &fast_nodes;
-        EndgameHooks literal_hooks;
-        literal_hooks.nodes = &literal_nodes;
-        EXPECT_EQ(
-            EndgameSearch(mover, other, led, 3, 4, kEndgameRootDepth, Suit::Clubs, fast_hooks),
-            LiteralEndgameSearch(mover, other, led, 3, 4, kEndgameRootDepth, Suit::Clubs,
-                                 literal_hooks))
+        std::uint64_t fastNodes = 0;
+        std::uint64_t literalNodes = 0;
+        EndgameHooks fastHooks;
+        fastHooks.nodes = &fastNodes;
+        EndgameHooks literalHooks;
+        literalHooks.nodes = &literalNodes;
+        EXPECT_EQ(EndgameSearch(mover, other, led, 3, 4, kEndgameRootDepth, Suit::Clubs, fastHooks),
+                  LiteralEndgameSearch(mover, other, led, 3, 4, kEndgameRootDepth, Suit::Clubs,
+                                       literalHooks))
             << c.mover;
-        EXPECT_EQ(fast_nodes, literal_nodes) << c.mover;
+        EXPECT_EQ(fastNodes, literalNodes) << c.mover;
     }
     // A mover without cards plays nothing.
     EXPECT_EQ(EndgameSearch(Hand{}, Hand{}, kNoCard, 3, 4, kEndgameRootDepth, Suit::Clubs),

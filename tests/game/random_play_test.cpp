@@ -36,7 +36,7 @@ class RandomDeal {
         SetFirstLeader(s, Pick(2) + 1);
         RedrawHand(g_, 1);
         RedrawHand(g_, 2);
-        const int declared_before = s.DeclarationCounters[1][14] + s.DeclarationCounters[2][14];
+        const int declaredBefore = s.DeclarationCounters[1][14] + s.DeclarationCounters[2][14];
         int bonus = 0;
         int steps = 0;
         while (s.TrickNumber <= kTricksInDeal) {
@@ -80,7 +80,7 @@ class RandomDeal {
             }
         }
         const int declared =
-            s.DeclarationCounters[1][14] + s.DeclarationCounters[2][14] - declared_before;
+            s.DeclarationCounters[1][14] + s.DeclarationCounters[2][14] - declaredBefore;
         EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] - declared - bonus, kDealCardPoints);
         EXPECT_EQ(s.PlayedPile.filled(), kCardsInPack);
         EXPECT_EQ(s.HandCount[1] + s.HandCount[2], 0);

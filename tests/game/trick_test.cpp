@@ -160,7 +160,7 @@ TEST(RevealedCards, APlayedCardLeavesTheListClosingTheGap) {
     AppendRevealed(t.deal(), C("Kh"));
     PlayCard(t.g, 1, 1);
     PlayCard(t.g, 2, t.Pos(2, "Kh"));
-    EXPECT_EQ(t.deal().RevealedNext, 3);
+    EXPECT_EQ(t.deal().revealedNext, 3);
     EXPECT_EQ(AsciiOf(t.deal().RevealedCards, 3), "Qh Kh --");
 }
 

@@ -159,7 +159,7 @@ std::vector<int> Choices(Side& side) {
     if (side.g().mainButton.enabled) {
         choices.push_back(-1);
     }
-    if (side.g().secondButton.enabled && !s.GameIsOver) {
+    if (side.g().secondButton.enabled && !s.gameIsOver) {
         choices.push_back(-2);
     }
     for (int p = 1; p <= game::kHandSlots; ++p) {

@@ -116,7 +116,7 @@ std::map<QString, std::map<QString, Expected>> ExpectedPictures() {
             for (const int windowSize : {1, 5}) {
                 add(table::BackgroundLibrary(source), jpeg,
                     Name(table::BackgroundName(index, colour, windowSize)), "jpeg",
-                    windowSize == 1 ? kDesign : kLarge);
+                    windowSize == kSmallestWindowSize ? kDesign : kLarge);
             }
         }
     }

@@ -42,9 +42,9 @@ int AnswerEndgameLines(std::istream& in, std::ostream& out, const EndgameOptions
         std::uint64_t nodes = 0;
         const EndgameHooks hooks{.nodes = &nodes};
         const auto search = options.literal ? LiteralEndgameSearch : EndgameSearch;
-        const EndgameResult r = search(p.mover, p.other, p.led, p.mover_total, p.other_total,
+        const EndgameResult r = search(p.mover, p.other, p.led, p.moverTotal, p.otherTotal,
                                        kEndgameRootDepth, p.trump, hooks);
-        out << r.position << ' ' << r.mover_total << ' ' << r.other_total;
+        out << r.position << ' ' << r.moverTotal << ' ' << r.otherTotal;
         if (options.nodes) {
             out << ' ' << nodes;
         }

@@ -328,7 +328,7 @@ class Script {
             }
             out_ << "\n";
         }
-        out_ << "revealed:" << Codes(s.RevealedCards, s.RevealedNext - 1) << "\n";
+        out_ << "revealed:" << Codes(s.RevealedCards, s.revealedNext - 1) << "\n";
         out_ << "playstarted: " << int{s.PlayStarted} << "\n";
         out_ << "button1: " << g_.mainButton.caption.english << "|" << g_.mainButton.enabled
              << "\n";
