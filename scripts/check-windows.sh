@@ -70,6 +70,7 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 # One Wine server for the whole run, and Wine's own services started once here, away from the
 # tests' output pipes: a test program then starts in a fraction of a second, and ctest does not
 # wait for services that a test program would otherwise start and leave holding its output.
+mkdir -p "$WINEPREFIX"  # the server needs the prefix folder; wineboot fills it
 "$wineserver" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
 
