@@ -121,11 +121,11 @@ void PageControl::LayOutTabs() {
     rows_ = static_cast<int>(rows.size());
     for (int r = 0; r < rows_; ++r) {
         const auto& row = rows[static_cast<std::size_t>(r)];
-        int natural = 0;
+        int rowNatural = 0;
         for (std::size_t i : row) {
-            natural += tabs_[i].rect.width();
+            rowNatural += tabs_[i].rect.width();
         }
-        const int spare = rows_ > 1 ? std::max(0, available - natural) : 0;
+        const int spare = rows_ > 1 ? std::max(0, available - rowNatural) : 0;
         const int count = static_cast<int>(row.size());
         int x = 0;
         for (int k = 0; k < count; ++k) {

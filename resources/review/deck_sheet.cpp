@@ -171,11 +171,11 @@ Row StyleRow(const ResourceLibrary& library, int style) {
         }
     }
     std::vector<QImage> symbols;
-    for (const bool large : {false, true}) {
+    for (const bool largeSymbol : {false, true}) {
         for (const game::Suit suit : game::kSuitOrder) {
             const QImage s =
-                Picture(library, Q(table::SuitSymbolName(style, suit, large)), kTypeRawData);
-            symbols.push_back(large ? s : ShownSmallSymbol(s, style, suit));
+                Picture(library, Q(table::SuitSymbolName(style, suit, largeSymbol)), kTypeRawData);
+            symbols.push_back(largeSymbol ? s : ShownSmallSymbol(s, style, suit));
         }
     }
     small.insert(small.end(), large.begin(), large.end());
