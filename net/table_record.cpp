@@ -8,7 +8,6 @@ namespace {
 
 constexpr char kFill = '#';
 constexpr std::size_t kResultWidth = 5;
-constexpr unsigned char kOptionOn = 0xC8;  // "И" in Windows-1251
 
 std::optional<int> ReadPadded(std::string_view field) {
     while (!field.empty() && field.front() == ' ') {
@@ -46,23 +45,8 @@ int RecordSeat(std::string_view record) {
 }
 
 std::string DealRecord(const game::Pile<game::kCardsInPack>& pack) {
-    std::string record = "b";
-    record.reserve(kDealRecordLength);
-    for (int i = 1; i <= game::kCardsInPack; ++i) {
-        record += static_cast<char>(pack[i].rank);
-        record += static_cast<char>(pack[i].suit);
-    }
-    for (int i = 1; i <= game::kCardsInPack; ++i) {
-        record += static_cast<char>('0' + game::RankValue(pack[i]));
-    }
-    for (int i = 1; i <= game::kCardsInPack; ++i) {
-        const int points = game::CardPoints(pack[i]);
-        record += static_cast<char>('0' + points / 10);
-        record += static_cast<char>('0' + points % 10);
-    }
-    record += static_cast<char>(kOptionOn);
-    record += static_cast<char>(kOptionOn);
-    return record;
+    // The online table plays with both rule options on.
+    return BuildDealMessage(pack, true, true);
 }
 
 std::string ResultMessage(TableResult result) {

@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "game/pile.h"
+#include "net/protocol_deal.h"
 
 namespace falbrin::net {
 
 inline constexpr std::size_t kTableRecordLength = 20;
-inline constexpr std::size_t kDealRecordLength = 323;
+inline constexpr std::size_t kDealRecordLength = kDealMessageSize;
 
 /// The message made into a record: "#" appended up to 20 characters, then the 20th character
 /// replaced by the seat digit.
