@@ -12,7 +12,7 @@ class TablePeer : public game::NetworkPeer {
   public:
     explicit TablePeer(TableView& view) : view_(view) {}
 
-    void SendGameMessage(std::string_view) override {}
+    void SendGameMessage(const game::GameMessage&) override {}
     void SendDeal(const game::Pile<game::kCardsInPack>&, bool, bool) override {}
     void RestartMoveClock(int) override {}
     /// Clears both clocks on the table.
