@@ -132,7 +132,7 @@ class LanSide final : public net::LanDriverOwner {
             switch (connection.Read(bytes, connected ? kIdleTimeoutMs : -1)) {
                 case ReadStatus::Data:
                     if (options_.log) {
-                        PrintLine("< " + EscapedText(bytes));
+                        PrintLine("< " + EscapedText(bytes, true));
                     }
                     driver_.Receive(bytes);
                     break;
@@ -153,7 +153,7 @@ class LanSide final : public net::LanDriverOwner {
 
     void Write(std::string_view bytes) override {
         if (options_.log) {
-            PrintLine("> " + EscapedText(bytes));
+            PrintLine("> " + EscapedText(bytes, true));
         }
         // A failed write shows as the peer's end at the next read.
         connection_->Write(bytes);
