@@ -1,6 +1,5 @@
 #include "tools/cli/lan_command.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "tools/cli/escaped_text.h"
 #include "tools/cli/lan_player.h"
 #include "tools/cli/lan_socket.h"
+#include "tools/cli/number_argument.h"
 
 namespace falbrin::cli {
 
@@ -41,12 +41,6 @@ struct Options {
     bool bonus = false;
     bool log = false;
 };
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 std::optional<Options> Parse(Args args) {
     if (args.empty() || (args[0] != "host" && args[0] != "join")) {

@@ -94,6 +94,23 @@ addrinfo* Resolve(const std::string& address, std::uint16_t port, bool passive,
     return found;
 }
 
+// A socket for the first of the addresses on which `use` (connect, or bind and listen) works;
+// kInvalid when it works on none.
+template <typename Use>
+Native OpenFirst(const addrinfo* found, Use use) {
+    for (const addrinfo* a = found; a != nullptr; a = a->ai_next) {
+        const Native s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (s == kInvalid) {
+            continue;
+        }
+        if (use(s, *a)) {
+            return s;
+        }
+        CloseNative(s);
+    }
+    return kInvalid;
+}
+
 // Moves are a few bytes each and wait for nothing: they go out at once.
 void SendAtOnce(Native s) {
     int on = 1;
@@ -112,24 +129,12 @@ std::unique_ptr<TcpConnection> TcpConnection::Connect(const std::string& address
     if (found == nullptr) {
         return nullptr;
     }
-    Native s = kInvalid;
-    for (addrinfo* a = found; a != nullptr; a = a->ai_next) {
-        s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-        if (s == kInvalid) {
-            continue;
-        }
-        if (connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) == 0) {
-            break;
-        }
-        error = "cannot connect to " + address + ":" + std::to_string(port) + ": " + LastError();
-        CloseNative(s);
-        s = kInvalid;
-    }
+    const Native s = OpenFirst(found, [](Native candidate, const addrinfo& a) {
+        return connect(candidate, a.ai_addr, static_cast<int>(a.ai_addrlen)) == 0;
+    });
     freeaddrinfo(found);
     if (s == kInvalid) {
-        if (error.empty()) {
-            error = "cannot connect to " + address + ":" + std::to_string(port);
-        }
+        error = "cannot connect to " + address + ":" + std::to_string(port) + ": " + LastError();
         return nullptr;
     }
     SendAtOnce(s);
@@ -183,29 +188,18 @@ std::unique_ptr<TcpListener> TcpListener::Listen(const std::string& address, std
     if (found == nullptr) {
         return nullptr;
     }
-    Native s = kInvalid;
-    for (addrinfo* a = found; a != nullptr; a = a->ai_next) {
-        s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-        if (s == kInvalid) {
-            continue;
-        }
+    const Native s = OpenFirst(found, [](Native candidate, const addrinfo& a) {
 #ifndef _WIN32
         // A port left in TIME_WAIT by the last run can be taken again at once.
         int on = 1;
-        setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(candidate, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 #endif
-        if (bind(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) == 0 && listen(s, 1) == 0) {
-            break;
-        }
-        error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + LastError();
-        CloseNative(s);
-        s = kInvalid;
-    }
+        return bind(candidate, a.ai_addr, static_cast<int>(a.ai_addrlen)) == 0 &&
+               listen(candidate, 1) == 0;
+    });
     freeaddrinfo(found);
     if (s == kInvalid) {
-        if (error.empty()) {
-            error = "cannot listen on " + address + ":" + std::to_string(port);
-        }
+        error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + LastError();
         return nullptr;
     }
     return std::unique_ptr<TcpListener>(new TcpListener(ToHandle(s)));
