@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -447,6 +448,21 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
     EXPECT_NE(adv.find("SecAdv001I=http://127.0.0.1:" + std::to_string(service_->Port()) +
                        "/pictures/adv-falbrin.jpg"),
               std::string::npos);
+#ifdef FALBRIN_SERVICE_PICTURES
+    // Every picture the shipped document names comes with the service, as a JPEG.
+    const std::string base = "http://127.0.0.1:" + std::to_string(service_->Port());
+    std::istringstream lines(adv);
+    int pictures = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 11 && line[9] == 'I' && line[10] == '=' && line.rfind(base, 11) == 11) {
+            const std::string picture = a.Get(line.substr(11 + base.size()));
+            ASSERT_GT(picture.size(), 1000u) << line;
+            EXPECT_EQ(picture.substr(0, 3), "\xFF\xD8\xFF") << line;
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 4);
+#endif
 }
 
 }  // namespace
