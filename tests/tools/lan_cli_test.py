@@ -7,8 +7,8 @@
   conversation up to that message and closes, in both roles) leaves the other side with
   "error: connection lost" and status 1 while a game runs, status 0 after a finished game.
 - A refused handshake, or garbage before the handshake, keeps the host waiting for the next client.
-- Garbage and a megabyte without a known message after the handshake: the peer is dropped
-  (status 1), and the program does not grow.
+- Garbage and 32 MiB without a known message after the handshake: the peer is dropped
+  (status 1), and the program holds no more of it than its caps.
 
 Everything listens on 127.0.0.1 only; every process is started and ended here, each within a
 time limit.
@@ -17,10 +17,11 @@ usage: lan_cli_test.py FALBRIN-CLI [GAMES]
 """
 import os
 import re
-import resource
 import socket
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
 CLI = sys.argv[1]
@@ -43,19 +44,50 @@ def free_port():
 
 
 def start(*args):
-    return subprocess.Popen([CLI, "lan", *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            stdin=subprocess.DEVNULL)
+    # Output goes to files, so that a talkative run never waits on a full pipe.
+    out, err = tempfile.TemporaryFile(), tempfile.TemporaryFile()
+    process = subprocess.Popen([CLI, "lan", *args], stdout=out, stderr=err,
+                               stdin=subprocess.DEVNULL)
+    process.files = (out, err)
+    process.peak_kib = 0
+    threading.Thread(target=watch_memory, args=(process,), daemon=True).start()
+    return process
+
+
+def watch_memory(process):
+    """Keeps the highest resident memory the program itself reached (VmHWM, counted from its own
+    start, unlike the rusage of a child, which includes this script's memory before exec)."""
+    path = "/proc/%d/status" % process.pid
+    while process.returncode is None:
+        try:
+            with open(path) as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        process.peak_kib = max(process.peak_kib, int(line.split()[1]))
+        except OSError:
+            return
+        time.sleep(0.002)
 
 
 def finish(process):
     """Waits for the process within the limit; (status, stdout, stderr)."""
     deadline = time.monotonic() + PROCESS_SECONDS
-    while process.poll() is None and time.monotonic() < deadline:
+    while True:
+        pid, status = os.waitpid(process.pid, os.WNOHANG)
+        if pid != 0:
+            break
+        if time.monotonic() > deadline:
+            process.kill()
+            pid, status = os.waitpid(process.pid, 0)
+            break
         time.sleep(0.01)
-    if process.poll() is None:
-        process.kill()
-    out, err = process.communicate()
-    return process.returncode, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")
+    process.returncode = os.waitstatus_to_exitcode(status)
+    texts = []
+    for f in process.files:
+        f.seek(0)
+        texts.append(f.read().decode("utf-8", "replace"))
+        f.close()
+    return process.returncode, texts[0], texts[1]
 
 
 def start_host(port, *args):
@@ -235,20 +267,32 @@ def refused_handshakes_keep_the_host_waiting():
 
 
 def garbage_after_the_handshake():
-    for name, garbage in (("a megabyte without a known message", b"q" * (1 << 20)),
-                          ("binary garbage", bytes(range(256)) * 4096)):
+    # A host that plays a game is the measure of a peer's memory.
+    port = free_port()
+    host = start_host(port, "--seed", "3", "--games", "1")
+    finish(start("join", "--port", str(port)))
+    finish(host)
+    normal_kib = host.peak_kib
+    # The garbage is sent 64 KiB at a time: held whole here, it would count in the memory of a
+    # process started meanwhile.
+    for name, chunk, chunks in (("32 MiB without a known message", b"q" * (64 << 10), 512),
+                                ("binary garbage", bytes(range(256)) * 256, 64)):
         port = free_port()
         host = start_host(port, "--seed", "3", "--games", "1")
         with socket.create_connection((LOOPBACK, port), timeout=30) as sock:
             sock.sendall(b"zib3825connect1Evil")
             try:
-                sock.sendall(garbage)
+                for _ in range(chunks):
+                    sock.sendall(chunk)
             except OSError:
                 pass  # the host has dropped the connection
             time.sleep(0.2)
         status, _, err = finish(host)
         check(status == 1 and "error: dropped the peer" in err,
               "host, %s: the peer is dropped (%s %s)" % (name, status, err.strip()))
+        # Whatever the peer sent, the host held no more of it than its caps.
+        check(0 < host.peak_kib < normal_kib + 8 * 1024,
+              "host, %s: peak memory %d KiB, %d KiB in a game" % (name, host.peak_kib, normal_kib))
     # The same towards a joiner from a host that sends a megabyte after its reply.
     with socket.socket() as server:
         server.bind((LOOPBACK, 0))
@@ -266,9 +310,6 @@ def garbage_after_the_handshake():
     status, _, err = finish(joiner)
     check(status == 1 and "error: dropped the peer" in err,
           "joiner, a megabyte after the reply: the peer is dropped (%s %s)" % (status, err.strip()))
-    # Memory: the largest of the processes above stayed small.
-    peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    check(peak_kib < 64 * 1024, "peak memory of a peer fed a megabyte: %d KiB" % peak_kib)
 
 
 def main():
