@@ -122,8 +122,11 @@ class LanSide final : public net::LanDriverOwner {
             if (outcome_ != Outcome::Running) {
                 break;
             }
-            const bool connected = driver_.link() == net::LanLinkState::Connected;
-            switch (connection.Read(bytes, connected ? kIdleTimeoutMs : -1)) {
+            // Only a host waits for a handshake without end; a joiner waits for the answer to
+            // its own as long as for any message.
+            const bool waitsForever =
+                options_.host && driver_.link() != net::LanLinkState::Connected;
+            switch (connection.Read(bytes, waitsForever ? -1 : kIdleTimeoutMs)) {
                 case ReadStatus::Data:
                     if (options_.log) {
                         PrintLine("< " + EscapedText(bytes, true));
