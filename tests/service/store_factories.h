@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct StoreFactory {
     std::string name;
     std::function<std::unique_ptr<Store>()> open;  // empty result: not available here
 };
+
+/// Test names and failure messages show the store's name rather than the object's bytes.
+inline void PrintTo(const StoreFactory& factory, std::ostream* out) {
+    *out << factory.name;
+}
 
 std::vector<StoreFactory> StoreFactories();
 
