@@ -1,0 +1,182 @@
+#include "app/hand_keys.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "widgets/accessible_items.h"
+
+namespace falbrin::app {
+
+namespace {
+
+// The frame: a yellow band between two black lines, so that it stands out on light and dark
+// card faces and on every felt; its width grows with the card.
+constexpr QRgb kFrameColour = 0xFFFFD700;
+constexpr QRgb kFrameEdge = 0xFF000000;
+constexpr int kFrameWidthDivisor = 14;
+constexpr int kSmallestFrameWidth = 3;
+
+class Highlight : public QWidget {
+  public:
+    explicit Highlight(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int band = std::max(kSmallestFrameWidth, width() / kFrameWidthDivisor);
+        const QRect outer = rect();
+        const QRect inner = outer.adjusted(band, band, -band, -band);
+        const QRegion ring = QRegion(outer).subtracted(QRegion(inner));
+        painter.setClipRegion(ring);
+        painter.fillRect(outer, QColor::fromRgba(kFrameColour));
+        painter.setClipping(false);
+        painter.setPen(QColor::fromRgba(kFrameEdge));
+        painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        painter.drawRect(inner.adjusted(-1, -1, 0, 0));
+    }
+};
+
+std::optional<table::CursorMove> MoveOf(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return table::CursorMove::Left;
+        case Qt::Key_Right:
+            return table::CursorMove::Right;
+        case Qt::Key_Home:
+            return table::CursorMove::First;
+        case Qt::Key_End:
+            return table::CursorMove::Last;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsShiftF10(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+}
+
+}  // namespace
+
+HandKeys::HandKeys(QWidget* hand, std::initializer_list<QWidget*> others, QWidget* forecastButton,
+                   HandKeyHooks hooks)
+    : QObject(hand),
+      hand_(hand),
+      forecastButton_(forecastButton),
+      frame_(new Highlight(hand)),
+      hooks_(std::move(hooks)) {
+    hand_->setFocusPolicy(Qt::TabFocus);
+    hand_->installEventFilter(this);
+    for (QWidget* other : others) {
+        other->installEventFilter(this);
+    }
+}
+
+void HandKeys::HandDrawn(const game::Hand& hand) {
+    cursor_.Follow(hand);
+    Refresh();
+}
+
+bool HandKeys::HighlightShown() const {
+    return frame_->isVisible();
+}
+
+void HandKeys::Refresh() {
+    const bool shown = hand_->isVisible() && hand_->hasFocus() && cursor_.Position() > 0 &&
+                       hooks_.takesClicks && hooks_.takesClicks();
+    if (shown) {
+        frame_->setGeometry(hooks_.cardRect(cursor_.Position()).intersected(hand_->rect()));
+        frame_->raise();
+        frame_->show();
+        frame_->update();
+    } else {
+        frame_->hide();
+    }
+}
+
+bool HandKeys::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            return watched == hand_ ? HandKey(key) : OtherKey(watched, key);
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Resize:
+            if (watched == hand_) {
+                Refresh();
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool HandKeys::HandKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (IsShiftF10(key) || (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)) {
+        OpenMenu();
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    if (const auto move = MoveOf(key.key())) {
+        cursor_.Move(*move);
+        Refresh();
+        widgets::NotifyCurrentItem(hand_, cursor_.Position() - 1);
+        return true;
+    }
+    const int position = cursor_.Position();
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!key.isAutoRepeat() && position > 0) {
+                hooks_.click(position, game::MouseButton::Left);
+                Refresh();
+            }
+            return true;
+        case Qt::Key_S:
+            if (!key.isAutoRepeat() && position > 0) {
+                hooks_.click(position, game::MouseButton::Right);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HandKeys::OtherKey(QObject* watched, const QKeyEvent& key) {
+    if (!hand_->isVisible()) {
+        return false;
+    }
+    if (IsShiftF10(key) && watched != forecastButton_) {
+        OpenMenu();
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const auto move = MoveOf(key.key());
+    if (!move || modifiers != Qt::NoModifier) {
+        return false;
+    }
+    // The first arrow only brings the focus to the hand, where the cursor stands.
+    hand_->setFocus(Qt::OtherFocusReason);
+    Refresh();
+    widgets::NotifyCurrentItem(hand_, cursor_.Position() - 1);
+    return true;
+}
+
+void HandKeys::OpenMenu() {
+    const int position = cursor_.Position();
+    const QRect card = position > 0 ? hooks_.cardRect(position) : hand_->rect();
+    hooks_.popupMenu(hand_->mapToGlobal(card.center()));
+}
+
+}  // namespace falbrin::app

@@ -1,0 +1,401 @@
+// Keyboard play and assistive technology in the real main window (offscreen): a whole deal
+// against the computer played with key events alone, the highlight on the hand, the popup menu
+// from the keyboard, the names and roles that assistive technology finds on the table and in
+// secondary windows (English and Russian), and the lines read out as the deal goes on.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <functional>
+#include <map>
+
+#include "common/card_names.h"
+#include "common/qt_text.h"
+#include "common/word_table.h"
+#include "records/welcome_window.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
+
+namespace falbrin {
+namespace {
+
+using table::TableArea;
+
+constexpr int kStepLimit = 4000;
+constexpr int kTabLimit = 60;
+
+// Counts the mouse events that reach any object of the application.
+class MouseWatch : public QObject {
+  public:
+    MouseWatch() { QApplication::instance()->installEventFilter(this); }
+    ~MouseWatch() override { QApplication::instance()->removeEventFilter(this); }
+    int events = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                ++events;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+// The lines read out (alerts), as a screen reader would receive them.
+std::vector<QString>* gAnnouncements = nullptr;
+
+void CatchAnnouncements(QAccessibleEvent* event) {
+    if (gAnnouncements != nullptr && event->type() == QAccessible::Alert) {
+        if (QAccessibleInterface* source = event->accessibleInterface()) {
+            gAnnouncements->push_back(source->text(QAccessible::Description));
+        }
+    }
+}
+
+class Announcements {
+  public:
+    Announcements() {
+        gAnnouncements = &lines;
+        QAccessible::installUpdateHandler(CatchAnnouncements);
+        QAccessible::setActive(true);
+    }
+    ~Announcements() {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        gAnnouncements = nullptr;
+    }
+    bool Has(const QString& start) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& l) { return l.startsWith(start); });
+    }
+    std::vector<QString> lines;
+};
+
+// Sends a key to the widget that has the focus, as the keyboard would.
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Tabs the focus round its window until it reaches the control.
+bool TabTo(QWidget* control) {
+    for (int i = 0; i < kTabLimit && !control->hasFocus(); ++i) {
+        Key(Qt::Key_Tab);
+    }
+    return control->hasFocus();
+}
+
+struct Window {
+    Window(const test::FreshProgramFolder& folder, Settings settings)
+        : form([settings] { return settings; }, folder.Path()) {
+        form.SetNotice([](const QString&) {});
+        form.SetConfirmation([](const QString&) { return true; });
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        form.setFocus();
+        Key(Qt::Key_Space);  // the intro ends on a key
+    }
+    const game::DealState& deal() { return form.Flow().deal(); }
+    app::TableView& view() { return form.View(); }
+    QWidget* hand() { return view().Area(TableArea::Cards2); }
+
+    // "New Player" by Tab and Enter; the welcome window filled in by typing, OK by Enter.
+    void StartGameByKeys() {
+        test::WhenModal<records::TFormPassword>([](records::TFormPassword& w) {
+            if (!w.Edit1->isReadOnly()) {
+                ASSERT_TRUE(TabTo(w.Edit1));
+                QTest::keyClicks(w.Edit1, QStringLiteral("Keys"));
+            }
+            ASSERT_TRUE(TabTo(w.Edit2));
+            QTest::keyClicks(w.Edit2, QStringLiteral("pw"));
+            ASSERT_TRUE(TabTo(w.Edit3));
+            QTest::keyClicks(w.Edit3, QStringLiteral("pw"));
+            ASSERT_TRUE(TabTo(w.Button1));
+            Key(Qt::Key_Return);
+        });
+        QWidget* newPlayer = form.Menu().ClubButtons[table::kClubButtons - 1];
+        ASSERT_TRUE(TabTo(newPlayer));
+        Key(Qt::Key_Enter);
+    }
+
+    // Puts the cursor on a hand position with the arrow keys (the first arrow may only bring
+    // the focus to the hand).
+    void CursorTo(int position) {
+        if (!hand()->hasFocus()) {
+            Key(Qt::Key_Right);
+        }
+        ASSERT_TRUE(hand()->hasFocus());
+        Key(Qt::Key_Home);
+        for (int i = 1; i < position; ++i) {
+            Key(Qt::Key_Right);
+        }
+        ASSERT_EQ(view().Keys().Position(), position);
+    }
+
+    void PressByKeys(QWidget* button) {
+        ASSERT_TRUE(TabTo(button));
+        Key(Qt::Key_Return);
+    }
+
+    std::vector<int> Clickable() {
+        std::vector<int> positions;
+        for (int p = 1; p <= game::kHandSlots; ++p) {
+            if (form.Flow().CardIsClickable(p)) {
+                positions.push_back(p);
+            }
+        }
+        return positions;
+    }
+
+    TForm1 form;
+};
+
+Settings KeyboardSettings(int language = kEnglish) {
+    Settings s = test::QuietSettings();
+    s.flyingCards = false;
+    s.shortGame = true;
+    s.language = language;
+    return s;
+}
+
+TEST(Keyboard, AWholeDealAgainstTheComputerWithKeysAlone) {
+    SetLanguageIndex(kEnglish);
+    MouseWatch mouse;
+    Announcements heard;
+    test::FreshProgramFolder folder;
+    Window w(folder, KeyboardSettings());
+    ASSERT_TRUE(w.form.MenuShown());
+    w.StartGameByKeys();
+    ASSERT_TRUE(w.form.DealActive());
+    int played = 0;
+    int refused = 0;
+    bool highlightChecked = false;
+    for (int step = 0; step < kStepLimit; ++step) {
+        const game::DealState& s = w.deal();
+        if (s.TurnState == game::TurnState::NextDeal || s.TurnState == game::TurnState::GameOver) {
+            break;
+        }
+        app::TableView& view = w.view();
+        if (s.TurnState == game::TurnState::Declaring) {
+            const std::vector<int> offered = w.Clickable();
+            if (offered.empty() || view.Button7()->text() == qText("Declare")) {
+                w.PressByKeys(view.Button7());
+            } else {
+                w.CursorTo(offered.front());
+                Key(Qt::Key_Return);
+            }
+            continue;
+        }
+        if (s.PlayStarted == 2 && s.TurnState == game::TurnState::OwnMove) {
+            const std::vector<int> cards = w.Clickable();
+            ASSERT_FALSE(cards.empty());
+            // Once a card that may not go now: the refusal leaves the hand as it was.
+            const int hand = table::ShownCards(s.HandCards[game::kHuman]);
+            if (refused == 0 && static_cast<int>(cards.size()) < hand) {
+                int wrong = 1;
+                while (std::find(cards.begin(), cards.end(), wrong) != cards.end()) {
+                    ++wrong;
+                }
+                w.CursorTo(wrong);
+                Key(Qt::Key_Space);
+                ++refused;
+                EXPECT_EQ(table::ShownCards(w.deal().HandCards[game::kHuman]), hand);
+                EXPECT_EQ(w.deal().TurnState, game::TurnState::OwnMove);
+                continue;
+            }
+            w.CursorTo(cards.back());
+            if (!highlightChecked) {
+                // The frame stands on the card under the cursor.
+                EXPECT_TRUE(view.Keys().HighlightShown());
+                highlightChecked = true;
+            }
+            Key(played % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+            ++played;
+            continue;
+        }
+        if (view.Button7()->isEnabled()) {
+            w.PressByKeys(view.Button7());
+            continue;
+        }
+        // The hand cannot be clicked now: no highlight.
+        if (w.hand()->hasFocus() && !table::HandTakesClicks(s)) {
+            EXPECT_FALSE(view.Keys().HighlightShown());
+        }
+        QTest::qWait(2 * kTimer1Ms);
+    }
+    EXPECT_TRUE(w.deal().TurnState == game::TurnState::NextDeal ||
+                w.deal().TurnState == game::TurnState::GameOver);
+    EXPECT_GT(played, 0);
+    EXPECT_TRUE(highlightChecked);
+    EXPECT_EQ(mouse.events, 0);
+    // What a screen reader was told on the way.
+    const QString opponent = QString::fromStdString(w.form.Flow().table().names[game::kOpponent]);
+    EXPECT_TRUE(heard.Has(opponent + QStringLiteral(": "))) << "the opponent's cards";
+    EXPECT_TRUE(heard.Has(qText("Trick taken by")));
+    EXPECT_TRUE(heard.Has(qText("Deal over")));
+    w.form.QuitClick();
+}
+
+TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
+    SetLanguageIndex(kEnglish);
+    test::FreshProgramFolder folder;
+    Window w(folder, KeyboardSettings());
+    w.StartGameByKeys();
+    ASSERT_TRUE(w.form.DealActive());
+    // Up to the human's first move.
+    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()); ++step) {
+        if (w.view().Button7()->isEnabled()) {
+            w.PressByKeys(w.view().Button7());
+        } else {
+            QTest::qWait(2 * kTimer1Ms);
+        }
+    }
+    ASSERT_TRUE(table::HandTakesClicks(w.deal()));
+    w.CursorTo(2);
+    const game::Hand before = w.deal().HandCards[game::kHuman];
+    // S says the card as a right click does, and plays nothing.
+    Key(Qt::Key_S);
+    EXPECT_EQ(w.deal().HandCards[game::kHuman], before);
+    // The frame fits the card under the cursor.
+    EXPECT_TRUE(w.view().Keys().HighlightShown());
+    // Shift+F10 and the context-menu key open the popup menu.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
+                                         std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        Key(key, modifiers);
+        EXPECT_TRUE(w.form.PopupMenu1().isVisible()) << key;
+        w.form.PopupMenu1().close();
+        w.hand()->setFocus();
+    }
+    // F10 on the main button still switches the forecast on.
+    ASSERT_TRUE(TabTo(w.view().Button7()));
+    Key(Qt::Key_F10);
+    EXPECT_TRUE(w.form.windowTitle().contains(qText("Forecast")));
+    Key(Qt::Key_F10);
+    w.form.QuitClick();
+}
+
+// Every interface of a tree, depth first.
+void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
+    if (node == nullptr) {
+        return;
+    }
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        Walk(node->child(i), visit);
+    }
+}
+
+QAccessibleInterface* Of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+std::vector<QString> ChildNames(QObject* object) {
+    std::vector<QString> names;
+    QAccessibleInterface* group = Of(object);
+    for (int i = 0; i < group->childCount(); ++i) {
+        names.push_back(group->child(i)->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// Every visible control of a window has a name and a role.
+void ExpectEveryControlNamed(QWidget* window) {
+    Walk(Of(window), [](QAccessibleInterface* node) {
+        auto* control = qobject_cast<QWidget*>(node->object());
+        if (control == nullptr || !control->isVisible() || node->role() == QAccessible::Client ||
+            node->role() == QAccessible::Window || node->role() == QAccessible::Dialog) {
+            return;
+        }
+        const QString name = node->text(QAccessible::Name);
+        EXPECT_FALSE(name.trimmed().isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+        EXPECT_NE(node->role(), QAccessible::NoRole);
+    });
+}
+
+class AccessibleTree : public ::testing::TestWithParam<int> {};
+
+TEST_P(AccessibleTree, TheTableAndItsCardsHaveNamesAndRoles) {
+    const int language = GetParam();
+    SetLanguageIndex(language);
+    test::FreshProgramFolder folder;
+    Window w(folder, KeyboardSettings(language));
+    w.StartGameByKeys();
+    ASSERT_TRUE(w.form.DealActive());
+    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()); ++step) {
+        if (w.view().Button7()->isEnabled()) {
+            w.PressByKeys(w.view().Button7());
+        } else {
+            QTest::qWait(2 * kTimer1Ms);
+        }
+    }
+    ASSERT_TRUE(table::HandTakesClicks(w.deal()));
+    const game::DealState& s = w.deal();
+    app::TableView& view = w.view();
+    // The own hand: one child per card, named as the interface language names it.
+    QAccessibleInterface* hand = Of(w.hand());
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->role(), QAccessible::List);
+    EXPECT_EQ(hand->text(QAccessible::Name), qText("Your hand"));
+    const int n = table::ShownCards(s.HandCards[game::kHuman]);
+    ASSERT_EQ(hand->childCount(), n);
+    for (int p = 1; p <= n; ++p) {
+        QAccessibleInterface* card = hand->child(p - 1);
+        EXPECT_EQ(card->role(), QAccessible::ListItem);
+        EXPECT_EQ(card->text(QAccessible::Name).toStdString(),
+                  CardName(s.HandCards[game::kHuman][p], language));
+        EXPECT_EQ(hand->indexOfChild(card), p - 1);
+        EXPECT_FALSE(card->rect().isEmpty());
+    }
+    // The cursor's card is the focused child.
+    w.CursorTo(3);
+    EXPECT_EQ(hand->focusChild(), hand->child(2));
+    EXPECT_TRUE(hand->child(2)->state().focused);
+    // The trump card and the stock count.
+    QAccessibleInterface* stock = Of(view.Area(TableArea::Koloda));
+    EXPECT_EQ(stock->text(QAccessible::Name), qText("Stock"));
+    const std::vector<QString> stockItems = ChildNames(view.Area(TableArea::Koloda));
+    ASSERT_EQ(stockItems.size(), 2u);
+    EXPECT_EQ(stockItems[0], qText("Trump card") + QStringLiteral(": ") +
+                                 QString::fromStdString(CardName(game::TrumpCard(s), language)));
+    EXPECT_TRUE(stockItems[1].startsWith(qText("Cards in the stock") + QStringLiteral(": ")));
+    // The trick's card of the opponent when he led.
+    QAccessibleInterface* table = Of(view.Area(TableArea::Stol));
+    EXPECT_EQ(table->text(QAccessible::Name), qText("Cards on the table"));
+    const game::CardCode led = s.TrickCards[1];
+    if (s.TrickSlotNext == 2 && !led.empty()) {
+        const std::vector<QString> onTable = ChildNames(view.Area(TableArea::Stol));
+        ASSERT_EQ(onTable.size(), 1u);
+        EXPECT_EQ(onTable[0].toStdString(), CardName(led, language));
+    }
+    // Score boards, name plates, the two buttons: a name and a role each.
+    for (TableArea a : {TableArea::Tab1, TableArea::Tab2, TableArea::Say1, TableArea::Say2}) {
+        QAccessibleInterface* place = Of(view.Area(a));
+        EXPECT_EQ(place->role(), QAccessible::StaticText);
+        EXPECT_FALSE(place->text(QAccessible::Name).isEmpty()) << static_cast<int>(a);
+    }
+    EXPECT_TRUE(Of(view.Area(TableArea::Tab2))
+                    ->text(QAccessible::Name)
+                    .startsWith(qText("Score board") + QStringLiteral(": Keys")));
+    for (QWidget* button : {static_cast<QWidget*>(view.Button7()), view.Button8()}) {
+        EXPECT_EQ(Of(button)->role(), QAccessible::Button);
+        EXPECT_FALSE(Of(button)->text(QAccessible::Name).isEmpty());
+    }
+    ExpectEveryControlNamed(&w.form);
+    w.form.QuitClick();
+    SetLanguageIndex(kEnglish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleTree, ::testing::Values(kEnglish, kRussian));
+
+}  // namespace
+}  // namespace falbrin

@@ -1,0 +1,125 @@
+// The kit's keyboard and assistive-technology pieces: Enter presses the focused push button of
+// any window (once, also in a dialog that presses its default button itself), and a control made
+// a group of drawn items reports them as children with names, roles, places and the cursor.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "widgets/accessible_items.h"
+#include "widgets/enter_presses_buttons.h"
+#include "widgets/zib_cards_button.h"
+
+namespace falbrin::widgets {
+namespace {
+
+class KeyboardUi : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_widgets_keyboard_ui";
+        static char* argv[] = {name, nullptr};
+        if (QApplication::instance() == nullptr) {
+            new QApplication(argc, argv);
+        }
+        InstallEnterPressesButtons();
+        InstallEnterPressesButtons();  // a second call adds no second press
+    }
+};
+
+TEST_F(KeyboardUi, EnterPressesTheFocusedButtonOnceInWindowsAndDialogs) {
+    for (const bool dialog : {false, true}) {
+        std::unique_ptr<QWidget> window =
+            dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        auto* first = new TZibCardsButton(QStringLiteral("First"), window.get());
+        auto* second = new TZibCardsButton(QStringLiteral("Second"), window.get());
+        auto* edit = new QLineEdit(window.get());
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(edit);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QSignalSpy firstClicks(first, &QPushButton::clicked);
+        QSignalSpy secondClicks(second, &QPushButton::clicked);
+        second->setFocus();
+        QTest::keyClick(second, Qt::Key_Return);
+        QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(secondClicks.count(), 2) << dialog;
+        EXPECT_EQ(firstClicks.count(), 0) << dialog;
+        // Space still presses it; a modified Enter and a disabled button do nothing.
+        QTest::keyClick(second, Qt::Key_Space);
+        QTest::keyClick(second, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(secondClicks.count(), 3) << dialog;
+        second->setEnabled(false);
+        QTest::keyClick(second, Qt::Key_Return);
+        EXPECT_EQ(secondClicks.count(), 3) << dialog;
+        // A key sent to a button without the focus is not a press.
+        QTest::keyClick(first, Qt::Key_Return);
+        EXPECT_EQ(firstClicks.count(), 0) << dialog;
+    }
+}
+
+TEST_F(KeyboardUi, AGroupReportsItsDrawnItemsAndTheCursor) {
+    QWidget control;
+    control.resize(300, 100);
+    std::vector<AccessibleItem> items{{QStringLiteral("Seven of hearts"), QRect(0, 0, 80, 100)},
+                                      {QStringLiteral("Ace of spades"), QRect(60, 0, 80, 100)}};
+    int cursor = 1;
+    AccessibleItemSource source;
+    source.items = [&] { return items; };
+    source.current = [&] { return cursor; };
+    SetAccessibleItems(&control, QAccessible::List, source);
+    control.setAccessibleName(QStringLiteral("Hand"));
+    control.show();
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&control);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::List);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Hand"));
+    ASSERT_EQ(group->childCount(), 2);
+    QAccessibleInterface* ace = group->child(1);
+    EXPECT_EQ(ace->text(QAccessible::Name), QStringLiteral("Ace of spades"));
+    EXPECT_EQ(ace->role(), QAccessible::ListItem);
+    EXPECT_EQ(ace->parent(), group);
+    EXPECT_EQ(group->indexOfChild(ace), 1);
+    EXPECT_TRUE(ace->state().selected);
+    EXPECT_FALSE(group->child(0)->state().selected);
+    EXPECT_EQ(ace->rect(), QRect(control.mapToGlobal(QPoint(60, 0)), QSize(80, 100)));
+    // Where two items overlap, the one drawn last is hit.
+    const QPoint overlap = control.mapToGlobal(QPoint(70, 50));
+    EXPECT_EQ(group->childAt(overlap.x(), overlap.y()), ace);
+    // The items are read when asked: one fewer, and the second is gone.
+    items.pop_back();
+    cursor = 0;
+    EXPECT_EQ(group->childCount(), 1);
+    EXPECT_FALSE(ace->isValid());
+    EXPECT_EQ(group->child(1), nullptr);
+    EXPECT_TRUE(group->child(0)->state().selected);
+}
+
+TEST_F(KeyboardUi, AnAnnouncementIsTheDescriptionOfAnAlert) {
+    static std::vector<std::pair<QAccessible::Event, QString>> seen;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (QAccessibleInterface* source = event->accessibleInterface()) {
+            seen.emplace_back(event->type(), source->text(QAccessible::Description));
+        }
+    });
+    QAccessible::setActive(true);
+    QWidget announcer;
+    announcer.show();
+    Announce(&announcer, QStringLiteral("Trick taken by Vera"));
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().first, QAccessible::Alert);
+    EXPECT_EQ(seen.back().second, QStringLiteral("Trick taken by Vera"));
+}
+
+}  // namespace
+}  // namespace falbrin::widgets
