@@ -14,6 +14,7 @@
 #include "game/hand.h"
 #include "table/hand_cursor.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace falbrin::app {

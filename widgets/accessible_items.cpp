@@ -8,6 +8,11 @@ namespace falbrin::widgets {
 
 namespace {
 
+AnnouncementObserver& Observer() {
+    static AnnouncementObserver observer;
+    return observer;
+}
+
 QHash<QObject*, AccessibleItemSource>& Sources() {
     static QHash<QObject*, AccessibleItemSource> table;
     return table;
@@ -58,6 +63,7 @@ class ItemGroup : public QAccessibleWidget {
         const AccessibleItemSource* s = source();
         return s != nullptr && s->items ? s->items() : std::vector<AccessibleItem>{};
     }
+    QWidget* control() const { return widget(); }
     int current() const {
         const AccessibleItemSource* s = source();
         return s != nullptr && s->current ? s->current() : -1;
@@ -125,7 +131,7 @@ QRect ItemInterface::rect() const {
         return {};
     }
     const QRect r = all[static_cast<std::size_t>(index_)].rect;
-    return QRect(group_->widget()->mapToGlobal(r.topLeft()), r.size());
+    return QRect(group_->control()->mapToGlobal(r.topLeft()), r.size());
 }
 
 QAccessible::Role ItemInterface::role() const {
@@ -135,7 +141,7 @@ QAccessible::Role ItemInterface::role() const {
 
 QAccessible::State ItemInterface::state() const {
     QAccessible::State state;
-    const QWidget* control = group_->widget();
+    const QWidget* control = group_->control();
     state.invisible = !control->isVisible();
     if (group_->current() >= 0) {
         state.focusable = true;
@@ -190,11 +196,18 @@ void NotifyItemsChanged(QWidget* control) {
 
 void Announce(QWidget* announcer, const QString& text) {
     announcer->setAccessibleDescription(text);
+    if (Observer()) {
+        Observer()(announcer, text);
+    }
     if (!QAccessible::isActive()) {
         return;
     }
     QAccessibleEvent alert(announcer, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void SetAnnouncementObserver(AnnouncementObserver observer) {
+    Observer() = std::move(observer);
 }
 
 }  // namespace falbrin::widgets

@@ -40,7 +40,12 @@ void NotifyCurrentItem(QWidget* control, int index);
 void NotifyItemsChanged(QWidget* control);
 
 /// Reads a line out: the announcer's description becomes the text, and an alert is raised on
-/// it.
+/// it (while assistive technology listens) and handed to the observer.
 void Announce(QWidget* announcer, const QString& text);
+
+/// Receives every line read out, whether or not assistive technology listens (a log, a test);
+/// an empty function removes it.
+using AnnouncementObserver = std::function<void(QWidget* announcer, const QString& text)>;
+void SetAnnouncementObserver(AnnouncementObserver observer);
 
 }  // namespace falbrin::widgets

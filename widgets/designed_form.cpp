@@ -17,6 +17,7 @@
 #include "common/word_table.h"
 #include "widgets/band_title.h"
 #include "widgets/field_colours.h"
+#include "widgets/field_names.h"
 #include "widgets/png_resource.h"
 #include "widgets/settings_fonts.h"
 #include "widgets/zib_cards_button.h"
@@ -159,6 +160,7 @@ void TDesignedForm::DecorateWindow() {
         Timer48->start(row_.purple.iconTickMs);
     }
     ArrangeContent(look_);
+    NameFieldsFromLabels(this);
     update();
 }
 

@@ -17,6 +17,7 @@
 #include "records/welcome_window.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "widgets/accessible_items.h"
 
 namespace falbrin {
 namespace {
@@ -48,29 +49,14 @@ class MouseWatch : public QObject {
     }
 };
 
-// The lines read out (alerts), as a screen reader would receive them.
-std::vector<QString>* gAnnouncements = nullptr;
-
-void CatchAnnouncements(QAccessibleEvent* event) {
-    if (gAnnouncements != nullptr && event->type() == QAccessible::Alert) {
-        if (QAccessibleInterface* source = event->accessibleInterface()) {
-            gAnnouncements->push_back(source->text(QAccessible::Description));
-        }
-    }
-}
-
+// The lines read out, as a screen reader would receive them.
 class Announcements {
   public:
     Announcements() {
-        gAnnouncements = &lines;
-        QAccessible::installUpdateHandler(CatchAnnouncements);
-        QAccessible::setActive(true);
+        widgets::SetAnnouncementObserver(
+            [this](QWidget*, const QString& text) { lines.push_back(text); });
     }
-    ~Announcements() {
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-        gAnnouncements = nullptr;
-    }
+    ~Announcements() { widgets::SetAnnouncementObserver({}); }
     bool Has(const QString& start) const {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const QString& l) { return l.startsWith(start); });
@@ -78,10 +64,28 @@ class Announcements {
     std::vector<QString> lines;
 };
 
+// The main window of the test.
+QWidget* gMainWindow = nullptr;
+
+// The window that takes the keys: a modal window while one is open, else the main window. The
+// offscreen screen has no window manager to give the focus back when a modal window closes;
+// this does it.
+QWidget* KeyWindow() {
+    QWidget* window = QApplication::activeModalWidget() != nullptr
+                          ? QApplication::activeModalWidget()
+                          : gMainWindow;
+    if (window != nullptr && !window->isActiveWindow()) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+    return window;
+}
+
 // Sends a key to the widget that has the focus, as the keyboard would.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
+    QWidget* window = KeyWindow();
+    ASSERT_NE(window, nullptr);
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
@@ -98,12 +102,11 @@ struct Window {
         : form([settings] { return settings; }, folder.Path()) {
         form.SetNotice([](const QString&) {});
         form.SetConfirmation([](const QString&) { return true; });
+        gMainWindow = &form;
         form.show();
-        form.activateWindow();
-        QApplication::setActiveWindow(&form);
-        form.setFocus();
         Key(Qt::Key_Space);  // the intro ends on a key
     }
+    ~Window() { gMainWindow = nullptr; }
     const game::DealState& deal() { return form.Flow().deal(); }
     app::TableView& view() { return form.View(); }
     QWidget* hand() { return view().Area(TableArea::Cards2); }
@@ -179,7 +182,7 @@ TEST(Keyboard, AWholeDealAgainstTheComputerWithKeysAlone) {
     int played = 0;
     int refused = 0;
     bool highlightChecked = false;
-    for (int step = 0; step < kStepLimit; ++step) {
+    for (int step = 0; step < kStepLimit && !HasFatalFailure(); ++step) {
         const game::DealState& s = w.deal();
         if (s.TurnState == game::TurnState::NextDeal || s.TurnState == game::TurnState::GameOver) {
             break;
@@ -252,7 +255,8 @@ TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
     w.StartGameByKeys();
     ASSERT_TRUE(w.form.DealActive());
     // Up to the human's first move.
-    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()); ++step) {
+    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()) && !HasFatalFailure();
+         ++step) {
         if (w.view().Button7()->isEnabled()) {
             w.PressByKeys(w.view().Button7());
         } else {
@@ -331,7 +335,8 @@ TEST_P(AccessibleTree, TheTableAndItsCardsHaveNamesAndRoles) {
     Window w(folder, KeyboardSettings(language));
     w.StartGameByKeys();
     ASSERT_TRUE(w.form.DealActive());
-    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()); ++step) {
+    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()) && !HasFatalFailure();
+         ++step) {
         if (w.view().Button7()->isEnabled()) {
             w.PressByKeys(w.view().Button7());
         } else {
@@ -386,7 +391,7 @@ TEST_P(AccessibleTree, TheTableAndItsCardsHaveNamesAndRoles) {
     EXPECT_TRUE(Of(view.Area(TableArea::Tab2))
                     ->text(QAccessible::Name)
                     .startsWith(qText("Score board") + QStringLiteral(": Keys")));
-    for (QWidget* button : {static_cast<QWidget*>(view.Button7()), view.Button8()}) {
+    for (QWidget* button : std::initializer_list<QWidget*>{view.Button7(), view.Button8()}) {
         EXPECT_EQ(Of(button)->role(), QAccessible::Button);
         EXPECT_FALSE(Of(button)->text(QAccessible::Name).isEmpty());
     }
