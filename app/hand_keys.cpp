@@ -157,7 +157,9 @@ bool HandKeys::OtherKey(QObject* watched, const QKeyEvent& key) {
     if (!hand_->isVisible()) {
         return false;
     }
-    if (IsShiftF10(key) && watched != forecastButton_) {
+    // A key the focused button leaves comes on to the window: F10 on the main button keeps its
+    // meaning there too.
+    if (IsShiftF10(key) && watched != forecastButton_ && !forecastButton_->hasFocus()) {
         OpenMenu();
         return true;
     }

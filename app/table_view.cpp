@@ -387,6 +387,7 @@ void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view t
     }
     if (colour == game::kPlateNames && word.english.empty()) {
         names_[static_cast<std::size_t>(player)] = shown;
+        NameScoreBoard(player);
     } else if (colour == game::kPlateCombination && !word.english.empty()) {
         Announce(PlayerName(player) + QStringLiteral(": ") + shown);
     }

@@ -148,6 +148,8 @@ void TDesignedForm::DecorateWindow() {
         }
         Image0->setGeometry(0, 0, geometry_.clientWidth, geometry_.bandHeight);
         Image0->setPixmap(QPixmap::fromImage(band));
+        // The band shows the window's title as a picture; assistive technology reads it.
+        Image0->setAccessibleName(windowTitle());
     }
     content_->setGeometry(contentRect);
     content_->raise();

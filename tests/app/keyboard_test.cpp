@@ -14,6 +14,7 @@
 #include "common/card_names.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
+#include "records/speed_window.h"
 #include "records/welcome_window.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
@@ -71,9 +72,11 @@ QWidget* gMainWindow = nullptr;
 // offscreen screen has no window manager to give the focus back when a modal window closes;
 // this does it.
 QWidget* KeyWindow() {
-    QWidget* window = QApplication::activeModalWidget() != nullptr
-                          ? QApplication::activeModalWidget()
-                          : gMainWindow;
+    QWidget* window = QApplication::activePopupWidget();
+    if (window == nullptr) {
+        window = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()
+                                                              : gMainWindow;
+    }
     if (window != nullptr && !window->isActiveWindow()) {
         window->activateWindow();
         QApplication::setActiveWindow(window);
@@ -112,8 +115,11 @@ struct Window {
     QWidget* hand() { return view().Area(TableArea::Cards2); }
 
     // "New Player" by Tab and Enter; the welcome window filled in by typing, OK by Enter.
-    void StartGameByKeys() {
-        test::WhenModal<records::TFormPassword>([](records::TFormPassword& w) {
+    void StartGameByKeys(std::function<void(QWidget&)> inspect = {}) {
+        test::WhenModal<records::TFormPassword>([inspect](records::TFormPassword& w) {
+            if (inspect) {
+                inspect(w);
+            }
             if (!w.Edit1->isReadOnly()) {
                 ASSERT_TRUE(TabTo(w.Edit1));
                 QTest::keyClicks(w.Edit1, QStringLiteral("Keys"));
@@ -254,6 +260,15 @@ TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
     Window w(folder, KeyboardSettings());
     w.StartGameByKeys();
     ASSERT_TRUE(w.form.DealActive());
+    // F10 on the focused main button still switches the forecast on and off; Shift+F10 there
+    // is F10 too.
+    ASSERT_TRUE(TabTo(w.view().Button7()));
+    Key(Qt::Key_F10);
+    EXPECT_TRUE(w.form.windowTitle().contains(qText("Forecast")));
+    EXPECT_FALSE(w.form.PopupMenu1().isVisible());
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_FALSE(w.form.windowTitle().contains(qText("Forecast")));
+    EXPECT_FALSE(w.form.PopupMenu1().isVisible());
     // Up to the human's first move.
     for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()) && !HasFatalFailure();
          ++step) {
@@ -279,11 +294,6 @@ TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
         w.form.PopupMenu1().close();
         w.hand()->setFocus();
     }
-    // F10 on the main button still switches the forecast on.
-    ASSERT_TRUE(TabTo(w.view().Button7()));
-    Key(Qt::Key_F10);
-    EXPECT_TRUE(w.form.windowTitle().contains(qText("Forecast")));
-    Key(Qt::Key_F10);
     w.form.QuitClick();
 }
 
@@ -311,29 +321,40 @@ std::vector<QString> ChildNames(QObject* object) {
     return names;
 }
 
-// Every visible control of a window has a name and a role.
+// Every visible control of a window has a name and a role (frames and plain containers, which
+// show nothing of their own, excepted).
 void ExpectEveryControlNamed(QWidget* window) {
-    Walk(Of(window), [](QAccessibleInterface* node) {
+    int controls = 0;
+    Walk(Of(window), [&](QAccessibleInterface* node) {
         auto* control = qobject_cast<QWidget*>(node->object());
-        if (control == nullptr || !control->isVisible() || node->role() == QAccessible::Client ||
-            node->role() == QAccessible::Window || node->role() == QAccessible::Dialog) {
+        if (control == nullptr || control == window || !control->isVisible() ||
+            node->role() == QAccessible::Client || node->role() == QAccessible::Pane ||
+            node->role() == QAccessible::Border) {
             return;
         }
+        ++controls;
         const QString name = node->text(QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty())
-            << control->metaObject()->className() << " " << control->objectName().toStdString();
+            << control->metaObject()->className() << " " << control->objectName().toStdString()
+            << " role " << node->role() << " in " << window->metaObject()->className();
         EXPECT_NE(node->role(), QAccessible::NoRole);
     });
+    EXPECT_GT(controls, 2) << window->metaObject()->className();
 }
 
 class AccessibleTree : public ::testing::TestWithParam<int> {};
 
-TEST_P(AccessibleTree, TheTableAndItsCardsHaveNamesAndRoles) {
+TEST_P(AccessibleTree, TheTableAndItsCardsAndTwoWindowsHaveNamesAndRoles) {
     const int language = GetParam();
     SetLanguageIndex(language);
     test::FreshProgramFolder folder;
     Window w(folder, KeyboardSettings(language));
-    w.StartGameByKeys();
+    bool welcomeSeen = false;
+    w.StartGameByKeys([&](QWidget& welcome) {
+        ExpectEveryControlNamed(&welcome);
+        welcomeSeen = true;
+    });
+    EXPECT_TRUE(welcomeSeen);
     ASSERT_TRUE(w.form.DealActive());
     for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()) && !HasFatalFailure();
          ++step) {
@@ -388,14 +409,31 @@ TEST_P(AccessibleTree, TheTableAndItsCardsHaveNamesAndRoles) {
         EXPECT_EQ(place->role(), QAccessible::StaticText);
         EXPECT_FALSE(place->text(QAccessible::Name).isEmpty()) << static_cast<int>(a);
     }
-    EXPECT_TRUE(Of(view.Area(TableArea::Tab2))
-                    ->text(QAccessible::Name)
-                    .startsWith(qText("Score board") + QStringLiteral(": Keys")));
+    const QString board = Of(view.Area(TableArea::Tab2))->text(QAccessible::Name);
+    EXPECT_TRUE(board.startsWith(qText("Score board") + QStringLiteral(": Keys")))
+        << board.toStdString();
     for (QWidget* button : std::initializer_list<QWidget*>{view.Button7(), view.Button8()}) {
         EXPECT_EQ(Of(button)->role(), QAccessible::Button);
         EXPECT_FALSE(Of(button)->text(QAccessible::Name).isEmpty());
     }
     ExpectEveryControlNamed(&w.form);
+    // The speed window, from the popup menu by keys: its slider is named by its label.
+    bool speedSeen = false;
+    test::WhenModal<records::TFormSpeed>([&](records::TFormSpeed& speed) {
+        ExpectEveryControlNamed(&speed);
+        EXPECT_EQ(Of(speed.TrackBar1)->text(QAccessible::Name), speed.Label1->text());
+        speedSeen = true;
+        Key(Qt::Key_Escape);
+    });
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(w.form.PopupMenu1().isVisible());
+    for (int i = 0; i < kTabLimit && (w.form.PopupMenu1().activeAction() == nullptr ||
+                                      w.form.PopupMenu1().activeAction()->text() != qText("Speed"));
+         ++i) {
+        Key(Qt::Key_Down);
+    }
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(speedSeen);
     w.form.QuitClick();
     SetLanguageIndex(kEnglish);
 }
