@@ -6,9 +6,9 @@
 #pragma once
 
 #include <QObject>
-#include <optional>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 #include "game/deal_flow.h"
 #include "game/hand.h"

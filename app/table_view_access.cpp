@@ -79,9 +79,9 @@ void TableView::SetUpAccessibility() {
                 {qText("Trump card") + QStringLiteral(": ") + NameOf(game::TrumpCard(*deal_)),
                  QRect(plan.trumpCard->x, plan.trumpCard->y, size.width, size.height)});
         }
-        items.push_back({qText("Cards in the stock") +
-                             QStringLiteral(": %1").arg(StockCount(stockNext_)),
-                         all});
+        items.push_back(
+            {qText("Cards in the stock") + QStringLiteral(": %1").arg(StockCount(stockNext_)),
+             all});
         return items;
     };
     widgets::SetAccessibleItems(AreaOf(TableArea::Koloda), QAccessible::List, std::move(stock));
@@ -113,9 +113,8 @@ void TableView::NameScoreBoard(int player) {
         name += QStringLiteral(": ") + PlayerName(player);
     }
     if (deal_ != nullptr && deal_->DealActive) {
-        name += QStringLiteral(", %1, %2")
-                    .arg(deal_->GameScore[player])
-                    .arg(deal_->DealPoints[player]);
+        name +=
+            QStringLiteral(", %1, %2").arg(deal_->GameScore[player]).arg(deal_->DealPoints[player]);
     }
     AreaOf(player == 1 ? TableArea::Tab1 : TableArea::Tab2)->setAccessibleName(name);
 }
@@ -142,8 +141,8 @@ void TableView::AnnounceTrickTaken() {
 }
 
 void TableView::AnnounceDealOver(const game::ButtonState& main) {
-    const bool over = main.caption == game::Word("Next Round") ||
-                      main.caption == game::Word("To sum up of game");
+    const bool over =
+        main.caption == game::Word("Next Round") || main.caption == game::Word("To sum up of game");
     if (over && main.caption != mainCaption_ && deal_ != nullptr) {
         Announce(qText("Deal over") + QStringLiteral(". %1 %2, %3 %4")
                                           .arg(PlayerName(game::kOpponent))

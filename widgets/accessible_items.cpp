@@ -75,8 +75,8 @@ class ItemGroup : public QAccessibleWidget {
             return nullptr;
         }
         while (static_cast<int>(children_.size()) <= index) {
-            auto* item = new ItemInterface(const_cast<ItemGroup*>(this),
-                                           static_cast<int>(children_.size()));
+            auto* item =
+                new ItemInterface(const_cast<ItemGroup*>(this), static_cast<int>(children_.size()));
             children_.push_back(QAccessible::registerAccessibleInterface(item));
         }
         return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
@@ -180,8 +180,8 @@ void NotifyCurrentItem(QWidget* control, int index) {
     if (!QAccessible::isActive() || index < 0) {
         return;
     }
-    QAccessibleEvent focus(control, control->hasFocus() ? QAccessible::Focus
-                                                        : QAccessible::Selection);
+    QAccessibleEvent focus(control,
+                           control->hasFocus() ? QAccessible::Focus : QAccessible::Selection);
     focus.setChild(index);
     QAccessible::updateAccessibility(&focus);
 }

@@ -62,7 +62,8 @@ void NameFieldsFromLabels(QWidget* window) {
                 nearest = nullptr;  // the buddy names it already
                 break;
             }
-            if (label->text().trimmed().isEmpty() || label->parentWidget() != field->parentWidget()) {
+            if (label->text().trimmed().isEmpty() ||
+                label->parentWidget() != field->parentWidget()) {
                 continue;
             }
             const int d = Distance(placeOf(label), place);

@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     }
     if (keys) {
         // The first arrow brings the focus to the hand, the others move the highlight.
-        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+        QWidget* focus =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
         QTest::keyClick(focus, Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);

@@ -287,8 +287,8 @@ TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
     // The frame fits the card under the cursor.
     EXPECT_TRUE(w.view().Keys().HighlightShown());
     // Shift+F10 and the context-menu key open the popup menu.
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
-                                         std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         Key(key, modifiers);
         EXPECT_TRUE(w.form.PopupMenu1().isVisible()) << key;
         w.form.PopupMenu1().close();

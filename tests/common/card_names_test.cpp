@@ -34,11 +34,11 @@ TEST(CardNames, RankAndSuitPickTheRow) {
         std::string_view english;
         std::string_view german;
     };
-    for (const Case& c : {Case{game::Rank::Queen, game::Suit::Hearts, "Queen of hearts", "Herz-Dame"},
-                          Case{game::Rank::Seven, game::Suit::Diamonds, "Seven of diamonds",
-                               "Karo-Sieben"},
-                          Case{game::Rank::Ten, game::Suit::Clubs, "Ten of clubs", "Kreuz-Zehn"},
-                          Case{game::Rank::Ace, game::Suit::Spades, "Ace of spades", "Pik-Ass"}}) {
+    for (const Case& c :
+         {Case{game::Rank::Queen, game::Suit::Hearts, "Queen of hearts", "Herz-Dame"},
+          Case{game::Rank::Seven, game::Suit::Diamonds, "Seven of diamonds", "Karo-Sieben"},
+          Case{game::Rank::Ten, game::Suit::Clubs, "Ten of clubs", "Kreuz-Zehn"},
+          Case{game::Rank::Ace, game::Suit::Spades, "Ace of spades", "Pik-Ass"}}) {
         const game::CardCode card = game::MakeCard(c.rank, c.suit);
         EXPECT_EQ(CardNameKey(card), c.english);
         EXPECT_EQ(CardName(card, kEnglish), c.english);

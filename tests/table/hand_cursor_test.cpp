@@ -37,9 +37,9 @@ TEST(HandCursor, KeysMoveWithinTheHandAndStopAtItsEnds) {
         CursorMove move;
         int expected;
     };
-    for (const Step& s : {Step{CursorMove::Left, 1}, Step{CursorMove::Right, 2},
-                          Step{CursorMove::Right, 3}, Step{CursorMove::Last, 4},
-                          Step{CursorMove::Right, 4}, Step{CursorMove::First, 1}}) {
+    for (const Step& s :
+         {Step{CursorMove::Left, 1}, Step{CursorMove::Right, 2}, Step{CursorMove::Right, 3},
+          Step{CursorMove::Last, 4}, Step{CursorMove::Right, 4}, Step{CursorMove::First, 1}}) {
         cursor.Move(s.move);
         EXPECT_EQ(cursor.Position(), s.expected);
     }
