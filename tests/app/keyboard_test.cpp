@@ -150,6 +150,19 @@ struct Window {
         ASSERT_EQ(view().Keys().Position(), position);
     }
 
+    // Presses the main button by keys while it is enabled, up to the human's first move.
+    void ToHumansMove() {
+        for (int step = 0; step < kStepLimit && !table::HandTakesClicks(deal()) &&
+                           !::testing::Test::HasFatalFailure();
+             ++step) {
+            if (view().Button7()->isEnabled()) {
+                PressByKeys(view().Button7());
+            } else {
+                QTest::qWait(2 * kTimer1Ms);
+            }
+        }
+    }
+
     void PressByKeys(QWidget* button) {
         ASSERT_TRUE(TabTo(button));
         Key(Qt::Key_Return);
@@ -269,15 +282,7 @@ TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
     Key(Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_FALSE(w.form.windowTitle().contains(qText("Forecast")));
     EXPECT_FALSE(w.form.PopupMenu1().isVisible());
-    // Up to the human's first move.
-    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()) && !HasFatalFailure();
-         ++step) {
-        if (w.view().Button7()->isEnabled()) {
-            w.PressByKeys(w.view().Button7());
-        } else {
-            QTest::qWait(2 * kTimer1Ms);
-        }
-    }
+    w.ToHumansMove();
     ASSERT_TRUE(table::HandTakesClicks(w.deal()));
     w.CursorTo(2);
     const game::Hand before = w.deal().HandCards[game::kHuman];
@@ -356,14 +361,7 @@ TEST_P(AccessibleTree, TheTableAndItsCardsAndTwoWindowsHaveNamesAndRoles) {
     });
     EXPECT_TRUE(welcomeSeen);
     ASSERT_TRUE(w.form.DealActive());
-    for (int step = 0; step < kStepLimit && !table::HandTakesClicks(w.deal()) && !HasFatalFailure();
-         ++step) {
-        if (w.view().Button7()->isEnabled()) {
-            w.PressByKeys(w.view().Button7());
-        } else {
-            QTest::qWait(2 * kTimer1Ms);
-        }
-    }
+    w.ToHumansMove();
     ASSERT_TRUE(table::HandTakesClicks(w.deal()));
     const game::DealState& s = w.deal();
     app::TableView& view = w.view();
