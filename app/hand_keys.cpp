@@ -14,32 +14,8 @@ namespace {
 // card faces and on every felt; its width grows with the card.
 constexpr QRgb kFrameColour = 0xFFFFD700;
 constexpr QRgb kFrameEdge = 0xFF000000;
-constexpr int kFrameWidthDivisor = 14;
+constexpr int kFrameWidthDivisor = 16;
 constexpr int kSmallestFrameWidth = 3;
-
-class Highlight : public QWidget {
-  public:
-    explicit Highlight(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const int band = std::max(kSmallestFrameWidth, width() / kFrameWidthDivisor);
-        const QRect outer = rect();
-        const QRect inner = outer.adjusted(band, band, -band, -band);
-        const QRegion ring = QRegion(outer).subtracted(QRegion(inner));
-        painter.setClipRegion(ring);
-        painter.fillRect(outer, QColor::fromRgba(kFrameColour));
-        painter.setClipping(false);
-        painter.setPen(QColor::fromRgba(kFrameEdge));
-        painter.drawRect(outer.adjusted(0, 0, -1, -1));
-        painter.drawRect(inner.adjusted(-1, -1, 0, 0));
-    }
-};
 
 std::optional<table::CursorMove> MoveOf(int key) {
     switch (key) {
@@ -62,13 +38,52 @@ bool IsShiftF10(const QKeyEvent& key) {
 
 }  // namespace
 
+// The card under the cursor drawn whole over its neighbours, the frame round it (outside the
+// card, so that it covers nothing of its face). It lies on the window, over the hand's area.
+class HandKeys::Highlight : public QWidget {
+  public:
+    Highlight(QWidget* parent, const HandKeyHooks& hooks) : QWidget(parent), hooks_(hooks) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    /// Shows the card of a hand position at its place (in the window's coordinates).
+    void Place(int position, const QRect& card) {
+        position_ = position;
+        band_ = std::max(kSmallestFrameWidth, card.width() / kFrameWidthDivisor);
+        setGeometry(card.adjusted(-band_, -band_, band_, band_));
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (hooks_.drawCard) {
+            painter.save();
+            painter.translate(band_, band_);
+            hooks_.drawCard(painter, position_);
+            painter.restore();
+        }
+        const QRect outer = rect();
+        const QRect inner = outer.adjusted(band_, band_, -band_, -band_);
+        painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+        painter.fillRect(outer, QColor::fromRgba(kFrameColour));
+        painter.setClipping(false);
+        painter.setPen(QColor::fromRgba(kFrameEdge));
+        painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        painter.drawRect(inner.adjusted(-1, -1, 0, 0));
+    }
+
+  private:
+    const HandKeyHooks& hooks_;
+    int position_ = 0;
+    int band_ = kSmallestFrameWidth;
+};
+
 HandKeys::HandKeys(QWidget* hand, std::initializer_list<QWidget*> others, QWidget* forecastButton,
                    HandKeyHooks hooks)
-    : QObject(hand),
-      hand_(hand),
-      forecastButton_(forecastButton),
-      frame_(new Highlight(hand)),
-      hooks_(std::move(hooks)) {
+    : QObject(hand), hand_(hand), forecastButton_(forecastButton), hooks_(std::move(hooks)) {
+    frame_ = new Highlight(hand->parentWidget(), hooks_);
     hand_->setFocusPolicy(Qt::TabFocus);
     hand_->installEventFilter(this);
     for (QWidget* other : others) {
@@ -89,10 +104,10 @@ void HandKeys::Refresh() {
     const bool shown = hand_->isVisible() && hand_->hasFocus() && cursor_.Position() > 0 &&
                        hooks_.takesClicks && hooks_.takesClicks();
     if (shown) {
-        frame_->setGeometry(hooks_.cardRect(cursor_.Position()).intersected(hand_->rect()));
+        const QRect card = hooks_.cardRect(cursor_.Position()).intersected(hand_->rect());
+        frame_->Place(cursor_.Position(), card.translated(hand_->pos()));
         frame_->raise();
         frame_->show();
-        frame_->update();
     } else {
         frame_->hide();
     }
@@ -109,6 +124,7 @@ bool HandKeys::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::Resize:
+        case QEvent::Move:
             if (watched == hand_) {
                 Refresh();
             }
@@ -139,6 +155,8 @@ bool HandKeys::HandKey(const QKeyEvent& key) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (!key.isAutoRepeat() && position > 0) {
+                // The card may fly off: the highlight comes back where the cursor goes.
+                frame_->hide();
                 hooks_.click(position, game::MouseButton::Left);
                 Refresh();
             }

@@ -2,7 +2,8 @@
 // Enter or Space acts on the highlighted card as a left click does, S says its name as a right
 // click does, and the context-menu key or Shift+F10 opens the window's popup menu. The hand
 // takes the focus with Tab, or with an arrow key pressed on the table's buttons or the window.
-// The highlight is a frame over the card, shown while the hand has the focus and may be clicked.
+// The highlight lifts the card over its neighbours, whole, in a frame; it shows while the hand
+// has the focus and may be clicked.
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include "table/hand_cursor.h"
 
 class QKeyEvent;
+class QPainter;
 class QWidget;
 
 namespace falbrin::app {
@@ -29,6 +31,8 @@ struct HandKeyHooks {
     std::function<void(QPoint global)> popupMenu;
     /// The place of a hand position's card in the hand's control.
     std::function<QRect(int position)> cardRect;
+    /// Draws a hand position's card with its top left corner at (0, 0).
+    std::function<void(QPainter& painter, int position)> drawCard;
 };
 
 class HandKeys : public QObject {
@@ -58,7 +62,8 @@ class HandKeys : public QObject {
 
     QWidget* hand_;
     QWidget* forecastButton_;
-    QWidget* frame_;
+    class Highlight;
+    Highlight* frame_;
     HandKeyHooks hooks_;
     table::HandCursor cursor_;
 };

@@ -81,6 +81,11 @@ TableView::TableView(QWidget* window, const Settings& settings, const table::Tab
         }
     };
     keys.cardRect = [this](int position) { return HandCardRect(position); };
+    keys.drawCard = [this](QPainter& painter, int position) {
+        if (position >= 1 && position <= handShown_[static_cast<std::size_t>(game::kHuman)]) {
+            paint_.cards->DrawCard(painter, 0, 0, humanHand_[position]);
+        }
+    };
     keys_ = new HandKeys(AreaOf(TableArea::Cards2), {button7_, button8_, window}, button7_,
                          std::move(keys));
     flight_ = new table::CardAnimation(window);

@@ -84,13 +84,16 @@ int main(int argc, char** argv) {
         }
     }
     if (keys) {
-        // The first arrow brings the focus to the hand, the others move the highlight.
-        QWidget* focus =
-            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
-        QTest::keyClick(focus, Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        // Xvfb has no window manager to make the window active, which the focus needs. The
+        // first arrow brings the focus to the hand, the others move the highlight.
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        const auto key = [&form](Qt::Key k) {
+            QTest::keyClick(form.focusWidget() != nullptr ? form.focusWidget() : &form, k);
+        };
+        for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) {
+            key(k);
+        }
     }
     QTest::qWait(kSettleMs);
     Shot(form, out);
