@@ -33,6 +33,7 @@
 #include "records/sign_in.h"
 #include "table/scaling.h"
 #include "table/window_colour.h"
+#include "widgets/alt_keys.h"
 #include "widgets/enter_presses_buttons.h"
 
 namespace falbrin {
@@ -88,6 +89,7 @@ void TForm1::CreateControls() {
     setWindowTitle(qText("Falbrin"));
     setFocusPolicy(Qt::StrongFocus);
     widgets::InstallEnterPressesButtons();
+    widgets::InstallAltKeys();
     // 5. The menu screen's controls, hidden (they take the program's cursors, made here); the
     //    phases.
     cursors_ = std::make_unique<table::ProgramCursors>();

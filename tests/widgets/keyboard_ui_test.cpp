@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/accessible_items.h"
+#include "widgets/alt_keys.h"
 #include "widgets/enter_presses_buttons.h"
 #include "widgets/zib_cards_button.h"
 
@@ -31,6 +32,7 @@ class KeyboardUi : public ::testing::Test {
         }
         InstallEnterPressesButtons();
         InstallEnterPressesButtons();  // a second call adds no second press
+        InstallAltKeys();
     }
 };
 
@@ -71,6 +73,49 @@ TEST_F(KeyboardUi, EnterPressesTheFocusedButtonOnceInWindowsAndDialogs) {
             EXPECT_EQ(firstClicks.count(), 0);
         }
     }
+}
+
+TEST_F(KeyboardUi, AltLettersAreTheFirstFreeLettersOfTheVisibleButtons) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    std::vector<TZibCardsButton*> buttons;
+    for (const char16_t* caption : {u"Ok", u"Cancel", u"- Open", u"Hidden", u"Отмена", u"12"}) {
+        buttons.push_back(new TZibCardsButton(QString::fromUtf16(caption), &window));
+        layout->addWidget(buttons.back());
+    }
+    buttons[3]->hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    buttons[0]->setFocus();
+    // "- Open" skips the dash and the O that "Ok" took; a hidden button takes none; a caption
+    // without a letter has none.
+    const std::vector<int> expected{0, 0, 3, -1, 0, -1};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(AltKeyIndex(buttons[i]), expected[i]) << i;
+    }
+    std::vector<int> clicks(buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QObject::connect(buttons[i], &QPushButton::clicked, [&clicks, i] { ++clicks[i]; });
+    }
+    // The keys go where the focus is (a letter key of any layout; the test library's key clicks
+    // know Latin keys only).
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(QChar(key)).toLower());
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(buttons[2]->hasFocus());
+    press(Qt::Key_C, Qt::AltModifier);
+    press(0x041E, Qt::AltModifier);     // Cyrillic O
+    press(Qt::Key_X, Qt::AltModifier);  // nobody's
+    press(Qt::Key_C, Qt::NoModifier);   // no Alt
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1, 0, 1, 0}));
+    // The letters are underlined only while Alt is held.
+    EXPECT_FALSE(AltKeysShown());
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_TRUE(AltKeysShown());
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_FALSE(AltKeysShown());
 }
 
 TEST_F(KeyboardUi, AGroupReportsItsDrawnItemsAndTheCursor) {
