@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "widgets/accessible_items.h"
@@ -16,6 +17,8 @@ constexpr QRgb kFrameColour = 0xFFFFD700;
 constexpr QRgb kFrameEdge = 0xFF000000;
 constexpr int kFrameWidthDivisor = 16;
 constexpr int kSmallestFrameWidth = 3;
+// How often the highlight looks whether the hand may be clicked.
+constexpr int kWatchMs = 100;
 
 std::optional<table::CursorMove> MoveOf(int key) {
     switch (key) {
@@ -47,11 +50,17 @@ class HandKeys::Highlight : public QWidget {
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    /// Shows the card of a hand position at its place (in the window's coordinates).
-    void Place(int position, const QRect& card) {
+    /// Shows the card of a hand position at its place (in the window's coordinates); drawn
+    /// again when it moved or when asked (the hand's cards changed).
+    void Place(int position, const QRect& card, bool redraw) {
+        const int band = std::max(kSmallestFrameWidth, card.width() / kFrameWidthDivisor);
+        const QRect place = card.adjusted(-band, -band, band, band);
+        if (!redraw && position == position_ && place == geometry()) {
+            return;
+        }
         position_ = position;
-        band_ = std::max(kSmallestFrameWidth, card.width() / kFrameWidthDivisor);
-        setGeometry(card.adjusted(-band_, -band_, band_, band_));
+        band_ = band;
+        setGeometry(place);
         update();
     }
 
@@ -84,6 +93,15 @@ HandKeys::HandKeys(QWidget* hand, std::initializer_list<QWidget*> others, QWidge
                    HandKeyHooks hooks)
     : QObject(hand), hand_(hand), forecastButton_(forecastButton), hooks_(std::move(hooks)) {
     frame_ = new Highlight(hand->parentWidget(), hooks_);
+    // The turn can pass to the human without the hand being drawn (the computer's answer on the
+    // main timer): the highlight looks at the deal now and then while the hand has the focus.
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (hand_->hasFocus() || frame_->isVisible()) {
+            Refresh();
+        }
+    });
+    watch->start(kWatchMs);
     hand_->setFocusPolicy(Qt::TabFocus);
     hand_->installEventFilter(this);
     for (QWidget* other : others) {
@@ -93,19 +111,23 @@ HandKeys::HandKeys(QWidget* hand, std::initializer_list<QWidget*> others, QWidge
 
 void HandKeys::HandDrawn(const game::Hand& hand) {
     cursor_.Follow(hand);
-    Refresh();
+    Refresh(true);
 }
 
 bool HandKeys::HighlightShown() const {
     return frame_->isVisible();
 }
 
-void HandKeys::Refresh() {
+QRect HandKeys::HighlightRect() const {
+    return frame_->geometry();
+}
+
+void HandKeys::Refresh(bool redraw) {
     const bool shown = hand_->isVisible() && hand_->hasFocus() && cursor_.Position() > 0 &&
                        hooks_.takesClicks && hooks_.takesClicks();
     if (shown) {
         const QRect card = hooks_.cardRect(cursor_.Position()).intersected(hand_->rect());
-        frame_->Place(cursor_.Position(), card.translated(hand_->pos()));
+        frame_->Place(cursor_.Position(), card.translated(hand_->pos()), redraw);
         frame_->raise();
         frame_->show();
     } else {

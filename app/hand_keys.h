@@ -45,12 +45,15 @@ class HandKeys : public QObject {
 
     /// The hand was drawn anew: the cursor follows its card.
     void HandDrawn(const game::Hand& hand);
-    /// Shows, places or hides the highlight for the state of the deal.
-    void Refresh();
+    /// Shows, places or hides the highlight for the state of the deal; `redraw` draws its card
+    /// again even where it stands still.
+    void Refresh(bool redraw = false);
     /// The hand position under the cursor (0: the hand is empty).
     int Position() const { return cursor_.Position(); }
     /// True while the highlight shows.
     bool HighlightShown() const;
+    /// Where the highlight lies, in the window's coordinates.
+    QRect HighlightRect() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

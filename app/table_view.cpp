@@ -17,6 +17,7 @@
 #include "table/panel_rules.h"
 #include "table/score_board.h"
 #include "table/stock_drawing.h"
+#include "widgets/accessible_items.h"
 #include "widgets/click_salute.h"
 #include "widgets/font_roles.h"
 #include "widgets/text_font.h"
@@ -237,6 +238,9 @@ void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
     if (player == game::kHuman) {
         humanHand_ = hand;
         keys_->HandDrawn(hand);
+        widgets::NotifyItemsChanged(&image);
+    } else {
+        image.setAccessibleName(qText("Opponent's hand") + QStringLiteral(": %1").arg(n));
     }
 }
 
@@ -273,6 +277,7 @@ void TableView::DrawTableCard(game::Place where, game::CardCode card) {
         return;
     }
     RedrawTrickArea();
+    widgets::NotifyItemsChanged(AreaOf(TableArea::Stol));
     AnnounceTableCard(where, card);
     keys_->Refresh();
 }

@@ -27,6 +27,8 @@ using table::TableArea;
 
 constexpr int kStepLimit = 4000;
 constexpr int kTabLimit = 60;
+// Longer than the highlight takes to notice that the hand may be clicked.
+constexpr int kHighlightWatchMs = 300;
 
 // Counts the mouse events that reach any object of the application.
 class MouseWatch : public QObject {
@@ -234,12 +236,18 @@ TEST(Keyboard, AWholeDealAgainstTheComputerWithKeysAlone) {
                 EXPECT_EQ(w.deal().TurnState, game::TurnState::OwnMove);
                 continue;
             }
-            w.CursorTo(cards.back());
-            if (!highlightChecked) {
-                // The frame stands on the card under the cursor.
+            if (!highlightChecked && w.hand()->hasFocus()) {
+                // The turn came to the human on the main timer: the highlight shows by itself,
+                // round the card under the cursor.
+                QTest::qWait(kHighlightWatchMs);
                 EXPECT_TRUE(view.Keys().HighlightShown());
+                const QRect card =
+                    view.HandCardRect(view.Keys().Position()).translated(w.hand()->pos());
+                EXPECT_TRUE(view.Keys().HighlightRect().contains(card));
+                EXPECT_GT(view.Keys().HighlightRect().width(), card.width());
                 highlightChecked = true;
             }
+            w.CursorTo(cards.back());
             Key(played % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
             ++played;
             continue;
@@ -248,8 +256,13 @@ TEST(Keyboard, AWholeDealAgainstTheComputerWithKeysAlone) {
             w.PressByKeys(view.Button7());
             continue;
         }
-        // The hand cannot be clicked now: no highlight.
-        if (w.hand()->hasFocus() && !table::HandTakesClicks(s)) {
+        // The computer is to move: an arrow brings the focus to the hand, which cannot be
+        // clicked now: no highlight.
+        if (!w.hand()->hasFocus()) {
+            Key(Qt::Key_Right);
+            EXPECT_TRUE(w.hand()->hasFocus());
+        }
+        if (!table::HandTakesClicks(s)) {
             EXPECT_FALSE(view.Keys().HighlightShown());
         }
         QTest::qWait(2 * kTimer1Ms);
@@ -410,6 +423,9 @@ TEST_P(AccessibleTree, TheTableAndItsCardsAndTwoWindowsHaveNamesAndRoles) {
     const QString board = Of(view.Area(TableArea::Tab2))->text(QAccessible::Name);
     EXPECT_TRUE(board.startsWith(qText("Score board") + QStringLiteral(": Keys")))
         << board.toStdString();
+    EXPECT_EQ(Of(view.Area(TableArea::Cards1))->text(QAccessible::Name),
+              qText("Opponent's hand") +
+                  QStringLiteral(": %1").arg(table::ShownCards(s.HandCards[game::kOpponent])));
     for (QWidget* button : std::initializer_list<QWidget*>{view.Button7(), view.Button8()}) {
         EXPECT_EQ(Of(button)->role(), QAccessible::Button);
         EXPECT_FALSE(Of(button)->text(QAccessible::Name).isEmpty());
