@@ -75,8 +75,10 @@ class AltFilter : public QObject {
             }
             return false;
         }
+        // Letters are characters; function and movement keys have codes beyond them.
+        constexpr int kLastCharacterKey = 0xFFFF;
         if (event->type() != QEvent::KeyPress || key->modifiers() != Qt::AltModifier ||
-            key->isAutoRepeat()) {
+            key->isAutoRepeat() || key->key() > kLastCharacterKey) {
             return false;
         }
         const QChar pressed = QChar(key->key()).toUpper();
