@@ -112,10 +112,14 @@ TEST_F(KeyboardUi, AltLettersAreTheFirstFreeLettersOfTheVisibleButtons) {
     EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1, 0, 1, 0}));
     // The letters are underlined only while Alt is held.
     EXPECT_FALSE(AltKeysShown());
+    const QImage plain = buttons[1]->grab().toImage();
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
     EXPECT_TRUE(AltKeysShown());
+    EXPECT_NE(buttons[1]->grab().toImage(), plain);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
     EXPECT_FALSE(AltKeysShown());
+    EXPECT_EQ(buttons[1]->grab().toImage(), plain);
+    EXPECT_EQ(buttons[1]->text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(KeyboardUi, AGroupReportsItsDrawnItemsAndTheCursor) {
