@@ -16,6 +16,7 @@
 #include "common/word_table.h"
 #include "records/speed_window.h"
 #include "records/welcome_window.h"
+#include "testing/accessible_walk.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
 #include "widgets/accessible_items.h"
@@ -315,17 +316,6 @@ TEST(Keyboard, TheHandKeysSpeakOpenTheMenuAndLeaveTheHiddenKeysAlone) {
     w.form.QuitClick();
 }
 
-// Every interface of a tree, depth first.
-void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
-    if (node == nullptr) {
-        return;
-    }
-    visit(node);
-    for (int i = 0; i < node->childCount(); ++i) {
-        Walk(node->child(i), visit);
-    }
-}
-
 QAccessibleInterface* Of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -339,27 +329,6 @@ std::vector<QString> ChildNames(QObject* object) {
     return names;
 }
 
-// Every visible control of a window has a name and a role (frames and plain containers, which
-// show nothing of their own, excepted).
-void ExpectEveryControlNamed(QWidget* window) {
-    int controls = 0;
-    Walk(Of(window), [&](QAccessibleInterface* node) {
-        auto* control = qobject_cast<QWidget*>(node->object());
-        if (control == nullptr || control == window || !control->isVisible() ||
-            node->role() == QAccessible::Client || node->role() == QAccessible::Pane ||
-            node->role() == QAccessible::Border) {
-            return;
-        }
-        ++controls;
-        const QString name = node->text(QAccessible::Name);
-        EXPECT_FALSE(name.trimmed().isEmpty())
-            << control->metaObject()->className() << " " << control->objectName().toStdString()
-            << " role " << node->role() << " in " << window->metaObject()->className();
-        EXPECT_NE(node->role(), QAccessible::NoRole);
-    });
-    EXPECT_GT(controls, 2) << window->metaObject()->className();
-}
-
 class AccessibleTree : public ::testing::TestWithParam<int> {};
 
 TEST_P(AccessibleTree, TheTableAndItsCardsAndTwoWindowsHaveNamesAndRoles) {
@@ -369,7 +338,7 @@ TEST_P(AccessibleTree, TheTableAndItsCardsAndTwoWindowsHaveNamesAndRoles) {
     Window w(folder, KeyboardSettings(language));
     bool welcomeSeen = false;
     w.StartGameByKeys([&](QWidget& welcome) {
-        ExpectEveryControlNamed(&welcome);
+        test::ExpectEveryControlNamed(&welcome);
         welcomeSeen = true;
     });
     EXPECT_TRUE(welcomeSeen);
@@ -430,11 +399,11 @@ TEST_P(AccessibleTree, TheTableAndItsCardsAndTwoWindowsHaveNamesAndRoles) {
         EXPECT_EQ(Of(button)->role(), QAccessible::Button);
         EXPECT_FALSE(Of(button)->text(QAccessible::Name).isEmpty());
     }
-    ExpectEveryControlNamed(&w.form);
+    test::ExpectEveryControlNamed(&w.form);
     // The speed window, from the popup menu by keys: its slider is named by its label.
     bool speedSeen = false;
     test::WhenModal<records::TFormSpeed>([&](records::TFormSpeed& speed) {
-        ExpectEveryControlNamed(&speed);
+        test::ExpectEveryControlNamed(&speed);
         EXPECT_EQ(Of(speed.TrackBar1)->text(QAccessible::Name), speed.Label1->text());
         speedSeen = true;
         Key(Qt::Key_Escape);
