@@ -33,6 +33,8 @@
 #include "records/sign_in.h"
 #include "table/scaling.h"
 #include "table/window_colour.h"
+#include "widgets/alt_keys.h"
+#include "widgets/enter_presses_buttons.h"
 
 namespace falbrin {
 
@@ -86,6 +88,8 @@ void TForm1::CreateControls() {
     setFixedSize(scaling_.clientWidth, scaling_.clientHeight);
     setWindowTitle(qText("Falbrin"));
     setFocusPolicy(Qt::StrongFocus);
+    widgets::InstallEnterPressesButtons();
+    widgets::InstallAltKeys();
     // 5. The menu screen's controls, hidden (they take the program's cursors, made here); the
     //    phases.
     cursors_ = std::make_unique<table::ProgramCursors>();
@@ -137,6 +141,11 @@ void TForm1::WireTable() {
     hooks.setCaption = [this](const QString& text) { SetCaption(text); };
     hooks.showNotice = [this](const QString& line) { ShowNotice(line); };
     hooks.hideMenuAnimation = [this] { menu_->RxGIFAn1->hide(); };
+    hooks.clickOwnCard = [this](int position, game::MouseButton button) {
+        const app::Busy busy(busy_);
+        flow_->ClickOwnCard(position, button);
+    };
+    hooks.popupMenu = [this](QPoint at) { popupMenu1_->popup(at); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     peer_ = std::make_unique<app::TablePeer>(*view_);
     dealRecorder_ = std::make_unique<app::TableRecorder>(*view_, settings_);

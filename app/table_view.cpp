@@ -17,6 +17,7 @@
 #include "table/panel_rules.h"
 #include "table/score_board.h"
 #include "table/stock_drawing.h"
+#include "widgets/accessible_items.h"
 #include "widgets/click_salute.h"
 #include "widgets/font_roles.h"
 #include "widgets/text_font.h"
@@ -68,6 +69,26 @@ TableView::TableView(QWidget* window, const Settings& settings, const table::Tab
     button8_ = new widgets::TZibCardsButton(window);
     button7_->hide();
     button8_->hide();
+    HandKeyHooks keys;
+    keys.takesClicks = [this] { return deal_ != nullptr && table::HandTakesClicks(*deal_); };
+    keys.click = [this](int position, game::MouseButton button) {
+        if (hooks_.clickOwnCard) {
+            hooks_.clickOwnCard(position, button);
+        }
+    };
+    keys.popupMenu = [this](QPoint at) {
+        if (hooks_.popupMenu) {
+            hooks_.popupMenu(at);
+        }
+    };
+    keys.cardRect = [this](int position) { return HandCardRect(position); };
+    keys.drawCard = [this](QPainter& painter, int position) {
+        if (position >= 1 && position <= handShown_[static_cast<std::size_t>(game::kHuman)]) {
+            paint_.cards->DrawCard(painter, 0, 0, humanHand_[position]);
+        }
+    };
+    keys_ = new HandKeys(AreaOf(TableArea::Cards2), {button7_, button8_, window}, button7_,
+                         std::move(keys));
     flight_ = new table::CardAnimation(window);
     table::RecordingHost recording{window,
                                    &settings_,
@@ -76,6 +97,7 @@ TableView::TableView(QWidget* window, const Settings& settings, const table::Tab
                                    [this] { AreaOf(TableArea::Stol)->Refresh(); },
                                    hooks_.showNotice};
     recording_ = new table::GameRecording(std::move(recording), window);
+    SetUpAccessibility();
 }
 
 widgets::TImage* TableView::AreaOf(TableArea area) const {
@@ -168,6 +190,7 @@ void TableView::PrepareTable() {
     }
     button7_->show();
     button8_->show();
+    NameTablePlaces();
     FlushPaints();
 }
 
@@ -195,10 +218,7 @@ void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
     // 1. The background behind the hand.
     paint_.Background(image);
     // 2.-3. The hand is in display order; its cards are spaced across the area.
-    int n = 0;
-    while (n < game::kHandSlots && game::IsCard(hand[n + 1])) {
-        ++n;
-    }
+    const int n = table::ShownCards(hand);
     const auto p = static_cast<std::size_t>(player);
     handX_[p] = table::ComputeHandPositions(0, image.width(), n, cards.Size().width);
     handShown_[p] = n;
@@ -215,6 +235,13 @@ void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
     }
     painter.end();
     image.Refresh();
+    if (player == game::kHuman) {
+        humanHand_ = hand;
+        keys_->HandDrawn(hand);
+        widgets::NotifyItemsChanged(&image);
+    } else {
+        image.setAccessibleName(qText("Opponent's hand") + QStringLiteral(": %1").arg(n));
+    }
 }
 
 void TableView::DrawStock(game::CardCode trumpCard, game::Suit trumpSuit, int stockNext) {
@@ -250,9 +277,16 @@ void TableView::DrawTableCard(game::Place where, game::CardCode card) {
         return;
     }
     RedrawTrickArea();
+    widgets::NotifyItemsChanged(AreaOf(TableArea::Stol));
+    AnnounceTableCard(where, card);
+    keys_->Refresh();
 }
 
 void TableView::EraseTrickArea(int position) {
+    // Both cards of a trick leaving the table: it has been taken.
+    if (!trickCards_[1].empty() && !trickCards_[2].empty() && position >= 0 && position <= 2) {
+        AnnounceTrickTaken();
+    }
     if (position == 0) {
         tableCards_.fill(game::kNoCard);
         trickCards_.fill(game::kNoCard);
@@ -260,6 +294,7 @@ void TableView::EraseTrickArea(int position) {
         trickCards_[static_cast<std::size_t>(position)] = game::kNoCard;
     }
     RedrawTrickArea();
+    keys_->Refresh();
 }
 
 QPoint TableView::PlacePoint(game::Place place, QPoint from) const {
@@ -340,6 +375,7 @@ void TableView::DrawScoreBoard(int player, const game::ScoreBoard& board) {
     }
     table::DrawScoreBoard(*AreaOf(player == 1 ? TableArea::Tab1 : TableArea::Tab2), paint_, player,
                           board, deal_ != nullptr && deal_->finalResultHighlight);
+    NameScoreBoard(player);
 }
 
 void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour) {
@@ -359,6 +395,13 @@ void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view t
     if (now == last) {
         return;
     }
+    if (colour == game::kPlateNames && word.english.empty()) {
+        names_[static_cast<std::size_t>(player)] = shown;
+        NameScoreBoard(player);
+    } else if (colour == game::kPlateCombination && !word.english.empty()) {
+        Announce(PlayerName(player) + QStringLiteral(": ") + shown);
+    }
+    plate.setAccessibleName(shown);
     table::DrawNamePlate(plate, paint_, shown, colour);
     now.picture = plate.Picture().cacheKey();
     last = std::move(now);
@@ -401,6 +444,10 @@ void TableView::ShowButton(game::TableButton button, const game::ButtonState& st
     if (b->isVisible()) {
         b->repaint();
     }
+    if (button == game::TableButton::Main) {
+        AnnounceDealOver(state);
+    }
+    keys_->Refresh();
 }
 
 void TableView::ShowCaption(const game::Caption& caption) {
@@ -461,6 +508,15 @@ void TableView::SetComputerTimer(bool running) {
 void TableView::DrawTurnTimer(int player, int seconds) {
     const int i = player >= 1 && player <= 4 ? player : 4;
     table::DrawTurnTimer(*timers_[static_cast<std::size_t>(i - 1)], paint_, seconds);
+}
+
+QRect TableView::HandCardRect(int position) const {
+    const auto p = static_cast<std::size_t>(game::kHuman);
+    if (position < 1 || position > handShown_[p]) {
+        return {};
+    }
+    const table::CardSize size = paint_.cards->Size();
+    return QRect(handX_[p][static_cast<std::size_t>(position - 1)], 0, size.width, size.height);
 }
 
 int TableView::HandPositionAt(int player, int x) const {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "app/hand_keys.h"
 #include "common/settings.h"
 #include "game/deal_state.h"
 #include "game/table_screen.h"
@@ -32,6 +33,9 @@ struct TableHooks {
     std::function<void(const QString&)> setCaption;
     std::function<void(const QString&)> showNotice;  ///< a one-line notice
     std::function<void()> hideMenuAnimation;         ///< the menu screen's left animation
+    /// A click on the human's hand position, from the keyboard.
+    std::function<void(int position, game::MouseButton button)> clickOwnCard;
+    std::function<void(QPoint global)> popupMenu;  ///< the window's popup menu
 };
 
 class TableView : public game::TableScreen {
@@ -60,6 +64,10 @@ class TableView : public game::TableScreen {
     widgets::TImage* Area(table::TableArea area) const;
     widgets::TZibCardsButton* Button7() const { return button7_; }
     widgets::TZibCardsButton* Button8() const { return button8_; }
+    /// The keyboard on the human's hand.
+    HandKeys& Keys() const { return *keys_; }
+    /// The place of a card of the human's hand in its area (position 1..n).
+    QRect HandCardRect(int position) const;
     table::CardAnimation& Flight() const { return *flight_; }
     table::GameRecording& Recording() const { return *recording_; }
     /// Shows pending repaints of the window now.
@@ -109,6 +117,17 @@ class TableView : public game::TableScreen {
     QPoint PlacePoint(game::Place place, QPoint from) const;
     Rect AreaRect(table::TableArea area) const;
 
+    // Assistive technology (table_view_access.cpp): the names and roles of the table's places,
+    // the cards they hold, and the lines read out as the deal goes on.
+    void SetUpAccessibility();
+    void NameTablePlaces();
+    void NameScoreBoard(int player);
+    void Announce(const QString& text);
+    void AnnounceTableCard(game::Place where, game::CardCode card);
+    void AnnounceTrickTaken();
+    void AnnounceDealOver(const game::ButtonState& main);
+    QString PlayerName(int player) const;
+
     QWidget* window_;
     const Settings& settings_;
     const table::TablePaint& paint_;
@@ -122,6 +141,7 @@ class TableView : public game::TableScreen {
     widgets::TZibCardsButton* button8_;
     table::CardAnimation* flight_;
     table::GameRecording* recording_;
+    HandKeys* keys_;
 
     // What the areas show, kept to redraw and hit-test them.
     std::array<std::array<int, table::kHandLayoutSlots>, 3> handX_{};
@@ -130,6 +150,9 @@ class TableView : public game::TableScreen {
     std::array<game::CardCode, game::kTableSlotCount + 1> tableCards_{};
     std::array<game::CardCode, 3> trickCards_{};
     std::array<PlateShown, 3> plates_{};
+    game::Hand humanHand_;
+    std::array<QString, 3> names_{};  // the players' names as their plates last showed them
+    game::WordKey mainCaption_;       // the main button's caption
     int stockNext_ = table::kStockPastLast;
     bool stockTrumpShown_ = true;
 };

@@ -118,6 +118,10 @@ void TFormOptions::DrawLanguageFlag() {
     p.drawImage(0, 0, flag);
     p.end();
     ImFlag->setPixmap(QPixmap::fromImage(canvas));
+    // Assistive technology reads the flag as the language it stands for.
+    const std::string_view language = LanguageOwnName(host_.settings().language);
+    ImFlag->setAccessibleName(
+        QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
 }
 
 void TFormOptions::LoadControls() {

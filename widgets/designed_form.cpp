@@ -17,6 +17,7 @@
 #include "common/word_table.h"
 #include "widgets/band_title.h"
 #include "widgets/field_colours.h"
+#include "widgets/field_names.h"
 #include "widgets/png_resource.h"
 #include "widgets/settings_fonts.h"
 #include "widgets/zib_cards_button.h"
@@ -147,6 +148,8 @@ void TDesignedForm::DecorateWindow() {
         }
         Image0->setGeometry(0, 0, geometry_.clientWidth, geometry_.bandHeight);
         Image0->setPixmap(QPixmap::fromImage(band));
+        // The band shows the window's title as a picture; assistive technology reads it.
+        Image0->setAccessibleName(windowTitle());
     }
     content_->setGeometry(contentRect);
     content_->raise();
@@ -159,6 +162,7 @@ void TDesignedForm::DecorateWindow() {
         Timer48->start(row_.purple.iconTickMs);
     }
     ArrangeContent(look_);
+    NameFieldsFromLabels(this);
     update();
 }
 

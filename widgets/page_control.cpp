@@ -1,9 +1,13 @@
 #include "widgets/page_control.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
+
+#include "widgets/accessible_items.h"
 
 namespace falbrin::widgets {
 
@@ -32,13 +36,45 @@ QFont TitleFont(QFont font) {
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
     connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
         update();
+        // The tab list is named by its open page.
+        setAccessibleName(PageTitle(index));
+        NotifyCurrentItem(this, index);
         emit CurrentChanged(index);
     });
+    // The keyboard: the tab row takes the focus with Tab, and Ctrl+Tab (Ctrl+Page Down) turns
+    // the pages from anywhere in the control.
+    setFocusPolicy(Qt::TabFocus);
+    const auto turn = [this](QKeySequence keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (Count() > 0) {
+                SetCurrentIndex((CurrentIndex() + step + Count()) % Count());
+            }
+        });
+    };
+    turn(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    turn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    turn(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    turn(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    // Assistive technology sees the tabs as a tab list.
+    AccessibleItemSource tabs;
+    tabs.itemRole = QAccessible::PageTab;
+    tabs.items = [this] {
+        std::vector<AccessibleItem> items;
+        for (const Tab& tab : tabs_) {
+            items.push_back({tab.title, tab.rect});
+        }
+        return items;
+    };
+    tabs.current = [this] { return CurrentIndex(); };
+    SetAccessibleItems(this, QAccessible::PageTabList, std::move(tabs));
 }
 
 int PageControl::AddPage(QWidget* page, const QString& title) {
     tabs_.push_back({title, {}});
     const int index = stack_->addWidget(page);
+    setAccessibleName(PageTitle(CurrentIndex()));
     LayOutTabs();
     return index;
 }
@@ -48,6 +84,9 @@ void PageControl::SetPageTitle(int index, const QString& title) {
         return;
     }
     tabs_[static_cast<std::size_t>(index)].title = title;
+    if (index == CurrentIndex()) {
+        setAccessibleName(title);
+    }
     LayOutTabs();
 }
 
@@ -180,7 +219,43 @@ void PageControl::paintEvent(QPaintEvent*) {
         p.setFont(titleFont);
         p.setPen(colours.color(QPalette::WindowText));
         p.drawText(tab.rect, Qt::AlignCenter, tab.title);
+        if (current && hasFocus()) {
+            p.setPen(QPen(colours.color(QPalette::WindowText), 1, Qt::DotLine));
+            p.drawRect(QRectF(tab.rect).adjusted(2.5, 2.5, -2.5, -1.5));
+        }
     }
+}
+
+void PageControl::keyPressEvent(QKeyEvent* event) {
+    const int last = Count() - 1;
+    switch (event->modifiers() == Qt::NoModifier ? event->key() : 0) {
+        case Qt::Key_Left:
+            SetCurrentIndex(std::max(0, CurrentIndex() - 1));
+            break;
+        case Qt::Key_Right:
+            SetCurrentIndex(std::min(last, CurrentIndex() + 1));
+            break;
+        case Qt::Key_Home:
+            SetCurrentIndex(0);
+            break;
+        case Qt::Key_End:
+            SetCurrentIndex(last);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void PageControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PageControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PageControl::resizeEvent(QResizeEvent* event) {

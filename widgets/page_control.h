@@ -1,7 +1,10 @@
 // A page control whose tabs wrap onto as many rows as their titles need, so that every title is
 // shown whole in every language and at every font scale (a one-row tab bar would cut or scroll
 // them). The tabs are drawn by the control in the window's colours over a transparent page area,
-// so that the purple look's background shows through the pages.
+// so that the purple look's background shows through the pages. The keyboard reaches the tab
+// row with Tab and turns the pages with the arrow keys there, or with Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+Page Down and Ctrl+Page Up from anywhere in the control; assistive technology sees the
+// tabs as a tab list.
 #pragma once
 
 #include <QStackedWidget>
@@ -39,6 +42,10 @@ class PageControl : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// Left, Right, Home and End turn the pages while the tab row has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "widgets/alt_keys.h"
 #include "widgets/button_pictures.h"
 
 namespace falbrin::widgets {
@@ -211,7 +212,14 @@ void TZibCardsButton::PaintText(QPainter& painter, int w, int h, int state) {
     painter.setFont(font());
     const int align = (place.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter |
                       Qt::TextSingleLine | Qt::TextShowMnemonic;
-    painter.drawText(ToQRect(place.rect), align, text());
+    // Other '&' stay as they are drawn; while Alt is held, the Alt letter is underlined.
+    QString shown = text();
+    if (AltKeysShown()) {
+        if (const int index = AltKeyIndex(this); index >= 0) {
+            shown.insert(index, QLatin1Char('&'));
+        }
+    }
+    painter.drawText(ToQRect(place.rect), align, shown);
 }
 
 void TZibCardsButton::PaintFocus(QPainter& painter, int w, int h, bool pressed) {

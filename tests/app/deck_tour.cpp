@@ -4,8 +4,9 @@
 // card library) is saved too and closed. For looking at the deck styles under Xvfb
 // (QT_QPA_PLATFORM=xcb), run from a program folder with the resource libraries beside it (see
 // tests/app/deck_tour.sh); not run by the tests.
-// Usage: falbrin-deck-tour OUTPUT.png [TRICK [SEED [PAUSE_MS]]]   (a pause after every action
-// lets the window's timers run, as for a deal recorded as a GIF picture)
+// Usage: falbrin-deck-tour OUTPUT.png [TRICK [SEED [PAUSE_MS [keys]]]]   (a pause after every
+// action lets the window's timers run, as for a deal recorded as a GIF picture; "keys" stops at
+// the human's move instead, with the keyboard's highlight on the third card of his hand)
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include "common/start_up.h"
+#include "table/hand_cursor.h"
 #include "testing/table_driver.h"
 
 namespace {
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     const int trick = args.size() > 2 ? args[2].toInt() : kDefaultTrick;
     const int seed = args.size() > 3 ? args[3].toInt() : 1;
     const int pauseMs = args.size() > 4 ? args[4].toInt() : 0;
+    const bool keys = args.size() > 5 && args[5] == QLatin1String("keys");
     falbrin::StartCommonServices();
     // The settings file of the program folder chooses the decks and the window size.
     falbrin::TForm1 form;
@@ -67,14 +70,29 @@ int main(int argc, char** argv) {
     driver.EndIntro();
     QTest::qWait(kIntroWaitMs);
     driver.StartGame();
-    // Into the deal until both cards of the trick are down.
+    // Into the deal until both cards of the trick are down (or the human is to move).
     const falbrin::game::DealState& s = form.Flow().deal();
-    for (int step = 0; step < kStepLimit && form.DealActive() &&
-                       !(s.TrickNumber >= trick && s.TurnState == TurnState::TrickComplete);
-         ++step) {
+    const auto there = [&] {
+        return s.TrickNumber >= trick &&
+               (keys ? falbrin::table::HandTakesClicks(s) && s.TurnState == TurnState::OwnMove
+                     : s.TurnState == TurnState::TrickComplete);
+    };
+    for (int step = 0; step < kStepLimit && form.DealActive() && !there(); ++step) {
         driver.Step();
         if (pauseMs > 0) {
             QTest::qWait(pauseMs);
+        }
+    }
+    if (keys) {
+        // Xvfb has no window manager to make the window active, which the focus needs. The
+        // first arrow brings the focus to the hand, the others move the highlight.
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        const auto key = [&form](Qt::Key k) {
+            QTest::keyClick(form.focusWidget() != nullptr ? form.focusWidget() : &form, k);
+        };
+        for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) {
+            key(k);
         }
     }
     QTest::qWait(kSettleMs);

@@ -5,6 +5,8 @@
 # on line 6 and the window size, sound and salutes on the flags line), with the resource
 # libraries of the build beside it as the program finds them. A fourth field names a library to
 # leave out, to see the fallback and its notice. Run it under an X server (xvfb-run).
+# With DECK_TOUR_KEYS=1 the tour stops at the human's move with the keyboard's highlight on his
+# hand, and the pictures are named keyboard-style-….
 # Usage: tests/app/deck_tour.sh BUILD_DIR OUTPUT_DIR FACE:BACK:SIZE[:LIBRARY_LEFT_OUT] ...
 set -euo pipefail
 build=$(realpath "$1")
@@ -34,6 +36,12 @@ for shot in "$@"; do
     flags="${flags:0:1}0${flags:2:5}6${size}${flags:9:9}00"
     sed -i -e "2s/.*/${flags}\r/" -e "4s/.*/${face}\r/" \
         -e "6s/.*/$(printf '%02d' "$back")0\r/" "$ini"
-    name="table-style-${face}-size${size}${missing:+-without-${missing%.*}}.png"
-    "$work/Falbrin/falbrin-deck-tour" "$out/$name"
+    prefix=table
+    tour=()
+    if [ "${DECK_TOUR_KEYS:-0}" = 1 ]; then
+        prefix=keyboard
+        tour=(4 1 0 keys)
+    fi
+    name="${prefix}-style-${face}-size${size}${missing:+-without-${missing%.*}}.png"
+    "$work/Falbrin/falbrin-deck-tour" "$out/$name" "${tour[@]}"
 done

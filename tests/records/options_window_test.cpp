@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/word_table.h"
 #include "records/options_window.h"
+#include "testing/accessible_walk.h"
 #include "testing/options_host_recorder.h"
 #include "widgets/font_roles.h"
 #include "widgets/text_font.h"
@@ -299,6 +301,48 @@ TEST_F(OptionsWindow, EscapeClosesAndTheOpenPageIsRemembered) {
     EXPECT_TRUE(host.calls.contains("MusicOn"));
     // Nothing was written: the window has no file of its own.
     EXPECT_TRUE(QDir(ProgramFolder()).isEmpty());
+}
+
+TEST_F(OptionsWindow, EveryPageIsReachedByKeysAndEveryControlHasANameAndARole) {
+    for (int language : {kEnglish, kRussian}) {
+        OptionsHostRecorder host(ProgramFolder());
+        host.settings().language = language;
+        SetLanguageIndex(language);
+        TFormOptions form(host);
+        form.ApplyLanguage();
+        Show(form);
+        QApplication::setActiveWindow(&form);
+        widgets::PageControl& pages = *form.PageControl1;
+        // The tab row is a tab list of the pages' titles.
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(&pages);
+        EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+        ASSERT_EQ(tabs->childCount(), pages.Count());
+        for (int i = 0; i < pages.Count(); ++i) {
+            EXPECT_EQ(tabs->child(i)->text(QAccessible::Name), pages.PageTitle(i));
+            EXPECT_EQ(tabs->child(i)->role(), QAccessible::PageTab);
+        }
+        // Home, then Right through the pages; each page's controls have names.
+        pages.setFocus();
+        QTest::keyClick(&pages, Qt::Key_Home);
+        for (int i = 0; i < pages.Count(); ++i) {
+            ASSERT_EQ(pages.CurrentIndex(), i);
+            EXPECT_TRUE(tabs->child(i)->state().selected);
+            test::ExpectEveryControlNamed(&form);
+            QTest::keyClick(&pages, Qt::Key_Right);
+        }
+        EXPECT_EQ(pages.CurrentIndex(), pages.Count() - 1);  // the last page stays
+        // Ctrl+Tab from a control of the page goes round to the first page.
+        QWidget* inside = nullptr;
+        for (QWidget* w : pages.Page(pages.CurrentIndex())->findChildren<QWidget*>()) {
+            if (inside == nullptr && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) != 0) {
+                inside = w;
+            }
+        }
+        ASSERT_NE(inside, nullptr);
+        inside->setFocus();
+        QTest::keyClick(inside, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages.CurrentIndex(), 0);
+    }
 }
 
 }  // namespace
