@@ -95,6 +95,32 @@ Lamp PassportLamp(std::string_view utf8, std::size_t limit) {
     return check.cyrillicOnly ? Lamp::Green : Lamp::Yellow;
 }
 
+Lamp AccountFieldLamp(AccountField field, std::string_view utf8) {
+    std::size_t limit = kPassportNickLength;  // the nick and the password: 12
+    if (field == AccountField::City) {
+        limit = kAccountCityLength;
+    } else if (field == AccountField::EMail) {
+        limit = kAccountEMailLength;
+    }
+    const PassportTextCheck check = CheckPassportText(utf8, limit);
+    if (!check.valid) {
+        return Lamp::Red;
+    }
+    if (check.hasCyrillic) {
+        return field == AccountField::City ? Lamp::Yellow : Lamp::Red;
+    }
+    if (field == AccountField::Password && utf8.size() < kShortestPassword) {
+        return Lamp::Red;
+    }
+    if (field == AccountField::EMail) {
+        const std::size_t at = utf8.find('@');
+        if (at == std::string_view::npos || at == 0 || at + 1 == utf8.size()) {
+            return Lamp::Red;
+        }
+    }
+    return Lamp::Green;
+}
+
 bool IsPassportUsable(std::string_view nick, std::string_view city) {
     return CheckPassportText(nick, kPassportNickLength).valid &&
            CheckPassportText(city, kPassportCityLength).valid;

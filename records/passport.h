@@ -43,6 +43,18 @@ std::string_view LampPicture(Lamp lamp);
 /// letters, digits or punctuation, green valid and purely Cyrillic.
 Lamp PassportLamp(std::string_view utf8, std::size_t limit);
 
+/// The fields of the account window that are graded, with their limits in characters.
+enum class AccountField { Nick, Password, City, EMail };
+inline constexpr std::size_t kAccountCityLength = 15;
+inline constexpr std::size_t kAccountEMailLength = 30;
+inline constexpr std::size_t kShortestPassword = 4;
+
+/// The lamp beside an account field: red when the text is unusable (empty, one character, over
+/// its limit, a password under 4 characters, a character outside the allowed ones, an e-mail
+/// without "@" after its first character or with "@" last); a Cyrillic letter makes the city
+/// yellow and the other fields red; green otherwise.
+Lamp AccountFieldLamp(AccountField field, std::string_view utf8);
+
 /// True when the passport's nick and city are both valid (the chat may post, the window close).
 bool IsPassportUsable(std::string_view nick, std::string_view city);
 

@@ -127,5 +127,36 @@ TEST(PassportTexts, BoardTextReplacesEveryOtherCharacter) {
     EXPECT_FALSE(IsAllowedTextCharacter("ab"));
 }
 
+TEST(AccountFields, LampsGradeTheFields) {
+    using F = AccountField;
+    struct Case {
+        F field;
+        std::string text;
+        Lamp lamp;
+    };
+    const Case cases[] = {
+        {F::Nick, "Anna", Lamp::Green},
+        {F::Nick, "Анна", Lamp::Red},
+        {F::Nick, "A", Lamp::Red},
+        {F::Nick, "Anna Maria", Lamp::Red},
+        {F::City, "Тверь", Lamp::Yellow},
+        {F::City, "Tver", Lamp::Green},
+        {F::City, "Saint-Petersburg", Lamp::Red},  // 16 characters
+        {F::Password, "abc", Lamp::Red},
+        {F::Password, "abcd", Lamp::Green},
+        {F::Password, "пароль", Lamp::Red},
+        {F::Password, "abcdefghijklm", Lamp::Red},
+        {F::EMail, "a@b.org", Lamp::Green},
+        {F::EMail, "@b.org", Lamp::Red},
+        {F::EMail, "ab.org@", Lamp::Red},
+        {F::EMail, "ab.org", Lamp::Red},
+        {F::EMail, "a@почта.рф", Lamp::Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AccountFieldLamp(c.field, c.text), c.lamp);
+    }
+}
+
 }  // namespace
 }  // namespace falbrin::records

@@ -1,0 +1,144 @@
+// The program's account against the real service on loopback: registration and sign-in with the
+// record, Zibs and details read, the details saved, Zibs transferred between two accounts, and
+// a stopped service that fails every step within the time-outs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "common/cp1251.h"
+#include "net/account.h"
+#include "net/web_curl_transport.h"
+#include "service_process.h"
+
+namespace falbrin::service {
+namespace {
+
+using net::Account;
+using net::AccountStatus;
+using net::RegisterOutcome;
+using net::TransferOutcome;
+
+std::string Base(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+net::TZibUser NewUser(const std::string& nick) {
+    net::TZibUser user;
+    user.Nick = nick;
+    user.Pw = "secret1";
+    user.City = ToCp1251("Тверь");
+    user.Country1 = "1-001";
+    user.Country2 = "Russia";
+    user.Sex = 'W';
+    user.EMail = "anna@example.org";
+    user.DateR = "13.12.2026";
+    return user;
+}
+
+class AccountService : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        service_ = std::make_unique<ServiceProcess>();
+        ASSERT_TRUE(service_->Started()) << service_->Log();
+        client_ = std::make_unique<net::WebClient>(transport_, Base(service_->Port()));
+    }
+    void TearDown() override { EXPECT_EQ(service_->Stop(), 0) << service_->Log(); }
+
+    net::CurlTransport transport_;
+    std::unique_ptr<ServiceProcess> service_;
+    std::unique_ptr<net::WebClient> client_;
+};
+
+TEST_F(AccountService, RegisterSignInDetailsAndSignOut) {
+    Account anna(*client_);
+    EXPECT_EQ(anna.Register(NewUser("Anna")), RegisterOutcome::Created);
+    EXPECT_EQ(anna.Status(), AccountStatus::SignedIn);
+    EXPECT_EQ(anna.User().City, ToCp1251("Тверь"));
+    EXPECT_EQ(anna.User().DateR, "13.12.2026");
+    EXPECT_EQ(anna.User().Sex, 'W');
+    EXPECT_EQ(anna.Zibs(), 0);
+    EXPECT_EQ(anna.Game().Kon, 0);
+    EXPECT_EQ(Account(*client_).Register(NewUser("Anna")), RegisterOutcome::NickTaken);
+
+    net::TInfo14 info;
+    info.fields[0] = "Anna";
+    info.fields[2] = "Cards $ and ~ tildes & more";
+    info.fields[13] = "youtube.example/anna";
+    EXPECT_TRUE(anna.SaveInfo(info));
+    EXPECT_EQ(anna.User().Info.fields[2], "Cards   and   tildes & more");
+    EXPECT_EQ(anna.User().Info.fields[13], "youtube.example/anna");
+    EXPECT_EQ(anna.ReadClubMembers(), 1);
+
+    anna.SetPlaying(true);
+    EXPECT_EQ(anna.Status(), AccountStatus::Playing);
+    anna.SignOut();
+    EXPECT_EQ(anna.Status(), AccountStatus::SignedOut);
+    EXPECT_FALSE(anna.Zibs());
+    anna.SetPlaying(true);
+    EXPECT_EQ(anna.Status(), AccountStatus::SignedOut);  // no playing without an account
+
+    EXPECT_FALSE(anna.SignIn("Anna", "wrong"));
+    EXPECT_EQ(anna.Status(), AccountStatus::SignedOut);
+    EXPECT_TRUE(anna.SignIn("Anna", "secret1"));
+    EXPECT_EQ(anna.User().Info.fields[0], "Anna");
+}
+
+TEST_F(AccountService, ZibsTransfers) {
+    Account anna(*client_);
+    Account boris(*client_);
+    ASSERT_EQ(anna.Register(NewUser("Anna")), RegisterOutcome::Created);
+    ASSERT_EQ(boris.Register(NewUser(ToCp1251("Борис"))), RegisterOutcome::Created);
+    // Anna wins 25 Zibs: first place of a series on the account board, the prize claimed.
+    ASSERT_EQ(client_
+                  ->Call({net::WebOperation::PostBoardRecord,
+                          {{"gid", "338"},
+                           {"nick", "Anna"},
+                           {"city", "Tver"},
+                           {"country", "1-001"},
+                           {"score", "900"},
+                           {"R7", "W"},
+                           {"R9", "#"},
+                           {"R10", "#"}}})
+                  .result.result,
+              "1");
+    ASSERT_TRUE(client_->Call({net::WebOperation::AddZibs, {{"nick", "Anna"}, {"R04", "25"}}})
+                    .result.success);
+    ASSERT_TRUE(anna.ReadZibs());
+    EXPECT_EQ(anna.Zibs(), 25);
+    EXPECT_EQ(anna.CheckTransfer(0), TransferOutcome::Empty);
+    EXPECT_EQ(anna.CheckTransfer(26), TransferOutcome::NotEnough);
+    EXPECT_EQ(anna.CheckTransfer(25), TransferOutcome::Done);
+    EXPECT_EQ(anna.Transfer(ToCp1251("Борис"), 12), TransferOutcome::Done);
+    EXPECT_EQ(anna.Zibs(), 13);
+    ASSERT_TRUE(boris.ReadZibs());
+    EXPECT_EQ(boris.Zibs(), 12);
+    EXPECT_EQ(anna.Transfer("Nobody", 5), TransferOutcome::NoSuchMember);
+    EXPECT_EQ(anna.Zibs(), 13);
+    // Spent elsewhere meanwhile: the balance read before the transfer no longer covers it.
+    ASSERT_TRUE(client_->Call({net::WebOperation::AddZibs, {{"nick", "Anna"}, {"R04", "-10"}}})
+                    .result.success);
+    EXPECT_EQ(anna.Transfer(ToCp1251("Борис"), 10), TransferOutcome::NotEnough);
+    EXPECT_EQ(anna.Zibs(), 3);
+}
+
+TEST_F(AccountService, AStoppedServiceFailsEveryStepInTime) {
+    Account anna(*client_);
+    ASSERT_EQ(anna.Register(NewUser("Anna")), RegisterOutcome::Created);
+    ASSERT_EQ(service_->Stop(), 0);
+    service_ = std::make_unique<ServiceProcess>();  // another service for TearDown
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(anna.ReadZibs());
+    EXPECT_FALSE(anna.Zibs());
+    EXPECT_EQ(anna.Transfer("Boris", 1), TransferOutcome::NoConnect);
+    EXPECT_FALSE(anna.SaveInfo({}));
+    EXPECT_FALSE(anna.ReadClubMembers());
+    EXPECT_EQ(anna.Status(), AccountStatus::SignedIn);  // the account stays as it was
+    Account other(*client_);
+    EXPECT_FALSE(other.SignIn("Anna", "secret1"));
+    EXPECT_EQ(other.Register(NewUser("Boris")), RegisterOutcome::Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+}  // namespace
+}  // namespace falbrin::service
