@@ -99,21 +99,51 @@ void Account::SetPlaying(bool playing) {
     }
 }
 
-bool Account::ReadGame() {
+std::optional<TZibGame> Account::ReadGameRecord() {
     const WebCallResult reply =
         Call({WebOperation::ReadGameRecord, {{"nick", user_.Nick}, {"pw", user_.Pw}}});
     if (!reply.success) {
+        return std::nullopt;
+    }
+    TZibGame game;
+    game.Kon = IntegerOf(reply.Field("kon"));
+    game.Best = IntegerOf(reply.Field("best"));
+    game.Rating = ParseUserNumber(reply.Field("rating"), 0);
+    game.Sessions = IntegerOf(reply.Field("sessions"));
+    game.KonL = IntegerOf(reply.Field("konl"));
+    game.Score = IntegerOf(reply.Field("score"));
+    game.R1 = IntegerOf(reply.Field("R1"));
+    game.R2 = std::string(reply.Field("R2"));
+    return game;
+}
+
+bool Account::ReadGame() {
+    std::optional<TZibGame> game = ReadGameRecord();
+    if (!game) {
         return false;
     }
-    game_.Kon = IntegerOf(reply.Field("kon"));
-    game_.Best = IntegerOf(reply.Field("best"));
-    game_.Rating = ParseUserNumber(reply.Field("rating"), 0);
-    game_.Sessions = IntegerOf(reply.Field("sessions"));
-    game_.KonL = IntegerOf(reply.Field("konl"));
-    game_.Score = IntegerOf(reply.Field("score"));
-    game_.R1 = IntegerOf(reply.Field("R1"));
-    game_.R2 = std::string(reply.Field("R2"));
+    game_ = std::move(*game);
     return true;
+}
+
+bool Account::PostGame(const TZibGame& record) {
+    // Four decimals, "." whatever the locale.
+    char buffer[48];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, record.Rating, std::chars_format::fixed, 4);
+    const std::string rating(buffer, written.ptr);
+    return Call({WebOperation::PostGameResult,
+                 {{"nick", user_.Nick},
+                  {"pw", user_.Pw},
+                  {"crdfalkon", std::to_string(record.Kon)},
+                  {"crdfalbest", std::to_string(record.Best)},
+                  {"crdfalrating", rating},
+                  {"crdfalses", std::to_string(record.Sessions)},
+                  {"crdfalkonl", std::to_string(record.KonL)},
+                  {"crdfalscore", std::to_string(record.Score)},
+                  {"crdfalR1", std::to_string(record.R1)},
+                  {"crdfalR2", record.R2}}})
+        .success;
 }
 
 bool Account::ReadZibs() {

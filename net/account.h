@@ -76,6 +76,12 @@ class Account {
 
     /// Reads the game record again; false when the read failed (the record stays).
     bool ReadGame();
+    /// The game record as the service holds it now, without keeping it.
+    std::optional<TZibGame> ReadGameRecord();
+    /// Posts a game record for the account.
+    bool PostGame(const TZibGame& record);
+    /// The client the account's requests go through.
+    WebClient& Client() { return client_; }
     /// Reads the balance again; false when the read failed (the balance is then unknown).
     bool ReadZibs();
     /// Reads the details again.

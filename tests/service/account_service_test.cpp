@@ -8,6 +8,7 @@
 
 #include "common/cp1251.h"
 #include "net/account.h"
+#include "net/account_game.h"
 #include "net/web_curl_transport.h"
 #include "service_process.h"
 
@@ -138,6 +139,59 @@ TEST_F(AccountService, AStoppedServiceFailsEveryStepInTime) {
     EXPECT_FALSE(other.SignIn("Anna", "secret1"));
     EXPECT_EQ(other.Register(NewUser("Boris")), RegisterOutcome::Failed);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+TEST_F(AccountService, AnAccountGameFromTheAdvanceLossToTheSeriesBonus) {
+    Account anna(*client_);
+    ASSERT_EQ(anna.Register(NewUser("Anna")), RegisterOutcome::Created);
+    std::vector<std::optional<std::chrono::seconds>> pauses;
+    const net::RetryPause pause = [&pauses](auto wait) { pauses.push_back(wait); };
+    // Started: the service shows the game lost by 1000 while it runs.
+    ASSERT_TRUE(net::StartAccountGame(anna, pause));
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_EQ(anna.Game().Kon, 0);  // the program's copy keeps the old values
+    auto onService = anna.ReadGameRecord();
+    ASSERT_TRUE(onService);
+    EXPECT_EQ(onService->Kon, 1);
+    EXPECT_NEAR(onService->Rating, -999.95, 1e-3);
+    // Finished with +150: the real result replaces the loss.
+    net::FinishOutcome finished = net::FinishAccountGame(anna, 150, 150);
+    EXPECT_TRUE(finished.posted);
+    EXPECT_FALSE(finished.seriesComplete);
+    EXPECT_EQ(anna.Game().Kon, 1);
+    EXPECT_NEAR(anna.Game().Rating, 150.05, 1e-3);
+    EXPECT_EQ(anna.Game().KonL, 1);
+    // Started and abandoned: the loss stays.
+    ASSERT_TRUE(net::StartAccountGame(anna, pause));
+    onService = anna.ReadGameRecord();
+    EXPECT_EQ(onService->Kon, 2);
+    EXPECT_NEAR(onService->Rating, (150 - 1000) / 2.0 + 0.1, 1e-3);
+    // The twentieth game of a series: the series goes to board 338, first place, 25 Zibs.
+    net::TZibGame nineteen = *onService;
+    nineteen.KonL = 19;
+    nineteen.Score = 800;
+    ASSERT_TRUE(anna.PostGame(nineteen));
+    ASSERT_TRUE(net::StartAccountGame(anna, pause));
+    finished = net::FinishAccountGame(anna, 100, 900);
+    EXPECT_TRUE(finished.posted);
+    EXPECT_TRUE(finished.seriesComplete);
+    EXPECT_EQ(finished.place, 1);
+    EXPECT_EQ(finished.bonus, 25);
+    EXPECT_EQ(anna.Zibs(), 25);
+    EXPECT_EQ(anna.Game().Sessions, 1);
+    EXPECT_EQ(anna.Game().Best, 900);
+    EXPECT_EQ(anna.Game().KonL, 0);
+    const auto board = client_->Call({net::WebOperation::ReadBoard, {{"gid", "338"}}}).result;
+    EXPECT_EQ(board.Field("1.nick"), "Anna");
+    EXPECT_EQ(board.Field("1.score"), "900");
+
+    // With the service gone: two retries after 2 and 3 seconds, then the last sound, no game.
+    ASSERT_EQ(service_->Stop(), 0);
+    service_ = std::make_unique<ServiceProcess>();
+    pauses.clear();
+    EXPECT_FALSE(net::StartAccountGame(anna, pause));
+    EXPECT_TRUE(pauses.empty());  // the record could not even be read
+    EXPECT_FALSE(net::FinishAccountGame(anna, 10, 10).posted);
 }
 
 }  // namespace
