@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/menu_screen.h"
+#include "app/online_service.h"
 #include "app/open_help.h"
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
@@ -126,6 +127,8 @@ class TForm1 : public QWidget {
     QTimer& Timer1() { return timer1_; }
     QMenu& PopupMenu1() { return *popupMenu1_; }
     const Settings& CurrentSettings() const { return settings_; }
+    /// The web service of this run (null before the settings are read).
+    const app::OnlineService* Online() const { return online_.get(); }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
@@ -256,6 +259,7 @@ class TForm1 : public QWidget {
     widgets::TImage* image1_ = nullptr;
     std::unique_ptr<table::IntroScreen> intro_;
     std::unique_ptr<app::MenuScreen> menu_;
+    std::unique_ptr<app::OnlineService> online_;
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;

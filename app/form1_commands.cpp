@@ -3,6 +3,7 @@
 // leaving a game for the menu.
 #include <QPushButton>
 
+#include "app/account_window.h"
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
@@ -26,6 +27,7 @@
 #include "records/speed_window.h"
 #include "records/statistics_window.h"
 #include "records/top_ten_window.h"
+#include "records/user_file.h"
 #include "records/welcome_window.h"
 #include "records/world_stats_window.h"
 #include "table/title_colour.h"
@@ -55,13 +57,13 @@ void TForm1::CreatePopupMenu() {
         const int language = LanguageIndex();
         if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
             ShowMessage(QMessageBox::Information,
-                       qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
+                        qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
         }
         // The help book beside the program opens in the browser; without it, the user is told.
         const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);
         if (opened != app::HelpOpening::Opened) {
             ShowMessage(QMessageBox::Warning,
-                       app::HelpOpeningMessage(opened, programFolder_, language));
+                        app::HelpOpeningMessage(opened, programFolder_, language));
         }
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
@@ -185,7 +187,11 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             records::ShowWorldStats(*host_, this);
             break;
         case SideIcon::Account:
-            ShowPlaceholder(qText("You are not logged in to your account!"));
+            if (app::OpenAccountWindow(*host_, *online_, false,
+                                       records::UserFilePath(ToPath(programFolder_)), this)) {
+                PlaceSideIcons();
+                update();
+            }
             break;
     }
 }

@@ -1,0 +1,99 @@
+// The account window (TFAcc1): the player's account on the web service. Page "My account" holds
+// the account's fields with the lamps that grade them, the continent and country, the sex, the
+// registration date, "Play global rating" and the club's size, and the buttons that create the
+// account, sign in and out and save or delete the user file; "My results" shows the account's
+// record for this game, "Zibs" its balance and the transfer to another member, "About me" its
+// personal details. Every request runs off the window's thread (app/wait_for_work.h).
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <array>
+#include <filesystem>
+
+#include "app/online_service.h"
+#include "records/passport.h"
+#include "widgets/designed_form.h"
+#include "widgets/page_control.h"
+#include "widgets/zib_cards_button.h"
+
+namespace falbrin::app {
+
+class TFAcc1 : public widgets::TDesignedForm {
+    Q_OBJECT
+  public:
+    /// `forAccountGame`: opened by the menu's fifth member button, so that "Play global rating"
+    /// may be ticked; `userFile`: where "Save" writes the user file.
+    TFAcc1(widgets::DesignHost& host, OnlineService& online, bool forAccountGame,
+           std::filesystem::path userFile, QWidget* parent = nullptr);
+
+    widgets::PageControl* PageControl1;
+    // "My account"
+    QLabel* LabelHeading;
+    QLabel* ImageState;  // the account lamp: red signed out, yellow signed in, green playing
+    QLineEdit* EditNick;
+    QLineEdit* EditPassword;
+    QCheckBox* CheckHide;
+    QComboBox* ComboContinent;
+    QComboBox* ComboCountry;
+    QLineEdit* EditCity;
+    QLineEdit* EditEMail;
+    QComboBox* ComboSex;
+    QLabel* LabelRegistration;
+    QCheckBox* CheckPlay;
+    QLabel* LabelMembers;
+    std::array<QLabel*, 4> FieldLamps{};  // nick, password, city, e-mail
+    widgets::TZibCardsButton* ButtonCreate;
+    widgets::TZibCardsButton* ButtonLogin;
+    widgets::TZibCardsButton* ButtonSave;
+    widgets::TZibCardsButton* ButtonDelete;
+    // "My results"
+    QLabel* LabelResults;
+    widgets::TZibCardsButton* ButtonRefreshResults;
+    // "Zibs"
+    QLabel* LabelBalance;
+    QLineEdit* EditTransferNick;
+    QSpinBox* SpinAmount;
+    widgets::TZibCardsButton* ButtonTransfer;
+    // "About me"
+    QLabel* LabelAbout;
+    widgets::TZibCardsButton* ButtonClose;
+
+    void ButtonCreateClick();
+    void ButtonLoginClick();
+    void ButtonSaveClick();
+    void ButtonDeleteClick();
+    void ButtonTransferClick();
+    void ButtonRefreshResultsClick();
+    void CheckPlayClick(bool checked);
+
+    /// Re-grades the fields and sets what is available, after every change.
+    void UpdateControls();
+
+  protected:
+    void ArrangeContent(widgets::Look look) override;
+
+  private:
+    QWidget* MakeAccountPage();
+    QWidget* MakeResultsPage();
+    QWidget* MakeZibsPage();
+    QWidget* MakeAboutPage();
+    void FillCountries(int continent);
+    void ShowAccount();
+    void ReadClubMembers();
+    records::Lamp FieldLamp(records::AccountField field) const;
+
+    OnlineService& online_;
+    bool forAccountGame_;
+    std::filesystem::path userFile_;
+    std::optional<int> clubMembers_;
+};
+
+/// Opens the account window; true when the account's sign-in state or nick changed.
+bool OpenAccountWindow(widgets::DesignHost& host, OnlineService& online, bool forAccountGame,
+                       const std::filesystem::path& userFile, QWidget* parent = nullptr);
+
+}  // namespace falbrin::app
