@@ -1,7 +1,10 @@
 #include "net/account_game.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+
+#include "records/profile_lines.h"
 
 namespace falbrin::net {
 
@@ -11,7 +14,6 @@ constexpr double kPerGame = 20.0;  // one twentieth of a point per game played
 constexpr int kPostTries = 3;
 constexpr std::array<std::chrono::seconds, 2> kRetryWaits{std::chrono::seconds(2),
                                                           std::chrono::seconds(3)};
-constexpr int kLastTopTenPlace = 10;
 
 /// The sum of the results behind a rating over n games.
 double ResultSum(double rating, int n) {
@@ -35,7 +37,7 @@ FinishedRecord FinishedGameRecord(const TZibGame& read, int result, int seriesSc
     TZibGame& record = finished.record;
     const int n = std::max(read.Kon, 1);
     record.Rating = (ResultSum(read.Rating, n) + kAdvanceLoss + result) / n + n / kPerGame;
-    if (read.KonL + 1 >= kGamesInSeries) {
+    if (read.KonL + 1 >= records::kSeriesGames) {
         finished.seriesComplete = true;
         record.Best = std::max(read.Best, seriesScore);
         record.Sessions = read.Sessions + 1;
@@ -46,13 +48,6 @@ FinishedRecord FinishedGameRecord(const TZibGame& read, int result, int seriesSc
         record.Score = seriesScore;
     }
     return finished;
-}
-
-int SeriesBonus(int place) {
-    if (place == 1) {
-        return kFirstPlaceBonus;
-    }
-    return place >= 2 && place <= kLastTopTenPlace ? kTopTenBonus : 0;
 }
 
 bool StartAccountGame(Account& account, const RetryPause& pause) {
@@ -71,7 +66,7 @@ bool StartAccountGame(Account& account, const RetryPause& pause) {
     return false;
 }
 
-FinishOutcome FinishAccountGame(Account& account, int result, int seriesScore, int gameNumber) {
+FinishOutcome FinishAccountGame(Account& account, int result, int seriesScore) {
     FinishOutcome outcome;
     const std::optional<TZibGame> read = account.ReadGameRecord();
     if (!read) {
@@ -84,9 +79,10 @@ FinishOutcome FinishAccountGame(Account& account, int result, int seriesScore, i
     outcome.posted = true;
     outcome.seriesComplete = finished.seriesComplete;
     account.ReadGame();
-    if (!finished.seriesComplete) {
-        return outcome;
-    }
+    return outcome;
+}
+
+std::optional<int> PostSeriesToBoard(Account& account, long long score, int gameNumber) {
     const TZibUser& user = account.User();
     const WebCallResult posted =
         account.Client()
@@ -95,25 +91,24 @@ FinishOutcome FinishAccountGame(Account& account, int result, int seriesScore, i
                     {"nick", user.Nick},
                     {"city", user.City},
                     {"country", user.Country1},
-                    {"score", std::to_string(seriesScore)},
+                    {"score", std::to_string(score)},
                     {"R7", std::string(1, user.Sex)},
                     {"R9", "#"},
                     {"R10", "#"}}})
             .result;
     if (!posted.success) {
-        return outcome;
+        return std::nullopt;
     }
-    std::from_chars(posted.result.data(), posted.result.data() + posted.result.size(),
-                    outcome.place);
-    const int bonus = SeriesBonus(outcome.place);
-    if (bonus > 0 &&
-        account.Client()
-            .Call({WebOperation::AddZibs, {{"nick", user.Nick}, {"R04", std::to_string(bonus)}}})
-            .result.success) {
-        outcome.bonus = bonus;
-    }
-    account.ReadZibs();
-    return outcome;
+    int place = 0;
+    std::from_chars(posted.result.data(), posted.result.data() + posted.result.size(), place);
+    return place;
+}
+
+bool ClaimSeriesBonus(Account& account, int zibs) {
+    return account.Client()
+        .Call(
+            {WebOperation::AddZibs, {{"nick", account.User().Nick}, {"R04", std::to_string(zibs)}}})
+        .result.success;
 }
 
 }  // namespace falbrin::net

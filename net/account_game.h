@@ -15,11 +15,8 @@
 
 namespace falbrin::net {
 
-inline constexpr int kGamesInSeries = 20;
 inline constexpr int kAdvanceLoss = 1000;
 inline constexpr int kAccountBoardBase = 300;
-inline constexpr int kFirstPlaceBonus = 25;
-inline constexpr int kTopTenBonus = 10;
 
 /// The record posted at the start: one more game, counted as a loss of 1000.
 TZibGame AdvanceLossRecord(const TZibGame& read);
@@ -33,9 +30,6 @@ struct FinishedRecord {
 /// series counted on (`seriesScore` is the series score after the game).
 FinishedRecord FinishedGameRecord(const TZibGame& read, int result, int seriesScore);
 
-/// The Zibs a place on the account board earns.
-int SeriesBonus(int place);
-
 /// What the start of an account game does between tries: the caller plays its sound and waits
 /// (2 s after the first failure, 3 s after the second; the last failure gets the sound alone).
 using RetryPause = std::function<void(std::optional<std::chrono::seconds> wait)>;
@@ -47,14 +41,19 @@ bool StartAccountGame(Account& account, const RetryPause& pause);
 struct FinishOutcome {
     bool posted = false;
     bool seriesComplete = false;
-    int place = 0;  // the series' place on the account board, 0 when not posted
-    int bonus = 0;  // the Zibs it earned and claimed
 };
 
 /// The end of an account game with the human's result and the series score after it: the
-/// record read and the real result posted; a completed series goes to the account board and its
-/// bonus is claimed. Not posted (posted false): the caller asks whether to repeat.
-FinishOutcome FinishAccountGame(Account& account, int result, int seriesScore,
-                                int gameNumber = kDefaultGameNumber);
+/// record read and the real result posted, the account's copy read again. Not posted: the caller
+/// asks whether to repeat.
+FinishOutcome FinishAccountGame(Account& account, int result, int seriesScore);
+
+/// A completed series' score posted to the account board (300 + the game number); its place,
+/// or nothing when the post failed.
+std::optional<int> PostSeriesToBoard(Account& account, long long score,
+                                     int gameNumber = kDefaultGameNumber);
+
+/// Claims the Zibs a place earned (records::AccountBoardBonus); false when the claim failed.
+bool ClaimSeriesBonus(Account& account, int zibs);
 
 }  // namespace falbrin::net

@@ -49,10 +49,6 @@ TEST(AccountGameRecords, TheTwentiethGameCompletesTheSeries) {
     EXPECT_EQ(worse.record.KonL, 0);
     EXPECT_EQ(worse.record.Score, 0);
     EXPECT_EQ(FinishedGameRecord(read, 300, 1000).record.Best, 1000);
-    const int bonuses[] = {0, 25, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0, 0};
-    for (int place = 0; place <= 12; ++place) {
-        EXPECT_EQ(SeriesBonus(place), bonuses[place]) << place;
-    }
 }
 
 /// A service that answers every read and refuses every posted game record.

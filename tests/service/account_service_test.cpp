@@ -175,8 +175,9 @@ TEST_F(AccountService, AnAccountGameFromTheAdvanceLossToTheSeriesBonus) {
     finished = net::FinishAccountGame(anna, 100, 900);
     EXPECT_TRUE(finished.posted);
     EXPECT_TRUE(finished.seriesComplete);
-    EXPECT_EQ(finished.place, 1);
-    EXPECT_EQ(finished.bonus, 25);
+    EXPECT_EQ(net::PostSeriesToBoard(anna, 900), 1);
+    EXPECT_TRUE(net::ClaimSeriesBonus(anna, 25));
+    ASSERT_TRUE(anna.ReadZibs());
     EXPECT_EQ(anna.Zibs(), 25);
     EXPECT_EQ(anna.Game().Sessions, 1);
     EXPECT_EQ(anna.Game().Best, 900);
@@ -192,6 +193,7 @@ TEST_F(AccountService, AnAccountGameFromTheAdvanceLossToTheSeriesBonus) {
     EXPECT_FALSE(net::StartAccountGame(anna, pause));
     EXPECT_TRUE(pauses.empty());  // the record could not even be read
     EXPECT_FALSE(net::FinishAccountGame(anna, 10, 10).posted);
+    EXPECT_FALSE(net::PostSeriesToBoard(anna, 10));
 }
 
 }  // namespace
