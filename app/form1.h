@@ -91,6 +91,9 @@ class TForm1 : public QWidget {
     void ImageKolodaMouseUp(Qt::MouseButton button, QPoint at);
 
     // The menu screen's commands.
+    /// The fifth member button while the account is signed in: the account window, then an
+    /// account game when it was closed in the playing state.
+    void AccountButtonClick();
     /// A member button (slot 1..5) or "New Player" (slot 6): sign-in, then a game.
     void ClubButtonClick(int slot);
     void Button9Click();
@@ -129,6 +132,7 @@ class TForm1 : public QWidget {
     const Settings& CurrentSettings() const { return settings_; }
     /// The web service of this run (null before the settings are read).
     const app::OnlineService* Online() const { return online_.get(); }
+    app::OnlineService* Online() { return online_.get(); }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
