@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/account_info_window.h"
 #include "app/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
+#include "records/account_pictures.h"
 #include "records/countries.h"
-#include "records/country_flag_size.h"
 #include "records/country_flags.h"
 #include "records/game_info.h"
 #include "records/modal_window.h"
@@ -33,11 +34,13 @@ constexpr int kRowHeight = 26;
 constexpr int kRowStep = 36;
 constexpr int kLampSide = 24;
 constexpr int kButtonWidth = 180;
+constexpr int kWideButtonWidth = 260;
 constexpr int kButtonHeight = 32;
 constexpr int kFootGap = 12;
 constexpr int kCloseWidth = 120;
 constexpr int kTextHeight = 14;
 constexpr int kLargestTransfer = 1000000;
+constexpr int kOwnPhotoSlot = 1;
 
 QString FromBytes(std::string_view cp1251) {
     return QString::fromStdString(FromCp1251(cp1251));
@@ -45,19 +48,6 @@ QString FromBytes(std::string_view cp1251) {
 
 std::string ToBytes(const QString& text) {
     return ToCp1251(text.toStdString());
-}
-
-QPixmap LampPixmap(std::string_view name) {
-    return QPixmap::fromImage(widgets::ReadPngResource(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
-}
-
-QString Q(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-std::string_view NameInInterface(std::string_view english, std::string_view russian) {
-    return LanguageIndex() == kRussian ? russian : english;
 }
 
 /// A label and its field on one row of a page.
@@ -106,15 +96,11 @@ QWidget* TFAcc1::MakeAccountPage() {
         EditPassword->setEchoMode(hide ? QLineEdit::Password : QLineEdit::Normal);
     });
     ComboContinent = new QComboBox(page);
-    for (int continent = 1; continent <= records::kContinentCount; ++continent) {
-        const records::Continent& names = records::ContinentNames(continent);
-        ComboContinent->addItem(Q(NameInInterface(names.english, names.russian)));
-    }
+    records::ListContinents(*ComboContinent);
     ComboCountry = new QComboBox(page);
-    ComboCountry->setIconSize(QSize(records::kFlagWidth, records::kFlagHeight));
-    FillCountries(1);
+    records::ListCountries(*ComboCountry, 1);
     connect(ComboContinent, &QComboBox::currentIndexChanged, this, [this](int index) {
-        FillCountries(index + 1);
+        records::ListCountries(*ComboCountry, index + 1);
         ComboCountry->setCurrentIndex(0);
     });
     EditCity = new QLineEdit(page);
@@ -164,11 +150,14 @@ QWidget* TFAcc1::MakeAccountPage() {
                            kRowHeight);
     CheckPlay->setGeometry(kMargin, kMargin + (top + 8) * kRowStep, 360, kRowHeight);
     LabelMembers->setGeometry(kMargin, kMargin + (top + 9) * kRowStep, 360, kRowHeight);
-    const int buttonsLeft = 520;
+    // The buttons stand right of the fields, below the password row and its check box, wide
+    // enough for the longest language.
+    const int buttonsLeft = lampLeft + kLampSide + 24;
     widgets::TZibCardsButton* buttons[] = {ButtonCreate, ButtonLogin, ButtonSave, ButtonDelete};
     for (int i = 0; i < 4; ++i) {
-        buttons[i]->setGeometry(buttonsLeft, kMargin + (top + 1 + i) * (kButtonHeight + 12),
-                                kButtonWidth, kButtonHeight);
+        buttons[i]->setGeometry(buttonsLeft,
+                                kMargin + (top + 2) * kRowStep + 8 + i * (kButtonHeight + 12),
+                                kWideButtonWidth, kButtonHeight);
     }
     return page;
 }
@@ -204,20 +193,22 @@ QWidget* TFAcc1::MakeZibsPage() {
 
 QWidget* TFAcc1::MakeAboutPage() {
     auto* page = new QWidget;
+    constexpr int kPhotoSide = records::kAccountPhotoWidth + 2 * records::kAccountFrameBorder;
+    constexpr int kPhotoHeight = records::kAccountPhotoHeight + 2 * records::kAccountFrameBorder;
+    ImagePhoto = new QLabel(page);
+    ImagePhoto->setGeometry(kMargin, kMargin, kPhotoSide, kPhotoHeight);
     LabelAbout = new QLabel(page);
-    LabelAbout->setGeometry(kMargin, kMargin, 680, 15 * 24);
+    LabelAbout->setGeometry(2 * kMargin + kPhotoSide, kMargin, 440, 15 * 22);
     LabelAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelAbout->setTextFormat(Qt::PlainText);
+    ButtonRefreshPhoto = MakeButton(qText("Refresh photo"), page);
+    ButtonRefreshPhoto->setGeometry(kMargin, 2 * kMargin + kPhotoHeight, kPhotoSide, kButtonHeight);
+    ButtonEditInfo = MakeButton(qText("Update info"), page);
+    ButtonEditInfo->setGeometry(2 * kMargin + kPhotoSide, 2 * kMargin + kPhotoHeight,
+                                kWideButtonWidth, kButtonHeight);
+    connect(ButtonRefreshPhoto, &QAbstractButton::clicked, this, &TFAcc1::ButtonRefreshPhotoClick);
+    connect(ButtonEditInfo, &QAbstractButton::clicked, this, &TFAcc1::ButtonEditInfoClick);
     return page;
-}
-
-void TFAcc1::FillCountries(int continent) {
-    ComboCountry->clear();
-    for (const records::Country& country : records::ContinentCountries(continent)) {
-        const int index = ComboCountry->count();
-        ComboCountry->addItem(QIcon(records::CountryFlag(records::CountryPlace{continent, index})),
-                              Q(NameInInterface(country.english, country.russian)));
-    }
 }
 
 records::Lamp TFAcc1::FieldLamp(AccountField field) const {
@@ -234,7 +225,7 @@ void TFAcc1::UpdateControls() {
     std::array<Lamp, 4> lamps{};
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         lamps[i] = FieldLamp(fields[i]);
-        FieldLamps[i]->setPixmap(LampPixmap(records::LampPicture(lamps[i])));
+        FieldLamps[i]->setPixmap(widgets::BuiltinPixmap(records::LampPicture(lamps[i])));
     }
     const bool nickGood = lamps[0] == Lamp::Green;
     const bool passwordGood = lamps[1] == Lamp::Green;
@@ -253,12 +244,14 @@ void TFAcc1::UpdateControls() {
         field->setEnabled(!signedIn);
     }
     ButtonTransfer->setEnabled(signedIn);
+    ButtonRefreshPhoto->setEnabled(signedIn);
+    ButtonEditInfo->setEnabled(signedIn);
     ButtonRefreshResults->setEnabled(signedIn);
     const records::AccountState state = account.Status() == AccountStatus::Playing
                                             ? records::AccountState::kPlaying
                                         : signedIn ? records::AccountState::kSignedIn
                                                    : records::AccountState::kSignedOut;
-    ImageState->setPixmap(LampPixmap(records::AccountLampPicture(state)));
+    ImageState->setPixmap(widgets::BuiltinPixmap(records::AccountLampPicture(state)));
 }
 
 void TFAcc1::ShowAccount() {
@@ -273,7 +266,7 @@ void TFAcc1::ShowAccount() {
         ComboSex->setCurrentIndex(user.Sex == 'W' ? 1 : 0);
         if (const auto place = records::ReadCountryCode(user.Country1)) {
             ComboContinent->setCurrentIndex(place->continent - 1);
-            FillCountries(place->continent);
+            records::ListCountries(*ComboCountry, place->continent);
             ComboCountry->setCurrentIndex(place->index);
         }
     }
@@ -305,6 +298,7 @@ void TFAcc1::ShowAccount() {
         }
     }
     LabelAbout->setText(about);
+    ImagePhoto->setPixmap(QPixmap::fromImage(FramedPhoto(online_.AccountPicture(kOwnPhotoSlot))));
     UpdateControls();
 }
 
@@ -349,6 +343,7 @@ void TFAcc1::ButtonLoginClick() {
     net::Account& account = online_.Account();
     if (account.Status() != AccountStatus::SignedOut) {
         account.SignOut();
+        online_.SetAccountPicture(kOwnPhotoSlot, {});
         ShowAccount();
         return;
     }
@@ -360,6 +355,7 @@ void TFAcc1::ButtonLoginClick() {
         Host().showNotice(qText("Login failed!"));
     } else {
         ReadClubMembers();
+        LoadOwnPicture();
     }
     ShowAccount();
 }
@@ -426,6 +422,25 @@ void TFAcc1::ButtonRefreshResultsClick() {
         account.ReadGame();
         account.ReadZibs();
     });
+    ShowAccount();
+}
+
+void TFAcc1::LoadOwnPicture() {
+    const std::string nick = online_.Account().User().Nick;
+    std::optional<std::string> bytes;
+    WaitForWork([&] { bytes = online_.FetchAccountPicture(nick); });
+    online_.SetAccountPicture(
+        kOwnPhotoSlot,
+        bytes ? QImage::fromData(QByteArray::fromStdString(*bytes), "JPEG") : QImage());
+}
+
+void TFAcc1::ButtonRefreshPhotoClick() {
+    LoadOwnPicture();
+    ShowAccount();
+}
+
+void TFAcc1::ButtonEditInfoClick() {
+    OpenAccountInfoWindow(Host(), online_, this);
     ShowAccount();
 }
 

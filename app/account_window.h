@@ -59,7 +59,10 @@ class TFAcc1 : public widgets::TDesignedForm {
     QSpinBox* SpinAmount;
     widgets::TZibCardsButton* ButtonTransfer;
     // "About me"
+    QLabel* ImagePhoto;
     QLabel* LabelAbout;
+    widgets::TZibCardsButton* ButtonRefreshPhoto;
+    widgets::TZibCardsButton* ButtonEditInfo;  // opens the second account window
     widgets::TZibCardsButton* ButtonClose;
 
     void ButtonCreateClick();
@@ -69,6 +72,8 @@ class TFAcc1 : public widgets::TDesignedForm {
     void ButtonTransferClick();
     void ButtonRefreshResultsClick();
     void CheckPlayClick(bool checked);
+    void ButtonRefreshPhotoClick();
+    void ButtonEditInfoClick();
 
     /// Re-grades the fields and sets what is available, after every change.
     void UpdateControls();
@@ -81,9 +86,10 @@ class TFAcc1 : public widgets::TDesignedForm {
     QWidget* MakeResultsPage();
     QWidget* MakeZibsPage();
     QWidget* MakeAboutPage();
-    void FillCountries(int continent);
     void ShowAccount();
     void ReadClubMembers();
+    /// Loads the account's picture into its slot (off the window's thread).
+    void LoadOwnPicture();
     records::Lamp FieldLamp(records::AccountField field) const;
 
     OnlineService& online_;

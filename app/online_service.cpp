@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 
+#include "net/picture_store.h"
 #include "net/web_address.h"
 #include "records/user_file.h"
 #ifdef FALBRIN_HAS_CURL
+#include "net/ftp_upload.h"
 #include "net/web_curl_transport.h"
 #endif
 
@@ -17,6 +21,12 @@ namespace falbrin::app {
 namespace {
 
 const QString kSwitch = QStringLiteral("--service");
+/// The slots account pictures are kept in.
+constexpr std::array<int, 7> kPictureSlots{1, 2, 3, 11, 12, 13, 14};
+/// A 200 x 250 JPEG is some tens of kilobytes; anything beyond 1 MiB is not one.
+constexpr std::size_t kPictureLimit = 1024 * 1024;
+constexpr std::chrono::milliseconds kPictureTimeout{5000};
+
 /// The status page is a few lines; anything much longer is not the page.
 constexpr std::size_t kStatusPageLimit = 64 * 1024;
 constexpr std::chrono::milliseconds kStatusTimeout{3000};
@@ -169,6 +179,43 @@ records::AccountState OnlineService::AccountLamp() const {
             break;
     }
     return records::AccountState::kSignedOut;
+}
+
+std::optional<std::string> OnlineService::FetchAccountPicture(std::string_view nick) const {
+#ifdef FALBRIN_HAS_CURL
+    return net::CurlGet(net::PictureAddress(addresses_.Base(), net::PictureFileName(nick)),
+                        kPictureTimeout, kPictureLimit)
+        .reply;
+#else
+    (void)nick;
+    return std::nullopt;
+#endif
+}
+
+std::string OnlineService::UploadAccountPicture(std::string_view nick,
+                                                std::string_view jpeg) const {
+    const net::FtpStoreChoice store = net::ChooseFtpStore(std::nullopt);
+    if (!store.store) {
+        return store.error;
+    }
+#ifdef FALBRIN_HAS_CURL
+    return net::UploadToFtp(*store.store, net::PictureFileName(nick), jpeg);
+#else
+    (void)nick;
+    (void)jpeg;
+    return "no FTP client in this build";
+#endif
+}
+
+QImage OnlineService::AccountPicture(int slot) const {
+    const auto found = pictures_.find(slot);
+    return found == pictures_.end() ? QImage() : found->second;
+}
+
+void OnlineService::SetAccountPicture(int slot, const QImage& picture) {
+    if (std::find(kPictureSlots.begin(), kPictureSlots.end(), slot) != kPictureSlots.end()) {
+        pictures_[slot] = picture;
+    }
 }
 
 net::Account& OnlineService::Account() {

@@ -7,9 +7,11 @@
 // file "ZibUser.zib" is signed in.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +55,18 @@ class OnlineService : public QObject {
     /// The web client of the run's addresses (waits likewise).
     net::WebClient& Client();
 
+    /// The JPEG bytes of an account's picture (nick in Windows-1251) from the service; nothing
+    /// when it cannot be loaded. Blocks: run it off the window's thread.
+    std::optional<std::string> FetchAccountPicture(std::string_view nick) const;
+    /// Uploads a picture as the account's (by FTP to the picture store); empty on success, else
+    /// why not. Blocks likewise.
+    std::string UploadAccountPicture(std::string_view nick, std::string_view jpeg) const;
+
+    /// The account pictures held for the windows, by slot (1, 2, 3, 11, 12, 13, 14); a null
+    /// picture for an empty or unknown slot.
+    QImage AccountPicture(int slot) const;
+    void SetAccountPicture(int slot, const QImage& picture);
+
   signals:
     void statusApplied(net::StatusOutcome outcome);
 
@@ -64,6 +78,7 @@ class OnlineService : public QObject {
     std::unique_ptr<net::WebTransport> transport_;
     std::unique_ptr<net::WebClient> client_;
     std::unique_ptr<net::Account> account_;
+    std::map<int, QImage> pictures_;
 };
 
 }  // namespace falbrin::app

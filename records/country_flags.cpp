@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/word_table.h"
 #include "records/country_flag_size.h"
 #include "widgets/png_resource.h"
 
@@ -16,6 +17,11 @@ const QImage& Strip(int continent) {
         strip = widgets::ReadPngResource(QString::fromStdString(FlagStripName(continent)));
     }
     return strip;
+}
+
+QString InInterface(std::string_view english, std::string_view russian) {
+    const std::string_view name = LanguageIndex() == kRussian ? russian : english;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace
@@ -34,6 +40,24 @@ QPixmap CountryFlag(CountryPlace place) {
 
 QPixmap CountryFlag(std::string_view code) {
     return CountryFlag(ReadCountryCode(code).value_or(CountryPlace{1, 0}));
+}
+
+void ListContinents(QComboBox& box) {
+    box.clear();
+    for (int continent = 1; continent <= kContinentCount; ++continent) {
+        const Continent& names = ContinentNames(continent);
+        box.addItem(InInterface(names.english, names.russian));
+    }
+}
+
+void ListCountries(QComboBox& box, int continent) {
+    box.clear();
+    box.setIconSize(QSize(kFlagWidth, kFlagHeight));
+    for (const Country& country : ContinentCountries(continent)) {
+        const int index = box.count();
+        box.addItem(QIcon(CountryFlag(CountryPlace{continent, index})),
+                    InInterface(country.english, country.russian));
+    }
 }
 
 }  // namespace falbrin::records

@@ -1,11 +1,10 @@
 #include "records/server_info_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "common/qt_text.h"
-#include "common/word_table.h"
 #include "records/countries.h"
-#include "records/country_flag_size.h"
 #include "records/country_flags.h"
 #include "records/modal_window.h"
 #include "records/passport.h"
@@ -31,12 +30,7 @@ QString Q(std::string_view text) {
 }
 
 QPixmap LampPixmap(Lamp lamp) {
-    return QPixmap::fromImage(widgets::ReadPngResource(Q(LampPicture(lamp))));
-}
-
-/// Country names follow the interface: Russian in Russian, English in every other language.
-std::string_view NameInInterface(std::string_view english, std::string_view russian) {
-    return LanguageIndex() == kRussian ? russian : english;
+    return widgets::BuiltinPixmap(LampPicture(lamp));
 }
 
 }  // namespace
@@ -60,13 +54,8 @@ TFormServerInfo::TFormServerInfo(widgets::DesignHost& host, QWidget* parent)
     ImageLamp2 = new QLabel(content);
 
     ComboBox1 = new QComboBox(content);
-    for (int continent = 1; continent <= kContinentCount; ++continent) {
-        const Continent& names = ContinentNames(continent);
-        ComboBox1->addItem(Q(NameInInterface(names.english, names.russian)));
-    }
+    ListContinents(*ComboBox1);
     ComboBox2 = new QComboBox(content);
-    ComboBox2->setIconSize(QSize(kFlagWidth, kFlagHeight));
-    ComboBox2->setMaxVisibleItems(20);
     ComboBox3 = new QComboBox(content);
     ComboBox3->addItem(QStringLiteral("M"));
     ComboBox3->addItem(QStringLiteral("W"));
@@ -75,7 +64,7 @@ TFormServerInfo::TFormServerInfo(widgets::DesignHost& host, QWidget* parent)
     const CountryPlace place = ReadCountryCode(settings.topTenCountry).value_or(CountryPlace{1, 1});
     filling_ = true;
     ComboBox1->setCurrentIndex(place.continent - 1);
-    FillCountries(place.continent);
+    ListCountries(*ComboBox2, place.continent);
     ComboBox2->setCurrentIndex(place.index);
     filling_ = false;
 
@@ -86,15 +75,6 @@ TFormServerInfo::TFormServerInfo(widgets::DesignHost& host, QWidget* parent)
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, &TFormServerInfo::ComboBox3Change);
     Button1 = AddOkButton();
     UpdateLampsAndButton();
-}
-
-void TFormServerInfo::FillCountries(int continent) {
-    ComboBox2->clear();
-    for (const Country& country : ContinentCountries(continent)) {
-        const int index = ComboBox2->count();
-        ComboBox2->addItem(QIcon(CountryFlag(CountryPlace{continent, index})),
-                           Q(NameInInterface(country.english, country.russian)));
-    }
 }
 
 void TFormServerInfo::Edit1Change() {
@@ -118,7 +98,7 @@ void TFormServerInfo::ComboBox1Change(int index) {
         return;
     }
     filling_ = true;
-    FillCountries(index + 1);
+    ListCountries(*ComboBox2, index + 1);
     filling_ = false;
     ComboBox2->setCurrentIndex(0);
     ComboBox2Change(0);
@@ -171,12 +151,17 @@ bool TFormServerInfo::eventFilter(QObject* watched, QEvent* event) {
     return TDesignedForm::eventFilter(watched, event);
 }
 
-void TFormServerInfo::ArrangeContent(widgets::Look) {
+void TFormServerInfo::ArrangeContent(widgets::Look look) {
     const int width = Content()->width();
     const QFont labelFont = RoleFont(widgets::FontRole::Small, kTextHeight, true);
     const int fieldLeft = kMargin + kLabelWidth;
-    const int fieldWidth = width - fieldLeft - kMargin - kLampSide - kLampGap;
     const int fullWidth = width - fieldLeft - kMargin;
+    // The purple icon sits beside the nick and the city: their fields keep to its right.
+    int textLeft = fieldLeft;
+    if (look == widgets::Look::Purple) {
+        textLeft = std::max(fieldLeft, Row().purple.iconAt.x + widgets::kIconSize + kLampGap);
+    }
+    const int textWidth = width - textLeft - kMargin - kLampSide - kLampGap;
     QLabel* labels[] = {Label1, Label2, Label3, Label4};
     const int labelRows[] = {0, 1, 2, 4};
     for (int i = 0; i < 4; ++i) {
@@ -184,9 +169,9 @@ void TFormServerInfo::ArrangeContent(widgets::Look) {
         labels[i]->setGeometry(kMargin, kFirstRow + labelRows[i] * kRowStep, kLabelWidth,
                                kRowHeight);
     }
-    Edit1->setGeometry(fieldLeft, kFirstRow, fieldWidth, kRowHeight);
-    Edit2->setGeometry(fieldLeft, kFirstRow + kRowStep, fieldWidth, kRowHeight);
-    const int lampLeft = fieldLeft + fieldWidth + kLampGap;
+    Edit1->setGeometry(textLeft, kFirstRow, textWidth, kRowHeight);
+    Edit2->setGeometry(textLeft, kFirstRow + kRowStep, textWidth, kRowHeight);
+    const int lampLeft = textLeft + textWidth + kLampGap;
     const int lampDrop = (kRowHeight - kLampSide) / 2;
     ImageLamp1->setGeometry(lampLeft, kFirstRow + lampDrop, kLampSide, kLampSide);
     ImageLamp2->setGeometry(lampLeft, kFirstRow + kRowStep + lampDrop, kLampSide, kLampSide);

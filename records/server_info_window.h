@@ -50,7 +50,6 @@ class TFormServerInfo : public widgets::TDesignedForm {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FillCountries(int continent);
     void UpdateLampsAndButton();
     bool filling_ = false;
 };

@@ -11,6 +11,7 @@
 #include "net/web_curl_transport.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
 
 namespace falbrin {
@@ -45,24 +46,13 @@ struct ProgramWindow {
     QStringList notices;
 };
 
-net::TZibUser Anna() {
-    net::TZibUser user;
-    user.Nick = "Anna";
-    user.Pw = "secret1";
-    user.City = "Tver";
-    user.Country1 = "1-001";
-    user.Country2 = "Russia";
-    user.EMail = "anna@example.org";
-    return user;
-}
-
 TEST(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
     net::CurlTransport transport;
     net::WebClient client(transport, Base(service.Port()));
     net::Account watcher(client);
-    ASSERT_EQ(watcher.Register(Anna()), net::RegisterOutcome::Created);
+    ASSERT_EQ(watcher.Register(service::SampleAccount("Anna")), net::RegisterOutcome::Created);
 
     ProgramWindow w(service.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Online()->StatusApplied(); }, kWaitMs));
@@ -101,7 +91,8 @@ TEST(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     {
         net::CurlTransport transport;
         net::WebClient client(transport, Base(service.Port()));
-        ASSERT_EQ(net::Account(client).Register(Anna()), net::RegisterOutcome::Created);
+        ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Anna")),
+                  net::RegisterOutcome::Created);
     }
     ProgramWindow w(service.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Online()->StatusApplied(); }, kWaitMs));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -13,10 +14,14 @@
 #include <QTimer>
 #include <fstream>
 
+#include "app/account_info_window.h"
 #include "app/account_window.h"
+#include "common/cp1251.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
 #include "records/user_file.h"
+#include "tests/service/account_fixture.h"
+#include "tests/service/ftp_server.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
 
@@ -87,6 +92,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedIn);
     EXPECT_EQ(online.AccountLamp(), records::AccountState::kSignedIn);
     EXPECT_EQ(window.ButtonLogin->text(), QStringLiteral("Sign out"));
+    EXPECT_FALSE(window.ButtonCreate->isEnabled());
     EXPECT_FALSE(window.EditNick->isEnabled());
     EXPECT_EQ(window.LabelRegistration->text(),
               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -120,27 +126,9 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     EXPECT_EQ(LastNotice(), QStringLiteral("You do not have enough Zibs to transfer!"));
     // 25 Zibs won, then 5 of them to Boris after the question.
     net::WebClient& client = online.Client();
-    ASSERT_EQ(net::Account(client).Register([] {
-        net::TZibUser boris;
-        boris.Nick = "Boris";
-        boris.Pw = "secret2";
-        boris.City = "Tver";
-        boris.Country1 = "1-001";
-        boris.Country2 = "Russia";
-        boris.EMail = "boris@example.org";
-        return boris;
-    }()),
+    ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Boris")),
               net::RegisterOutcome::Created);
-    client.Call({net::WebOperation::PostBoardRecord,
-                 {{"gid", "338"},
-                  {"nick", "Anna"},
-                  {"city", "Tver"},
-                  {"country", "1-001"},
-                  {"score", "900"},
-                  {"R7", "W"},
-                  {"R9", "#"},
-                  {"R10", "#"}}});
-    client.Call({net::WebOperation::AddZibs, {{"nick", "Anna"}, {"R04", "25"}}});
+    ASSERT_TRUE(service::WinSeriesPrize(client, "Anna"));
     window.ButtonRefreshResults->click();
     EXPECT_EQ(window.LabelBalance->text(), QStringLiteral("Balance: 25 Zibs"));
     window.EditTransferNick->setText(QStringLiteral("Boris"));
@@ -200,6 +188,74 @@ TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
     EXPECT_EQ(LastNotice(), QStringLiteral("Login failed!"));
     EXPECT_FALSE(window.CheckPlay->isEnabled());  // not opened for an account game
     EXPECT_LT(clock.elapsed(), 8000);
+}
+
+QByteArray Jpeg(QSize size, QColor colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG");
+    return bytes;
+}
+
+TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
+    service::ServiceProcess service;
+    ASSERT_TRUE(service.Started());
+    service::FtpServer ftp((service.DataDir() / "pictures").string(), "club", "photos");
+    ASSERT_TRUE(ftp.Started());
+    qputenv("FALBRIN_FTP", QByteArray::fromStdString(
+                               "ftp://club:photos@127.0.0.1:" + std::to_string(ftp.Port()) + "/"));
+    OnlineService online(Base(service.Port()), host_.settings());
+    ASSERT_EQ(online.Account().Register(service::SampleAccount(ToCp1251("Борис"))),
+              net::RegisterOutcome::Created);
+
+    TFAcc2 window(host_, online);
+    window.show();
+    EXPECT_FALSE(window.ButtonUpdate->isEnabled());
+    EXPECT_FALSE(window.ButtonRefresh->isEnabled());
+    for (const auto& picture : window.Pictures) {
+        EXPECT_FALSE(picture->pixmap().isNull());
+    }
+    // The details: a change makes "Update info" available; saved and read back.
+    window.Edits[2]->setText(QStringLiteral("Cards $ and ~ more"));
+    emit window.Edits[2]->textEdited(window.Edits[2]->text());
+    ASSERT_TRUE(window.ButtonUpdate->isEnabled());
+    window.ButtonUpdate->click();
+    EXPECT_FALSE(window.ButtonUpdate->isEnabled());
+    EXPECT_EQ(window.Edits[2]->text(), QStringLiteral("Cards   and   more"));
+    EXPECT_EQ(online.Account().User().Info.fields[2], "Cards   and   more");
+
+    // The photo: only a 200 x 250 JPEG is taken.
+    const std::size_t notices = host_.notices.size();
+    EXPECT_FALSE(window.ChoosePhoto(Jpeg({201, 250}, Qt::red)));
+    EXPECT_FALSE(window.ChoosePhoto("not a picture"));
+    EXPECT_EQ(host_.notices.size(), notices + 2);
+    EXPECT_EQ(LastNotice(),
+              QStringLiteral("The photo must be in jpg format 200x250 pixels in size!"));
+    EXPECT_FALSE(window.ButtonRefresh->isEnabled());
+    ASSERT_TRUE(window.ChoosePhoto(Jpeg({200, 250}, QColor(20, 160, 40))));
+    ASSERT_TRUE(window.ButtonRefresh->isEnabled());
+    window.ButtonRefresh->click();
+    EXPECT_EQ(host_.notices.size(), notices + 2);
+    EXPECT_FALSE(window.ButtonRefresh->isEnabled());
+    // Loaded back from the service into the account's slot.
+    const QImage loaded = online.AccountPicture(1);
+    ASSERT_EQ(loaded.size(), QSize(200, 250));
+    EXPECT_GT(QColor(loaded.pixel(100, 125)).green(), 120);
+    EXPECT_TRUE(online.AccountPicture(4).isNull());  // not a slot
+
+    // The store gone: the same notice, nothing changes.
+    ftp.Stop();
+    ASSERT_TRUE(window.ChoosePhoto(Jpeg({200, 250}, Qt::blue)));
+    window.ButtonRefresh->click();
+    EXPECT_EQ(LastNotice(),
+              QStringLiteral("The photo must be in jpg format 200x250 pixels in size!"));
+    EXPECT_GT(QColor(online.AccountPicture(1).pixel(100, 125)).green(), 120);
+    qunsetenv("FALBRIN_FTP");
+    window.close();
+    EXPECT_EQ(service.Stop(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "account_fixture.h"
 #include "common/cp1251.h"
 #include "net/account.h"
 #include "net/account_game.h"
@@ -24,16 +25,10 @@ std::string Base(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
+/// A sample account from a Cyrillic city.
 net::TZibUser NewUser(const std::string& nick) {
-    net::TZibUser user;
-    user.Nick = nick;
-    user.Pw = "secret1";
+    net::TZibUser user = SampleAccount(nick);
     user.City = ToCp1251("Тверь");
-    user.Country1 = "1-001";
-    user.Country2 = "Russia";
-    user.Sex = 'W';
-    user.EMail = "anna@example.org";
-    user.DateR = "13.12.2026";
     return user;
 }
 
@@ -91,20 +86,7 @@ TEST_F(AccountService, ZibsTransfers) {
     ASSERT_EQ(anna.Register(NewUser("Anna")), RegisterOutcome::Created);
     ASSERT_EQ(boris.Register(NewUser(ToCp1251("Борис"))), RegisterOutcome::Created);
     // Anna wins 25 Zibs: first place of a series on the account board, the prize claimed.
-    ASSERT_EQ(client_
-                  ->Call({net::WebOperation::PostBoardRecord,
-                          {{"gid", "338"},
-                           {"nick", "Anna"},
-                           {"city", "Tver"},
-                           {"country", "1-001"},
-                           {"score", "900"},
-                           {"R7", "W"},
-                           {"R9", "#"},
-                           {"R10", "#"}}})
-                  .result.result,
-              "1");
-    ASSERT_TRUE(client_->Call({net::WebOperation::AddZibs, {{"nick", "Anna"}, {"R04", "25"}}})
-                    .result.success);
+    ASSERT_TRUE(WinSeriesPrize(*client_, "Anna"));
     ASSERT_TRUE(anna.ReadZibs());
     EXPECT_EQ(anna.Zibs(), 25);
     EXPECT_EQ(anna.CheckTransfer(0), TransferOutcome::Empty);
