@@ -46,7 +46,7 @@ bool IsAccountPhoto(const QByteArray& bytes) {
            reader.size() == QSize(kAccountPhotoWidth, kAccountPhotoHeight) && reader.canRead();
 }
 
-TFAcc2::TFAcc2(widgets::DesignHost& host, OnlineService& online, QWidget* parent)
+TFAcc2::TFAcc2(widgets::DesignHost& host, WebService& online, QWidget* parent)
     : TDesignedForm(widgets::DesignedWindow::TFAcc2, host, parent), online_(online) {
     setWindowTitle(qText("About me"));
     QWidget* content = Content();
@@ -191,7 +191,7 @@ void TFAcc2::ArrangeContent(widgets::Look) {
     }
 }
 
-void OpenAccountInfoWindow(widgets::DesignHost& host, OnlineService& online, QWidget* parent) {
+void OpenAccountInfoWindow(widgets::DesignHost& host, WebService& online, QWidget* parent) {
     records::OpenModal<TFAcc2>(host, records::OpeningSound::WindowOpens, host, online, parent);
 }
 

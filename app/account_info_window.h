@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "app/online_service.h"
+#include "app/web_service.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
 
@@ -23,7 +23,7 @@ QImage FramedPhoto(const QImage& photo);
 class TFAcc2 : public widgets::TDesignedForm {
     Q_OBJECT
   public:
-    TFAcc2(widgets::DesignHost& host, OnlineService& online, QWidget* parent = nullptr);
+    TFAcc2(widgets::DesignHost& host, WebService& online, QWidget* parent = nullptr);
 
     QLabel* LabelNotice;  // "This information may be visible to other club members."
     QLabel* ImagePhoto;   // the photo in its frame; a click chooses another
@@ -45,12 +45,12 @@ class TFAcc2 : public widgets::TDesignedForm {
     void ShowPhoto(const QImage& photo);
     void ShowDetails();
 
-    OnlineService& online_;
+    WebService& online_;
     QByteArray chosen_;
 };
 
 /// Opens the second account window.
-void OpenAccountInfoWindow(widgets::DesignHost& host, OnlineService& online,
+void OpenAccountInfoWindow(widgets::DesignHost& host, WebService& online,
                            QWidget* parent = nullptr);
 
 }  // namespace falbrin::app

@@ -64,7 +64,7 @@ widgets::TZibCardsButton* MakeButton(const QString& text, QWidget* page) {
 
 }  // namespace
 
-TFAcc1::TFAcc1(widgets::DesignHost& host, OnlineService& online, bool forAccountGame,
+TFAcc1::TFAcc1(widgets::DesignHost& host, WebService& online, bool forAccountGame,
                std::filesystem::path userFile, QWidget* parent)
     : TDesignedForm(widgets::DesignedWindow::TFAcc1, host, parent),
       online_(online),
@@ -460,7 +460,7 @@ void TFAcc1::ArrangeContent(widgets::Look) {
     PlaceAtFoot(ButtonClose, kCloseWidth, kFootGap);
 }
 
-bool OpenAccountWindow(widgets::DesignHost& host, OnlineService& online, bool forAccountGame,
+bool OpenAccountWindow(widgets::DesignHost& host, WebService& online, bool forAccountGame,
                        const std::filesystem::path& userFile, QWidget* parent) {
     const net::Account& account = online.Account();
     const auto before =

@@ -14,7 +14,7 @@
 #include <array>
 #include <filesystem>
 
-#include "app/online_service.h"
+#include "app/web_service.h"
 #include "records/passport.h"
 #include "widgets/designed_form.h"
 #include "widgets/page_control.h"
@@ -27,7 +27,7 @@ class TFAcc1 : public widgets::TDesignedForm {
   public:
     /// `forAccountGame`: opened by the menu's fifth member button, so that "Play global rating"
     /// may be ticked; `userFile`: where "Save" writes the user file.
-    TFAcc1(widgets::DesignHost& host, OnlineService& online, bool forAccountGame,
+    TFAcc1(widgets::DesignHost& host, WebService& online, bool forAccountGame,
            std::filesystem::path userFile, QWidget* parent = nullptr);
 
     widgets::PageControl* PageControl1;
@@ -92,14 +92,14 @@ class TFAcc1 : public widgets::TDesignedForm {
     void LoadOwnPicture();
     records::Lamp FieldLamp(records::AccountField field) const;
 
-    OnlineService& online_;
+    WebService& online_;
     bool forAccountGame_;
     std::filesystem::path userFile_;
     std::optional<int> clubMembers_;
 };
 
 /// Opens the account window; true when the account's sign-in state or nick changed.
-bool OpenAccountWindow(widgets::DesignHost& host, OnlineService& online, bool forAccountGame,
+bool OpenAccountWindow(widgets::DesignHost& host, WebService& online, bool forAccountGame,
                        const std::filesystem::path& userFile, QWidget* parent = nullptr);
 
 }  // namespace falbrin::app

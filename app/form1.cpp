@@ -213,13 +213,13 @@ void TForm1::StartUp() {
         settingsSource_ ? settingsSource_() : records::LoadSettings(settingsFile_.toStdString());
     SetLanguageIndex(settings_.language);
     // The web service: its addresses, and its status page read without holding the start.
-    online_ = std::make_unique<app::OnlineService>(app::ServiceSwitch(QApplication::arguments()),
-                                                   settings_);
-    if (!online_->Error().empty()) {
-        std::fprintf(stderr, "falbrin: %s\n", online_->Error().c_str());
+    webService_ =
+        std::make_unique<app::WebService>(app::ServiceSwitch(QApplication::arguments()), settings_);
+    if (!webService_->Error().empty()) {
+        std::fprintf(stderr, "falbrin: %s\n", webService_->Error().c_str());
     }
-    online_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
-    connect(online_.get(), &app::OnlineService::statusApplied, this, [this] {
+    webService_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
+    connect(webService_.get(), &app::WebService::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in
             update();

@@ -22,11 +22,11 @@
 #include <string>
 
 #include "app/menu_screen.h"
-#include "app/online_service.h"
 #include "app/open_help.h"
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
 #include "app/table_view.h"
+#include "app/web_service.h"
 #include "common/file_stamp.h"
 #include "common/music_player.h"
 #include "common/settings.h"
@@ -131,8 +131,8 @@ class TForm1 : public QWidget {
     QMenu& PopupMenu1() { return *popupMenu1_; }
     const Settings& CurrentSettings() const { return settings_; }
     /// The web service of this run (null before the settings are read).
-    const app::OnlineService* Online() const { return online_.get(); }
-    app::OnlineService* Online() { return online_.get(); }
+    const app::WebService* WebService() const { return webService_.get(); }
+    app::WebService* WebService() { return webService_.get(); }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
@@ -263,7 +263,7 @@ class TForm1 : public QWidget {
     widgets::TImage* image1_ = nullptr;
     std::unique_ptr<table::IntroScreen> intro_;
     std::unique_ptr<app::MenuScreen> menu_;
-    std::unique_ptr<app::OnlineService> online_;
+    std::unique_ptr<app::WebService> webService_;
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;

@@ -109,8 +109,8 @@ void TForm1::ClubButtonClick(int slot) {
         return;
     }
     // The fifth member button belongs to the account while it is signed in.
-    if (slot == records::kMemberSlots && online_ &&
-        online_->AccountLamp() != records::AccountState::kSignedOut) {
+    if (slot == records::kMemberSlots && webService_ &&
+        webService_->AccountLamp() != records::AccountState::kSignedOut) {
         AccountButtonClick();
         return;
     }
@@ -133,9 +133,9 @@ void TForm1::ClubButtonClick(int slot) {
 
 void TForm1::AccountButtonClick() {
     PlayCommandSounds();
-    app::OpenAccountWindow(*host_, *online_, true, records::UserFilePath(ToPath(programFolder_)),
-                           this);
-    net::Account& account = online_->Account();
+    app::OpenAccountWindow(*host_, *webService_, true,
+                           records::UserFilePath(ToPath(programFolder_)), this);
+    net::Account& account = webService_->Account();
     if (account.Status() == net::AccountStatus::Playing) {
         // The game counts as lost by 1000 before it starts; the post is tried three times, each
         // failure sounding, the first two followed by a wait.
@@ -235,7 +235,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             records::ShowWorldStats(*host_, this);
             break;
         case SideIcon::Account:
-            if (app::OpenAccountWindow(*host_, *online_, false,
+            if (app::OpenAccountWindow(*host_, *webService_, false,
                                        records::UserFilePath(ToPath(programFolder_)), this)) {
                 PlaceSideIcons();
                 update();

@@ -48,7 +48,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
 
     // The account game's steps on the web service, each off the window's thread.
     void PostAccountGameEnd() override {
-        net::Account& account = form_.online_->Account();
+        net::Account& account = form_.webService_->Account();
         const long long seriesScore = form_.player_.seriesScore + result_;
         while (true) {
             app::WaitForWork([&] {
@@ -65,24 +65,24 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         if (!finish_.posted) {
             return std::nullopt;
         }
-        return form_.online_->Account().Game().Rating;
+        return form_.webService_->Account().Game().Rating;
     }
     bool AccountSeriesComplete() override { return finish_.seriesComplete; }
     long long AccountSeriesScore() override { return form_.player_.seriesScore + result_; }
     std::optional<int> PostBoardRecord(long long score) override {
         std::optional<int> place;
-        net::Account& account = form_.online_->Account();
+        net::Account& account = form_.webService_->Account();
         app::WaitForWork([&] { place = net::PostSeriesToBoard(account, score); });
         return place;
     }
     bool AddZibs(int zibs) override {
         bool claimed = false;
-        net::Account& account = form_.online_->Account();
+        net::Account& account = form_.webService_->Account();
         app::WaitForWork([&] { claimed = net::ClaimSeriesBonus(account, zibs); });
         return claimed;
     }
     void ReadZibs() override {
-        net::Account& account = form_.online_->Account();
+        net::Account& account = form_.webService_->Account();
         app::WaitForWork([&] { account.ReadZibs(); });
     }
     bool AskYesNo(const std::string& text) override {
@@ -91,7 +91,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     }
     void EndAccountPlay() override {
         if (account_) {
-            form_.online_->Account().SetPlaying(false);
+            form_.webService_->Account().SetPlaying(false);
         }
     }
 
@@ -132,7 +132,7 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const app::Busy busy(form_.busy_);
     records::AfterGameSetup setup;
     const bool account =
-        form_.online_ && form_.online_->AccountLamp() == records::AccountState::kPlaying;
+        form_.webService_ && form_.webService_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
     setup.programFolder = ToPath(form_.programFolder_);
     setup.profilePath = form_.ProfilePath();

@@ -55,8 +55,8 @@ TEST(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     ASSERT_EQ(watcher.Register(service::SampleAccount("Anna")), net::RegisterOutcome::Created);
 
     ProgramWindow w(service.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Online()->StatusApplied(); }, kWaitMs));
-    ASSERT_TRUE(w.form.Online()->Account().SignIn("Anna", "secret1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(w.form.WebService()->Account().SignIn("Anna", "secret1"));
     // The fifth member button opens the account window; "Play global rating" and close.
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
         ASSERT_TRUE(window.CheckPlay->isEnabled());
@@ -65,7 +65,7 @@ TEST(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     });
     test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
     ASSERT_TRUE(w.form.DealActive());
-    EXPECT_EQ(w.form.Online()->AccountLamp(), records::AccountState::kPlaying);
+    EXPECT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kPlaying);
     auto during = watcher.ReadGameRecord();
     ASSERT_TRUE(during);
     EXPECT_EQ(during->Kon, 1);
@@ -81,7 +81,7 @@ TEST(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     // The real result replaced the loss: one game, rating = its result + 1/20.
     EXPECT_NEAR(after->Rating, after->Score + 0.05, 1e-3);
     EXPECT_GT(after->Rating, -999);
-    EXPECT_EQ(w.form.Online()->AccountLamp(), records::AccountState::kSignedIn);
+    EXPECT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedIn);
     EXPECT_EQ(service.Stop(), 0);
 }
 
@@ -95,8 +95,8 @@ TEST(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
                   net::RegisterOutcome::Created);
     }
     ProgramWindow w(service.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Online()->StatusApplied(); }, kWaitMs));
-    ASSERT_TRUE(w.form.Online()->Account().SignIn("Anna", "secret1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(w.form.WebService()->Account().SignIn("Anna", "secret1"));
     ASSERT_EQ(service.Stop(), 0);
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
         window.CheckPlay->click();
@@ -106,7 +106,7 @@ TEST(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     EXPECT_FALSE(w.form.DealActive());
     EXPECT_TRUE(w.form.MenuShown());
     EXPECT_TRUE(w.notices.contains(QStringLiteral("Could not connect to server!")));
-    EXPECT_EQ(w.form.Online()->AccountLamp(), records::AccountState::kSignedIn);
+    EXPECT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedIn);
     // The local game is unaffected.
     w.driver.StartGame();
     EXPECT_TRUE(w.form.DealActive());

@@ -34,7 +34,7 @@ std::string Base(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
-void WaitForStatus(OnlineService& online) {
+void WaitForStatus(WebService& online) {
     QElapsedTimer clock;
     clock.start();
     while (!online.StatusApplied() && clock.elapsed() < 10000) {
@@ -71,7 +71,7 @@ class AccountWindow : public ::testing::Test {
 TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
-    OnlineService online(Base(service.Port()), host_.settings());
+    WebService online(Base(service.Port()), host_.settings());
     online.ReadStatusPage(host_.settings());
     WaitForStatus(online);
     TFAcc1 window(host_, online, true, userFile_);
@@ -156,7 +156,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedIn);
 
     // The next start signs in from the user file by itself.
-    OnlineService nextStart(Base(service.Port()), host_.settings());
+    WebService nextStart(Base(service.Port()), host_.settings());
     nextStart.ReadStatusPage(host_.settings(), userFile_.string());
     WaitForStatus(nextStart);
     EXPECT_EQ(nextStart.AccountLamp(), records::AccountState::kSignedIn);
@@ -176,7 +176,7 @@ TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
         stopped.Stop();
         return p;
     }();
-    OnlineService online(Base(port), host_.settings());
+    WebService online(Base(port), host_.settings());
     QElapsedTimer clock;
     clock.start();
     TFAcc1 window(host_, online, false, userFile_);  // waits for nothing: no status page read
@@ -207,7 +207,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     ASSERT_TRUE(ftp.Started());
     qputenv("FALBRIN_FTP", QByteArray::fromStdString(
                                "ftp://club:photos@127.0.0.1:" + std::to_string(ftp.Port()) + "/"));
-    OnlineService online(Base(service.Port()), host_.settings());
+    WebService online(Base(service.Port()), host_.settings());
     ASSERT_EQ(online.Account().Register(service::SampleAccount(ToCp1251("Борис"))),
               net::RegisterOutcome::Created);
 

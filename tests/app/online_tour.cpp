@@ -63,7 +63,7 @@ QImage PassportWithCountryList(ShotHost& host) {
 
 /// The account window's pages, signed out and signed in, in one look.
 std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
-                                                     falbrin::app::OnlineService& online) {
+                                                     falbrin::app::WebService& online) {
     using falbrin::app::TFAcc1;
     std::vector<std::pair<QString, QImage>> shots;
     host.settings().auxDesignPurple = false;
@@ -118,7 +118,7 @@ std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
 }
 
 /// Anna's account on the service, with a record, Zibs and details.
-void PrepareAccount(falbrin::app::OnlineService& online) {
+void PrepareAccount(falbrin::app::WebService& online) {
     using namespace falbrin::net;
     Account& account = online.Account();
     if (!account.SignIn("Anna", "secret1")) {
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The account window against the service.
-    falbrin::app::OnlineService online(std::string(argv[3]), host.settings());
+    falbrin::app::WebService online(std::string(argv[3]), host.settings());
     PrepareAccount(online);
     for (int language : {falbrin::kEnglish, falbrin::kRussian}) {
         falbrin::SetLanguageIndex(language);

@@ -1,4 +1,4 @@
-#include "app/online_service.h"
+#include "app/web_service.h"
 
 #include <QCoreApplication>
 
@@ -101,8 +101,8 @@ std::optional<std::string> ServiceSwitch(const QStringList& arguments) {
     return std::nullopt;
 }
 
-OnlineService::OnlineService(const std::optional<std::string>& explicitBase,
-                             const Settings& settings, QObject* parent)
+WebService::WebService(const std::optional<std::string>& explicitBase, const Settings& settings,
+                       QObject* parent)
     : QObject(parent), addresses_(std::string()) {
     const Chosen chosen = ChooseBase(explicitBase);
     error_ = chosen.error;
@@ -111,13 +111,13 @@ OnlineService::OnlineService(const std::optional<std::string>& explicitBase,
     transport_ = MakeTransport();
 }
 
-OnlineService::~OnlineService() {
+WebService::~WebService() {
     if (reader_) {
         reader_->wait();  // at most the status page's time-outs
     }
 }
 
-void OnlineService::ReadStatusPage(Settings& settings, std::string userFile) {
+void WebService::ReadStatusPage(Settings& settings, std::string userFile) {
     if (reader_) {
         return;
     }
@@ -154,7 +154,7 @@ void OnlineService::ReadStatusPage(Settings& settings, std::string userFile) {
     reader_->start();
 }
 
-net::WebClient& OnlineService::Client() {
+net::WebClient& WebService::Client() {
     if (reader_ && !statusApplied_) {
         reader_->wait();
         QCoreApplication::sendPostedEvents(this);  // the finished handler takes the client over
@@ -166,7 +166,7 @@ net::WebClient& OnlineService::Client() {
     return *client_;
 }
 
-records::AccountState OnlineService::AccountLamp() const {
+records::AccountState WebService::AccountLamp() const {
     if (!statusApplied_ || !account_) {
         return records::AccountState::kSignedOut;
     }
@@ -181,7 +181,7 @@ records::AccountState OnlineService::AccountLamp() const {
     return records::AccountState::kSignedOut;
 }
 
-std::optional<std::string> OnlineService::FetchAccountPicture(std::string_view nick) const {
+std::optional<std::string> WebService::FetchAccountPicture(std::string_view nick) const {
 #ifdef FALBRIN_HAS_CURL
     return net::CurlGet(net::PictureAddress(addresses_.Base(), net::PictureFileName(nick)),
                         kPictureTimeout, kPictureLimit)
@@ -192,8 +192,7 @@ std::optional<std::string> OnlineService::FetchAccountPicture(std::string_view n
 #endif
 }
 
-std::string OnlineService::UploadAccountPicture(std::string_view nick,
-                                                std::string_view jpeg) const {
+std::string WebService::UploadAccountPicture(std::string_view nick, std::string_view jpeg) const {
     const net::FtpStoreChoice store = net::ChooseFtpStore(std::nullopt);
     if (!store.store) {
         return store.error;
@@ -207,18 +206,18 @@ std::string OnlineService::UploadAccountPicture(std::string_view nick,
 #endif
 }
 
-QImage OnlineService::AccountPicture(int slot) const {
+QImage WebService::AccountPicture(int slot) const {
     const auto found = pictures_.find(slot);
     return found == pictures_.end() ? QImage() : found->second;
 }
 
-void OnlineService::SetAccountPicture(int slot, const QImage& picture) {
+void WebService::SetAccountPicture(int slot, const QImage& picture) {
     if (std::find(kPictureSlots.begin(), kPictureSlots.end(), slot) != kPictureSlots.end()) {
         pictures_[slot] = picture;
     }
 }
 
-net::Account& OnlineService::Account() {
+net::Account& WebService::Account() {
     Client();
     return *account_;
 }

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "app/online_service.h"
+#include "app/web_service.h"
 #include "net/web_address.h"
 #include "tests/service/service_process.h"
 
@@ -19,7 +19,7 @@ using net::StatusOutcome;
 using net::WebRoute;
 
 /// Runs the event loop until the status page has been applied; the number of loop turns meanwhile.
-int WaitForStatus(OnlineService& online) {
+int WaitForStatus(WebService& online) {
     int turns = 0;
     QElapsedTimer clock;
     clock.start();
@@ -34,7 +34,7 @@ std::string Base(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
-TEST(OnlineService, TheServiceSwitch) {
+TEST(WebService, TheServiceSwitch) {
     EXPECT_EQ(ServiceSwitch({"falbrin", "--service", "https://club.example"}),
               "https://club.example");
     EXPECT_EQ(ServiceSwitch({"falbrin", "--service=http://h:1"}), "http://h:1");
@@ -42,15 +42,15 @@ TEST(OnlineService, TheServiceSwitch) {
     EXPECT_FALSE(ServiceSwitch({"falbrin"}));
 }
 
-TEST(OnlineService, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
+TEST(WebService, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
     service::ServiceProcess service({"--public-url", "http://localhost:1"});
     ASSERT_TRUE(service.Started());
     Settings settings;
-    OnlineService online(Base(service.Port()), settings);
+    WebService online(Base(service.Port()), settings);
     EXPECT_EQ(online.Error(), "");
     EXPECT_EQ(online.Addresses().Address(WebRoute::Board), Base(service.Port()) + "/board");
     StatusOutcome outcome{};
-    QObject::connect(&online, &OnlineService::statusApplied,
+    QObject::connect(&online, &WebService::statusApplied,
                      [&outcome](StatusOutcome o) { outcome = o; });
     online.ReadStatusPage(settings);
     EXPECT_FALSE(online.StatusApplied());  // the start goes on at once
@@ -65,7 +65,7 @@ TEST(OnlineService, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
 
     ASSERT_EQ(service.Admin({"pause", "chat"}), 0);
     ASSERT_EQ(service.Admin({"pause", "boards"}), 0);
-    OnlineService paused(Base(service.Port()), settings);
+    WebService paused(Base(service.Port()), settings);
     paused.ReadStatusPage(settings);
     WaitForStatus(paused);
     EXPECT_TRUE(paused.Addresses().ChatPaused());
@@ -73,7 +73,7 @@ TEST(OnlineService, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
     EXPECT_EQ(service.Stop(), 0);
 }
 
-TEST(OnlineService, AStoppedServiceKeepsTheStoredAddresses) {
+TEST(WebService, AStoppedServiceKeepsTheStoredAddresses) {
     const int port = [] {
         service::ServiceProcess stopped;
         const int p = stopped.Port();
@@ -84,7 +84,7 @@ TEST(OnlineService, AStoppedServiceKeepsTheStoredAddresses) {
     // Without a chosen service the settings' stored addresses count.
     qputenv("FALBRIN_SERVICE", "");
     settings.topTenAddress = Base(port) + "/board";
-    OnlineService online(std::nullopt, settings);
+    WebService online(std::nullopt, settings);
     EXPECT_EQ(online.Addresses().Address(WebRoute::Board), Base(port) + "/board");
     QElapsedTimer clock;
     clock.start();
@@ -95,7 +95,7 @@ TEST(OnlineService, AStoppedServiceKeepsTheStoredAddresses) {
     EXPECT_EQ(settings.topTenAddress, Base(port) + "/board");
     EXPECT_FALSE(online.Addresses().ChatPaused());
     // An unusable switch is told, and the built-in service stays.
-    OnlineService wrong(std::string("gopher://x"), settings);
+    WebService wrong(std::string("gopher://x"), settings);
     EXPECT_NE(wrong.Error(), "");
     EXPECT_EQ(wrong.Addresses().Base(), net::DefaultServiceBase());
 }

@@ -27,14 +27,14 @@ namespace falbrin::app {
 /// The address after "--service" (or in "--service=URL"); nothing when the switch is missing.
 std::optional<std::string> ServiceSwitch(const QStringList& arguments);
 
-class OnlineService : public QObject {
+class WebService : public QObject {
     Q_OBJECT
   public:
     /// The addresses of the run; an explicit or environment address that is not usable is an
     /// error (Error()) and leaves the built-in service in place.
-    OnlineService(const std::optional<std::string>& explicitBase, const Settings& settings,
-                  QObject* parent = nullptr);
-    ~OnlineService() override;
+    WebService(const std::optional<std::string>& explicitBase, const Settings& settings,
+               QObject* parent = nullptr);
+    ~WebService() override;
 
     const net::ServiceAddresses& Addresses() const { return addresses_; }
     const std::string& Error() const { return error_; }
