@@ -13,6 +13,7 @@
 #include "testing/table_driver.h"
 #include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
+#include "tests/widgets/design_test_host.h"
 
 namespace falbrin {
 namespace {
@@ -46,7 +47,12 @@ struct ProgramWindow {
     QStringList notices;
 };
 
-TEST(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
+class AccountGame : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { widgets::StartTestApplication("test_app_account"); }
+};
+
+TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
     net::CurlTransport transport;
@@ -85,7 +91,7 @@ TEST(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     EXPECT_EQ(service.Stop(), 0);
 }
 
-TEST(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
+TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
     {

@@ -32,7 +32,7 @@ TEST(PictureStore, APhotoUploadedByFtpIsLoadedBackFromTheService) {
 
     // A Cyrillic nick and a nick with punctuation: each gets a plain name of its own.
     const std::string photo("\xFF\xD8\xFF\xE0 photo \x00\x01 bytes \xFF\xD9", 22);
-    for (const std::string nick : {ToCp1251("Борис"), std::string("Ann.(1)")}) {
+    for (const std::string& nick : {ToCp1251("Борис"), std::string("Ann.(1)")}) {
         SCOPED_TRACE(nick);
         const std::string name = net::PictureFileName(nick);
         EXPECT_EQ(net::UploadToFtp(*choice.store, name, photo), "");
