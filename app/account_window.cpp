@@ -50,6 +50,11 @@ std::string ToBytes(const QString& text) {
     return ToCp1251(text.toStdString());
 }
 
+QString ShortCountryName(std::string_view code) {
+    const std::string_view name = records::CountryOf(code).shortName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 /// A label and its field on one row of a page.
 void PlaceRow(QLabel* label, QWidget* field, int row, int width = kFieldWidth) {
     label->setGeometry(kMargin, kMargin + row * kRowStep, kLabelWidth, kRowHeight);
@@ -74,9 +79,17 @@ TFAcc1::TFAcc1(widgets::DesignHost& host, WebService& online, bool forAccountGam
     PageControl1 = new widgets::PageControl(Content());
     PageControl1->AddPage(MakeAccountPage(), qText("My account"));
     PageControl1->AddPage(MakeResultsPage(), qText("My results"));
+    PageControl1->AddPage(MakeTopTenPage(), qText("Top 10"));
     PageControl1->AddPage(MakeZibsPage(), qText("Zibs"));
     PageControl1->AddPage(MakeAboutPage(), qText("About me"));
     ButtonClose = AddOkButton();
+    // The top ten is read when its page is first shown, and again with its button.
+    connect(PageControl1, &widgets::PageControl::CurrentChanged, this, [this](int index) {
+        if (PageControl1->Page(index) == ButtonRefreshTop->parentWidget() &&
+            TopRows[0]->text().isEmpty()) {
+            ButtonRefreshTopClick();
+        }
+    });
     ReadClubMembers();
     ShowAccount();
 }
@@ -172,6 +185,42 @@ QWidget* TFAcc1::MakeResultsPage() {
     connect(ButtonRefreshResults, &QAbstractButton::clicked, this,
             &TFAcc1::ButtonRefreshResultsClick);
     return page;
+}
+
+QWidget* TFAcc1::MakeTopTenPage() {
+    auto* page = new QWidget;
+    for (std::size_t i = 0; i < TopRows.size(); ++i) {
+        TopRows[i] = new QLabel(page);
+        TopRows[i]->setGeometry(kMargin, kMargin + static_cast<int>(i) * (kRowHeight + 4), 640,
+                                kRowHeight);
+        TopRows[i]->setTextFormat(Qt::PlainText);
+    }
+    ButtonRefreshTop = MakeButton(qText("Refresh"), page);
+    ButtonRefreshTop->setGeometry(kMargin, kMargin + 11 * (kRowHeight + 4), kButtonWidth,
+                                  kButtonHeight);
+    connect(ButtonRefreshTop, &QAbstractButton::clicked, this, &TFAcc1::ButtonRefreshTopClick);
+    return page;
+}
+
+void TFAcc1::ButtonRefreshTopClick() {
+    std::optional<std::vector<net::TZibTop10>> top;
+    net::Account& account = online_.Account();
+    WaitForWork([&] { top = account.ReadTopTen(); });
+    for (std::size_t i = 0; i < TopRows.size(); ++i) {
+        QString row;
+        if (!top) {
+            row = i == 0 ? qText("No Connect") : QString();
+        } else if (i < top->size()) {
+            const net::TZibTop10& entry = (*top)[i];
+            row = QString::number(i + 1) + QStringLiteral(". ") + FromBytes(entry.Nick) +
+                  QStringLiteral(", ") +
+                  FromBytes(entry.City).replace(QLatin1Char('_'), QLatin1Char(' ')) +
+                  QStringLiteral(", ") + ShortCountryName(entry.Country) + QStringLiteral(" (") +
+                  QLatin1Char(entry.Sex) + QStringLiteral(")  ") +
+                  QString::number(entry.Rating, 'f', 2);
+        }
+        TopRows[i]->setText(row);
+    }
 }
 
 QWidget* TFAcc1::MakeZibsPage() {

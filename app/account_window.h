@@ -53,6 +53,9 @@ class TFAcc1 : public widgets::TDesignedForm {
     // "My results"
     QLabel* LabelResults;
     widgets::TZibCardsButton* ButtonRefreshResults;
+    // "Top 10"
+    std::array<QLabel*, 10> TopRows{};
+    widgets::TZibCardsButton* ButtonRefreshTop;
     // "Zibs"
     QLabel* LabelBalance;
     QLineEdit* EditTransferNick;
@@ -73,6 +76,8 @@ class TFAcc1 : public widgets::TDesignedForm {
     void ButtonRefreshResultsClick();
     void CheckPlayClick(bool checked);
     void ButtonRefreshPhotoClick();
+    /// Reads the account top ten and shows it ("No Connect" when it cannot be read).
+    void ButtonRefreshTopClick();
     void ButtonEditInfoClick();
 
     /// Re-grades the fields and sets what is available, after every change.
@@ -84,6 +89,7 @@ class TFAcc1 : public widgets::TDesignedForm {
   private:
     QWidget* MakeAccountPage();
     QWidget* MakeResultsPage();
+    QWidget* MakeTopTenPage();
     QWidget* MakeZibsPage();
     QWidget* MakeAboutPage();
     void ShowAccount();

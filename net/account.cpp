@@ -219,4 +219,27 @@ std::optional<int> Account::ReadClubMembers() {
     return NumberResult(Call({WebOperation::ReadClubMembers, {}}));
 }
 
+std::optional<std::vector<TZibTop10>> Account::ReadTopTen() {
+    const WebCallResult reply = Call({WebOperation::ReadTopTen, {}});
+    if (!reply.success) {
+        return std::nullopt;
+    }
+    std::vector<TZibTop10> entries;
+    for (int k = 1; k <= IntegerOf(reply.result); ++k) {
+        const std::string prefix = std::to_string(k) + ".";
+        TZibTop10 entry;
+        entry.Nick = std::string(reply.Field(prefix + "nick"));
+        if (entry.Nick.empty()) {
+            continue;
+        }
+        entry.City = std::string(reply.Field(prefix + "city"));
+        entry.Country = std::string(reply.Field(prefix + "country"));
+        const std::string_view sex = reply.Field(prefix + "sex");
+        entry.Sex = sex.empty() ? 'M' : sex[0];
+        entry.Rating = ParseUserNumber(reply.Field(prefix + "rating"), 0);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 }  // namespace falbrin::net

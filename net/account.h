@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/web_client.h"
 
@@ -46,6 +47,13 @@ struct TZibGame {
     int R1 = 0;
     std::string R2 = "#";
     char PlayNow = 'N';
+};
+
+/// An entry of the account top ten.
+struct TZibTop10 {
+    std::string Nick, City, Country;
+    char Sex = 'M';
+    double Rating = 0;
 };
 
 enum class AccountStatus { SignedOut, SignedIn, Playing };
@@ -97,6 +105,8 @@ class Account {
 
     /// The number of accounts; nothing when the read failed.
     std::optional<int> ReadClubMembers();
+    /// The account top ten by rating, the filled entries only; nothing when the read failed.
+    std::optional<std::vector<TZibTop10>> ReadTopTen();
 
   private:
     WebCallResult Call(WebCallInput input);

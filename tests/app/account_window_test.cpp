@@ -141,6 +141,17 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     window.ButtonTransfer->click();
     EXPECT_EQ(LastNotice(), QStringLiteral("There is no club member with that nick!"));
 
+    // The account top ten, read when its page is shown: Anna has played a game.
+    net::Account anna(client);
+    ASSERT_TRUE(anna.SignIn("Anna", "secret1"));
+    net::TZibGame played;
+    played.Kon = 1;
+    played.Rating = 42.05;
+    ASSERT_TRUE(anna.PostGame(played));
+    window.PageControl1->SetCurrentIndex(2);
+    EXPECT_EQ(window.TopRows[0]->text(), QStringLiteral("1. Anna, Тверь, Unknown (M)  42.05"));
+    EXPECT_EQ(window.TopRows[1]->text(), QString());
+
     // Signing out and in again.
     window.ButtonLogin->click();
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedOut);
@@ -187,6 +198,8 @@ TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
     window.ButtonLogin->click();
     EXPECT_EQ(LastNotice(), QStringLiteral("Login failed!"));
     EXPECT_FALSE(window.CheckPlay->isEnabled());  // not opened for an account game
+    window.ButtonRefreshTop->click();
+    EXPECT_EQ(window.TopRows[0]->text(), QStringLiteral("No Connect"));
     EXPECT_LT(clock.elapsed(), 8000);
 }
 
