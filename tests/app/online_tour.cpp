@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 #include "app/account_info_window.h"
@@ -84,8 +85,8 @@ std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
     account.SetPlaying(true);
     TFAcc1 window(host, online, true, "/nonexistent/ZibUser.zib");
     window.show();
-    const char* names[] = {"signed in, playing", "My results", "Zibs", "About me"};
-    for (int page = 0; page < 4; ++page) {
+    const char* names[] = {"signed in, playing", "My results", "Top 10", "Zibs", "About me"};
+    for (int page = 0; page < 5; ++page) {
         window.PageControl1->SetCurrentIndex(page);
         Settle();
         shots.emplace_back(QString::fromLatin1(names[page]), window.grab().toImage());
@@ -214,12 +215,15 @@ int main(int argc, char** argv) {
             language == falbrin::kEnglish ? QStringLiteral("english") : QStringLiteral("russian");
         const auto shots = AccountShots(host, online);
         // Sheets of two, of a readable width: the first page signed out and in, the results and
-        // the Zibs, "About me" and the second window.
+        // the top ten, the Zibs and "About me", the second window.
         const QString names[] = {QStringLiteral("/account-"), QStringLiteral("/account-results-"),
-                                 QStringLiteral("/account-about-")};
-        for (std::size_t sheet = 0; sheet < 3 && 2 * sheet + 1 < shots.size(); ++sheet) {
-            falbrin::review::Sheet({shots.begin() + static_cast<std::ptrdiff_t>(2 * sheet),
-                                    shots.begin() + static_cast<std::ptrdiff_t>(2 * sheet + 2)})
+                                 QStringLiteral("/account-zibs-"),
+                                 QStringLiteral("/account-details-")};
+        for (std::size_t sheet = 0; 2 * sheet < shots.size(); ++sheet) {
+            const auto from = shots.begin() + static_cast<std::ptrdiff_t>(2 * sheet);
+            const auto to =
+                shots.begin() + static_cast<std::ptrdiff_t>(std::min(2 * sheet + 2, shots.size()));
+            falbrin::review::Sheet({from, to})
                 .save(out + names[sheet] + suffix + QStringLiteral(".png"));
         }
     }
