@@ -1,0 +1,117 @@
+// The main window's local-network game: the sockets, the handshake behind the waiting window,
+// the received messages applied to the table in arrival order once the table is idle (never
+// inside a flying card or a pause), the human's actions sent to the other copy, the table chat
+// (entry box, send button, the hidden view toggle) and the end of the connection: "Exit to menu",
+// the end of the game, or the other copy leaving ("Client has interrupted game!" / "Server has
+// interrupted game!" while a game runs and is not over, then the menu).
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/table_view.h"
+#include "game/deal_flow.h"
+#include "net/protocol_session.h"
+#include "net/qt/lan_sockets.h"
+#include "net/qt/wait_window.h"
+#include "records/club_host.h"
+#include "widgets/design_host.h"
+
+namespace falbrin::app {
+
+/// The code typed on the focused send button that turns the opponent's hand face up and back.
+inline constexpr int kHiddenViewCode = 71849;
+
+/// What the network game asks of the main window.
+struct LanHooks {
+    /// Plays a named sound when sounds are on.
+    std::function<void(const QString&)> playSound;
+    /// A message box with an error icon and OK.
+    std::function<void(const QString&)> showError;
+    /// The table goes and the menu comes back (menu timer, music).
+    std::function<void()> backToMenu;
+};
+
+class LanGame : public QObject {
+    Q_OBJECT
+  public:
+    LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& host, QWidget* window,
+            LanHooks hooks);
+    ~LanGame() override;
+
+    /// Opens the connection of the sign-in window and waits in the waiting window: kConnected
+    /// when the sign-in is complete (the server's player took the client with "Ok", or the
+    /// server answered the client), kCancelled when the wait was cancelled or the port could
+    /// not be opened.
+    records::NetworkOutcome Connect(const records::NetworkStart& start);
+    /// True from a completed connection until it is closed.
+    bool InGame() const { return session_ != nullptr && role_ != net::NetRole::None; }
+    net::NetRole Role() const { return role_; }
+    /// The other player's name from the handshake (UTF-8).
+    std::string OpponentName() const;
+    /// The rules of the game on this side: the server's options, the role's kind.
+    void PrepareRules(game::RulesSettings& rules) const;
+    /// The game has started on the table: the chat strip is emptied, its entry enabled except on
+    /// a client still waiting for its first deal, the opponent's hand face down.
+    void GameStarted();
+    /// Closes the connection ("Exit to menu", the end of the game): the other copy sees it
+    /// close; nothing is shown here.
+    void Close();
+    /// Sends a protocol message to the other copy (fire-and-forget).
+    void SendGameMessage(std::string_view message);
+    /// Applies what the other copy sent, in arrival order, while the table is idle.
+    void Pump();
+
+    /// Sends the entry box's text as a chat line and shows it in the own colour.
+    void SendTableChatLine();
+
+    /// Where the server listens (every interface; tests listen on the loopback only).
+    void SetListenAddress(const QHostAddress& address) { listenAddress_ = address; }
+    /// True while the table is busy with an action of the deal flow (a flight, a pause).
+    void SetTableBusy(std::function<bool()> busy) { tableBusy_ = std::move(busy); }
+    /// The waiting window while it is open (tests drive it).
+    net::TFormWait* WaitWindow() const { return wait_; }
+    net::LanSockets& Sockets() { return *sockets_; }
+
+  signals:
+    /// The waiting window is about to be shown modally.
+    void WaitWindowShown(net::TFormWait* window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BytesRead(const QByteArray& bytes);
+    void PeerClosed();
+    void Apply(const net::SessionEvent& event);
+    void ApplyReceived(const net::Action& action);
+    void ShowPeerLeft();
+    void SchedulePump();
+    int OwnSeat() const;
+
+    game::DealFlow& flow_;
+    TableView& view_;
+    widgets::DesignHost& host_;
+    QWidget* window_;
+    LanHooks hooks_;
+    std::unique_ptr<net::LanSockets> sockets_;
+    std::unique_ptr<net::LanSession> session_;
+    QPointer<net::TFormWait> wait_;
+    net::NetRole role_ = net::NetRole::None;
+    QHostAddress listenAddress_ = QHostAddress::Any;
+    std::function<bool()> tableBusy_;
+    bool connectionFailed_ = false;
+    bool peerLeft_ = false;
+    bool pumping_ = false;
+    bool pumpScheduled_ = false;
+    bool firstDealTaken_ = false;
+    QString typed_;  // characters typed while the send button has the focus
+};
+
+}  // namespace falbrin::app
