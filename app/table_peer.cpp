@@ -1,12 +1,13 @@
 #include "app/table_peer.h"
 
 #include "net/protocol_deal.h"
+#include "net/protocol_messages.h"
 
 namespace falbrin::app {
 
-void TablePeer::SendGameMessage(std::string_view message) {
+void TablePeer::SendGameMessage(const game::GameMessage& message) {
     if (send_) {
-        send_(message);
+        send_(net::EncodeGameMessage(message));
     }
 }
 

@@ -22,7 +22,7 @@ class TablePeer : public game::NetworkPeer {
     /// The connection the messages go to; empty: nobody listens.
     void SetSender(Sender send) { send_ = std::move(send); }
 
-    void SendGameMessage(std::string_view message) override;
+    void SendGameMessage(const game::GameMessage& message) override;
     void SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenExchangeBonus,
                   bool shortGame) override;
     void RestartMoveClock(int) override {}

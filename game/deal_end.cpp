@@ -1,7 +1,5 @@
 #include "game/deal_end.h"
 
-#include <cstdio>
-
 namespace falbrin::game {
 
 namespace {
@@ -9,13 +7,6 @@ namespace {
 constexpr int kGameOverPauseMs = 1200;
 constexpr int kNetworkDealEndPauseMs = 800;
 constexpr int kResultRecordPauseMs = 1000;
-
-// A result of the online result record: left-padded with blanks to five characters.
-std::string ResultField(int result) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%5d", result);
-    return text;
-}
 
 }  // namespace
 
@@ -111,10 +102,9 @@ void FinishGame(GameContext& g) {
     if (IsOnline(g.settings.kind)) {
         g.peer->StopMoveClocks();
         if (g.settings.kind == GameKind::OnlineSeat1) {
-            g.peer->SendGameMessage("xend");
+            g.peer->SendGameMessage(GameMessage::Of(GameMessage::Kind::FinishGame));
             g.view->Pause(kResultRecordPauseMs);
-            g.peer->SendGameMessage("o" + ResultField(s.GameScore[2]) +
-                                    ResultField(s.GameScore[1]));
+            g.peer->SendGameMessage(GameMessage::Result(s.GameScore[2], s.GameScore[1]));
         }
     }
 }

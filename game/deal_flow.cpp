@@ -17,11 +17,6 @@ constexpr int kGamesInOnlineSeries = 1;
 constexpr int kLayoutShownPauseMs = 1000;
 constexpr char kComputerName[] = "PC";
 
-// A move message with a hand position: "hh" or "hs", the digit, "0".
-std::string MoveMessage(const char* kind, int position) {
-    return std::string(kind) + std::to_string(position) + "0";
-}
-
 // The Windows-1251 codes of a hand's slots 1..8, "##" for empty ones.
 std::string HandText(const Hand& hand) {
     std::string text;
@@ -284,7 +279,7 @@ bool DealFlow::DoMainButton() {
             break;
         case TurnState::NextDeal:
             if (IsOnline(g_.settings.kind)) {
-                SendToPeer(g_, "bnext");
+                SendToPeer(g_, GameMessage::Of(GameMessage::Kind::NextDeal));
             } else {
                 DoStartDeal(true);
             }
@@ -316,9 +311,9 @@ void DealFlow::PressToBegin() {
             EnableButton(g_, TableButton::Second, true);
         }
     }
-    // The serving copy opens play on the peer: "h000" the peer moves first, "h-00" we do.
+    // The serving copy opens play on the peer, telling it who moves first.
     if (kind == GameKind::NetworkServer || kind == GameKind::OnlineSeat1) {
-        SendToPeer(g_, s.TurnState == TurnState::OpponentToMove ? "h000" : "h-00");
+        SendToPeer(g_, GameMessage::Open(s.TurnState == TurnState::OpponentToMove));
     }
     StartMoveClock();
 }
@@ -328,12 +323,12 @@ void DealFlow::EndLayout() {
     s.TurnState = TurnState::OwnMove;
     SetButtonCaption(g_, TableButton::Main, Word("Ok"));
     if (FindDeclarationsFor(s, kHuman).complete) {
-        SendToPeer(g_, "hm00");
+        SendToPeer(g_, GameMessage::Of(GameMessage::Kind::Declare));
         ScoreDeclaration(g_, kHuman);
         g_.view->Pause(kLayoutShownPauseMs);
         ReturnTableCards(g_, kHuman, true);
     } else {
-        SendToPeer(g_, "hc00");
+        SendToPeer(g_, GameMessage::Of(GameMessage::Kind::NoDeclaration));
         ReturnTableCards(g_, kHuman, false);
     }
     if (s.TurnState == TurnState::OwnMove && HoldsCard(s.HandCards[kHuman], TrumpSeven(s))) {
@@ -344,7 +339,7 @@ void DealFlow::EndLayout() {
 void DealFlow::CollectAndRecordDump() {
     DealState& s = g_.deal;
     if (g_.settings.kind == GameKind::NetworkServer || g_.settings.kind == GameKind::OnlineSeat1) {
-        SendToPeer(g_, "xslt");
+        SendToPeer(g_, GameMessage::Of(GameMessage::Kind::CollectTrick));
     }
     game::CollectTrick(g_, records_);
     StartMoveClock();
@@ -369,7 +364,7 @@ bool DealFlow::DoSecondButton() {
     if (s.gameIsOver) {
         LeaveGame(g_, records_);
     } else if (s.TurnState == TurnState::OwnMove) {
-        SendToPeer(g_, "h700");
+        SendToPeer(g_, GameMessage::Of(GameMessage::Kind::ExchangeSeven));
         ExchangeSeven(g_, kHuman);
     }
     return true;
@@ -402,7 +397,7 @@ ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
         }
         SetButton(g_, TableButton::Main, Word("Ok"), false);
         EnableButton(g_, TableButton::Second, false);
-        SendToPeer(g_, MoveMessage("hh", position));
+        SendToPeer(g_, GameMessage::Play(position));
         const bool leads = s.TrickSlotNext == 1;
         if (IsOnline(g_.settings.kind) && (leads || g_.settings.kind == GameKind::OnlineSeat2)) {
             g_.peer->RestartMoveClock(kOpponent);
@@ -423,7 +418,7 @@ ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
             PlaySoundIfOn(g_, sound::kRefused, false);
             return ClickResult::Refused;
         }
-        SendToPeer(g_, MoveMessage("hs", position));
+        SendToPeer(g_, GameMessage::Lay(position));
         if (Switches(g_).saluteCards) {
             g_.view->PlayClickSalute();
         }

@@ -70,7 +70,7 @@ void EnableButton(GameContext& g, TableButton button, bool enabled) {
     SetButton(g, button, ButtonOf(g, button).caption, enabled);
 }
 
-void SendToPeer(GameContext& g, std::string_view message) {
+void SendToPeer(GameContext& g, const GameMessage& message) {
     if (IsNetworked(g.settings.kind)) {
         g.peer->SendGameMessage(message);
     }

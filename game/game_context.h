@@ -24,9 +24,8 @@ struct GameContext {
         : view(&v), peer(&p), recorder(&r) {}
     /// One object that is all three seams (the recorder of tests and falbrin-cli).
     template <typename AllSeams>
-        requires std::derived_from<AllSeams, TableScreen> &&
-                 std::derived_from<AllSeams, NetworkPeer> &&
-                 std::derived_from<AllSeams, DealRecorder>
+    requires std::derived_from<AllSeams, TableScreen> && std::derived_from<AllSeams, NetworkPeer> &&
+        std::derived_from<AllSeams, DealRecorder>
     explicit GameContext(AllSeams& all) : GameContext(all, all, all) {}
 
     DealState deal;
@@ -65,6 +64,6 @@ void SetButtonCaption(GameContext& g, TableButton button, WordKey caption);
 /// Enables or disables a button, keeping its caption.
 void EnableButton(GameContext& g, TableButton button, bool enabled);
 /// Sends a protocol message when a peer is connected (network and online games).
-void SendToPeer(GameContext& g, std::string_view message);
+void SendToPeer(GameContext& g, const GameMessage& message);
 
 }  // namespace falbrin::game

@@ -186,9 +186,9 @@ void PresentationRecorder::SetComputerTimer(bool running) {
     }
 }
 
-void PresentationRecorder::SendGameMessage(std::string_view message) {
+void PresentationRecorder::SendGameMessage(const GameMessage& message) {
     if (keepLog_) {
-        Write("SendGameMessage " + std::string(message));
+        Write("SendGameMessage " + Describe(message));
     }
 }
 

@@ -43,7 +43,7 @@ class PresentationRecorder : public TableScreen, public NetworkPeer, public Deal
     void SpeakCard(CardCode card) override;
     void Pause(int milliseconds) override;
     void SetComputerTimer(bool running) override;
-    void SendGameMessage(std::string_view message) override;
+    void SendGameMessage(const GameMessage& message) override;
     void SendDeal(const Pile<kCardsInPack>& pack, bool sevenExchangeBonus, bool shortGame) override;
     void RestartMoveClock(int player) override;
     void StopMoveClocks() override;

@@ -1,6 +1,7 @@
 #include "net/protocol_messages.h"
 
 #include <cassert>
+#include <cstdio>
 
 #include "common/cp1251.h"
 #include "records/file_marker.h"
@@ -49,6 +50,39 @@ std::string LayCardMessage(int position) {
 
 std::string ChatMessage(std::string_view text) {
     return kChatLead + ToCp1251(text);
+}
+
+std::string GameResultMessage(int seat1Result, int seat2Result) {
+    char text[32];
+    std::snprintf(text, sizeof text, "o%5d%5d", seat1Result, seat2Result);
+    return text;
+}
+
+std::string EncodeGameMessage(const game::GameMessage& message) {
+    using Kind = game::GameMessage::Kind;
+    switch (message.kind) {
+        case Kind::OpenPlay:
+            return OpenPlayMessage(message.receiverMovesFirst);
+        case Kind::PlayCard:
+            return PlayCardMessage(message.position);
+        case Kind::LayCard:
+            return LayCardMessage(message.position);
+        case Kind::Declare:
+            return std::string(kDeclareMessage);
+        case Kind::NoDeclaration:
+            return std::string(kNoDeclarationMessage);
+        case Kind::ExchangeSeven:
+            return std::string(kExchangeSevenMessage);
+        case Kind::CollectTrick:
+            return std::string(kCollectTrickMessage);
+        case Kind::NextDeal:
+            return std::string(kNextDealMessage);
+        case Kind::FinishGame:
+            return std::string(kFinishGameMessage);
+        case Kind::GameResult:
+            return GameResultMessage(message.seat1Result, message.seat2Result);
+    }
+    return {};
 }
 
 }  // namespace falbrin::net

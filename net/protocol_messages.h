@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/network_peer.h"
+
 namespace falbrin::net {
 
 /// The game identifier of the handshake: this game's number as two digits.
@@ -54,5 +56,17 @@ std::string PlayCardMessage(int position);
 std::string LayCardMessage(int position);
 /// A chat line: "s" and the text.
 std::string ChatMessage(std::string_view text);
+
+/// The online seat 1 asks the game server for the next deal.
+inline constexpr std::string_view kNextDealMessage = "bnext";
+/// The online seat 1 shows the final result.
+inline constexpr std::string_view kFinishGameMessage = "xend";
+/// The online result record: "o", seat 1's result and seat 2's, each a decimal number with a
+/// leading "-" when negative, left-padded with blanks to five characters.
+std::string GameResultMessage(int seat1Result, int seat2Result);
+
+/// The bytes of what the deal flow tells the peer: the one place where the rules' messages
+/// become the protocol's texts ("hh30", "h000", "xslt", ...).
+std::string EncodeGameMessage(const game::GameMessage& message);
 
 }  // namespace falbrin::net

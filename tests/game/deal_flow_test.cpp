@@ -322,10 +322,11 @@ TEST(DealFlow, NetworkServerSendsTheHumansActions) {
     ASSERT_TRUE(PlayCard(f.flow.table(), kOpponent, 1));  // the peer's "hh10" arrives
     ASSERT_TRUE(f.flow.MainButton());                     // collect
     EXPECT_EQ(f.Sent(),
-              (std::vector<std::string>{
-                  "SendGameMessage h-00", "SendGameMessage h700", "SendGameMessage hs10",
-                  "SendGameMessage hc00", "SendGameMessage hs10", "SendGameMessage hs20",
-                  "SendGameMessage hm00", "SendGameMessage hh10", "SendGameMessage xslt"}));
+              (std::vector<std::string>{"SendGameMessage open sender-first",
+                                        "SendGameMessage exchange seven", "SendGameMessage lay 1",
+                                        "SendGameMessage no declaration", "SendGameMessage lay 1",
+                                        "SendGameMessage lay 2", "SendGameMessage declare",
+                                        "SendGameMessage play 1", "SendGameMessage collect"}));
     EXPECT_EQ(f.view.Calls("Pause 800").size(), 1u);
 }
 
@@ -346,7 +347,7 @@ TEST(DealFlow, NetworkClientWaitsForTheDealAndNeverCollects) {
     EXPECT_EQ(f.deal().TurnState, TurnState::TrickComplete);
     EXPECT_FALSE(f.main().enabled);
     EXPECT_FALSE(f.flow.MainButton());
-    EXPECT_EQ(f.Sent(), std::vector<std::string>{"SendGameMessage hh10"});
+    EXPECT_EQ(f.Sent(), std::vector<std::string>{"SendGameMessage play 1"});
 }
 
 TEST(DealFlow, ComputerPlaysPositionOneWhenItsAnswerIsOutOfRange) {
@@ -403,7 +404,7 @@ TEST(DealFlow, ThePeersStepsAreAppliedAsTheOpponents) {
     EXPECT_EQ(f.deal().HandCount[kOpponent], 7);
     EXPECT_EQ(f.deal().TurnState, TurnState::OwnMove);
     // Received moves are not sent back.
-    EXPECT_TRUE(f.Sent().size() == 1 && f.Sent().front() == "SendGameMessage h000");
+    EXPECT_TRUE(f.Sent().size() == 1 && f.Sent().front() == "SendGameMessage open receiver-first");
 }
 
 // A screen whose first flight delivers events, as a window's event loop or a connection could

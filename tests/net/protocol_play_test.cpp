@@ -35,9 +35,9 @@ class WireView : public game::PresentationRecorder {
     WireView() : PresentationRecorder(false) {}
     std::vector<std::string> outbox;
     std::map<std::string, int>* sent = nullptr;  // how often each kind of message went out
-    void SendGameMessage(std::string_view message) override {
-        outbox.emplace_back(message);
-        ++(*sent)[std::string(message.substr(0, 2))];
+    void SendGameMessage(const game::GameMessage& message) override {
+        outbox.push_back(EncodeGameMessage(message));
+        ++(*sent)[outbox.back().substr(0, 2)];
     }
     void SendDeal(const game::Pile<game::kCardsInPack>& pack, bool bonus, bool shortGame) override {
         outbox.push_back(BuildDealMessage(pack, bonus, shortGame));
