@@ -55,9 +55,6 @@ class DealFlow {
     const DealState& deal() const { return g_.deal; }
     /// Whether the main timer runs (it lets the computer move).
     bool computerTimerRunning() const { return timerRunning_; }
-    /// True while an action runs (a flight, a pause, a sound played to its end): an event that
-    /// arrives now waits for it.
-    bool busy() const { return running_; }
 
     /// The next deal that this copy makes uses this pack instead of a shuffle.
     void SetNextPack(const Pile<kCardsInPack>& pack) { nextPack_ = pack; }
