@@ -106,6 +106,25 @@ void DealFlow::CollectTrick() {
     RunOrQueue([this] { game::CollectTrick(g_, records_); });
 }
 
+void DealFlow::PeerOpensPlay(bool ownMoveFirst) {
+    RunOrQueue([this, ownMoveFirst] {
+        DealState& s = g_.deal;
+        s.PlayStarted = 2;
+        SetButtonCaption(g_, TableButton::Main, Word("Ok"));
+        SetButtonCaption(g_, TableButton::Second, Word("Replace the seven"));
+        if (!ownMoveFirst) {
+            return;
+        }
+        EnableButton(g_, TableButton::Main, false);
+        if (FindDeclarationsFor(s, kHuman).declarable) {
+            SetButton(g_, TableButton::Main, Word("Exhibit combinations"), true);
+        }
+        if (MayExchangeSeven(s, kHuman)) {
+            EnableButton(g_, TableButton::Second, true);
+        }
+    });
+}
+
 void DealFlow::OpponentAction(const PlayerAction& action) {
     RunOrQueue([this, action] {
         if (action.kind == PlayerAction::Kind::Play) {

@@ -91,6 +91,11 @@ class DealFlow {
     int ComputerMove();
     /// Collects the trick (the main button in TrickComplete, or the peer's "xslt").
     void CollectTrick();
+    /// The driving copy opened play (its "To Begin"): play starts here too, and when this side
+    /// moves first its buttons offer what its hand allows.
+    void PeerOpensPlay(bool ownMoveFirst);
+    /// True while an action runs (a flight, a pause): what arrives now waits for its end.
+    bool busy() const { return running_; }
     /// True when a left click on the position would play or lay its card (the hand-point
     /// cursor).
     bool CardIsClickable(int position) const;

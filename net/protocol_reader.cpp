@@ -47,6 +47,39 @@ bool IsHandshake(std::string_view message) {
     return StartsWith(message, kHandshakePrefix);
 }
 
+// True when the bytes can be the start of a deal message: "b" and card codes as far as they go
+// (at least one), and a playable deal when they are long enough to hold one.
+bool LooksLikeDealStart(std::string_view bytes) {
+    if (bytes.size() >= kDealMessageSize) {
+        return ParseDealMessage(bytes).has_value();
+    }
+    const std::string_view codes = bytes.substr(1, 2 * game::kCardsInPack);
+    if (bytes[0] != kDealLead || codes.size() < 2) {
+        return false;
+    }
+    for (std::size_t k = 0; k + 1 < codes.size(); k += 2) {
+        const game::CardCode code{static_cast<unsigned char>(codes[k]),
+                                  static_cast<unsigned char>(codes[k + 1])};
+        if (!game::IsCard(code)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How many bytes of the server's reply after "connect2" are the name. A server may send its
+// first deal right behind the reply and one read can join the two: the name then ends where,
+// within the longest name, a deal begins.
+std::size_t ReplyNameLength(std::string_view afterPrefix) {
+    const std::size_t last = std::min(afterPrefix.size(), kMaxPeerNameChars + 1);
+    for (std::size_t i = 0; i < last; ++i) {
+        if (afterPrefix[i] == kDealLead && LooksLikeDealStart(afterPrefix.substr(i))) {
+            return i;
+        }
+    }
+    return afterPrefix.size();
+}
+
 // 1. A deal message (client): complete ones are read by position, a short one waits for the
 //    next read. Returns the bytes taken, 0 when the deal is unfinished.
 std::size_t ReadDeal(std::string_view rest, Reading& reading) {
@@ -141,16 +174,21 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
             break;
         }
         // 2. While waiting, the handshake: the server reads the client's, the client the
-        //    server's answer. The name takes the rest of the read.
+        //    server's answer. The name takes the rest of the read, except that a deal joined
+        //    to the server's answer is read as the next message.
         if (waiting && server && IsHandshake(rest)) {
             reading.Add(WithText(ActionKind::HandshakeRequest,
                                  PeerName(rest, kHandshakePrefix.size()), rest.size()));
             break;
         }
         if (waiting && !server && StartsWith(rest, kHandshakeReplyPrefix)) {
+            const std::size_t length = kHandshakeReplyPrefix.size() +
+                                       ReplyNameLength(rest.substr(kHandshakeReplyPrefix.size()));
             reading.Add(WithText(ActionKind::HandshakeReply,
-                                 PeerName(rest, kHandshakeReplyPrefix.size()), rest.size()));
-            break;
+                                 PeerName(rest.substr(0, length), kHandshakeReplyPrefix.size()),
+                                 length));
+            rest.remove_prefix(length);
+            continue;
         }
         // 3. The client takes over a deal; what follows a complete one is the next message.
         if (!server && rest[0] == kDealLead) {

@@ -119,10 +119,25 @@ TEST(ProtocolReader, Handshakes) {
          "handshake reply \"Борис\""},
         {"reply when connected", kClient, "connect2Boris", "unknown 13"},
         {"reply read by the server", kServerWaiting, "connect2Boris", "unknown 13"},
+        // The server's first deal joined to its reply by the network: the name ends there.
+        {"reply and deal", kClientWaiting, "connect2Host" + kDeal,
+         "handshake reply \"Host\", deal bonus"},
+        {"reply, empty name, and deal", kClientWaiting, "connect2" + kDeal,
+         "handshake reply \"\", deal bonus"},
+        {"names with b stay whole", kClientWaiting, "connect2Jakob", "handshake reply \"Jakob\""},
+        {"b followed by no card code", kClientWaiting, "connect2bobby",
+         "handshake reply \"bobby\""},
     };
     for (const Case& c : cases) {
         Check(c);
     }
+}
+
+TEST(ProtocolReader, AReplyJoinedToTheStartOfADealLeavesTheDealUnfinished) {
+    const std::string bytes = "connect2Anna" + kDeal.substr(0, 40);
+    const Reading reading = ReadLanBytes(bytes, kClientWaiting);
+    EXPECT_EQ(Summary(reading), "handshake reply \"Anna\"");
+    EXPECT_EQ(reading.unfinishedDeal, kDeal.substr(0, 40));
 }
 
 TEST(ProtocolReader, DealsAndWhatFollowsThem) {
