@@ -127,17 +127,11 @@ void TForm1::StartGame(const records::CurrentPlayer& player) {
     const app::Busy busy(busy_);
     player_ = player;
     currentSlot_ = player.slot;
-    game::RulesSettings rules = app::RulesOf(settings_);
     if (NetworkGameRunning()) {
-        // Both seats carry the names of the handshake.
-        lan_->PrepareRules(rules);
-        flow_->table().names[game::kOpponent] = lan_->OpponentName();
-        flow_->table().names[game::kHuman] = PlayerShownName();
+        lan_->StartGame(app::RulesOf(settings_));
+        return;
     }
-    flow_->StartGame(rules);
-    if (NetworkGameRunning()) {
-        lan_->GameStarted();
-    }
+    flow_->StartGame(app::RulesOf(settings_));
 }
 
 void TForm1::Button9Click() {

@@ -15,7 +15,7 @@ void TForm1::WireNetworkGame() {
     hooks.backToMenu = [this] { ReturnToMenu(); };
     lan_ = new app::LanGame(*flow_, *view_, *host_, this, std::move(hooks));
     lan_->SetTableBusy([this] { return flow_->busy() || busy_ > 0; });
-    peer_->SetSender([this](std::string_view message) { lan_->SendGameMessage(message); });
+    peer_->SetListener([this] { return lan_->Peer(); });
 }
 
 }  // namespace falbrin

@@ -1,28 +1,19 @@
 #include "app/lan_game.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "common/cp1251.h"
 #include "common/qt_text.h"
-#include "game/sound_names.h"
-#include "net/protocol_deal.h"
-#include "net/protocol_guard.h"
-#include "net/protocol_messages.h"
 
 namespace falbrin::app {
 
 namespace {
 
-// How soon the table is asked again whether it is idle, while it is busy.
-constexpr int kBusyRetryMs = 20;
+// How often the driver is let on when reads waited for a busy table.
+constexpr int kPumpMs = 20;
 // The sounds of a chat line arriving and of the other copy leaving.
 constexpr char kChatArrived[] = "WToMenK";
 constexpr char kPeerLeft[] = "WWrongs";
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -36,14 +27,26 @@ LanGame::LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& hos
       hooks_(std::move(hooks)),
       sockets_(std::make_unique<net::LanSockets>()) {
     connect(sockets_.get(), &net::LanSockets::ReadyToWrite, this, [this] {
-        if (session_ != nullptr) {
-            SendGameMessage(session_->ClientReady());
+        if (driver_ != nullptr) {
+            driver_->SocketConnected();
         }
     });
-    connect(sockets_.get(), &net::LanSockets::BytesRead, this, &LanGame::BytesRead);
-    connect(sockets_.get(), &net::LanSockets::Disconnected, this, &LanGame::PeerClosed);
+    connect(sockets_.get(), &net::LanSockets::BytesRead, this, [this](const QByteArray& bytes) {
+        if (driver_ != nullptr) {
+            driver_->Receive(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        }
+    });
+    connect(sockets_.get(), &net::LanSockets::Disconnected, this, [this] {
+        if (driver_ != nullptr) {
+            driver_->PeerClosed();
+        }
+    });
     connect(sockets_.get(), &net::LanSockets::ConnectFailed, this,
             [this] { connectionFailed_ = true; });
+    // What arrived while the table was busy is handled as soon as it is idle.
+    pumpTimer_.setInterval(kPumpMs);
+    connect(&pumpTimer_, &QTimer::timeout, this, &LanGame::Pump);
     // The chat entry: Enter sends (and goes no further); the send button sends and collects
     // what is typed while it has the focus.
     view_.Edit1()->installEventFilter(this);
@@ -56,31 +59,31 @@ LanGame::~LanGame() = default;
 records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
     Close();
     const bool client = start.client;
-    const std::string ownName = start.name.trimmed().toStdString();
-    session_ = std::make_unique<net::LanSession>(client ? net::NetRole::Client
-                                                        : net::NetRole::Server,
-                                                 ownName);
-    role_ = session_->role();
-    peerLeft_ = false;
-    firstDealTaken_ = false;
+    driver_ = std::make_unique<net::LanDriver>(client ? net::NetRole::Client
+                                                      : net::NetRole::Server,
+                                               start.name.trimmed().toStdString(),
+                                               static_cast<net::LanDriverOwner&>(*this));
+    driver_->Attach(flow_);
     // 3. The link waits; 4., 5. the server listens, the client connects.
-    session_->Open();
+    driver_->Open();
     const auto port = static_cast<quint16>(start.port.toUInt());
     net::TFormWait wait(host_, {[this] { return connectionFailed_; },
                                 [this] {
                                     sockets_->Close();
-                                    session_->Close();
+                                    driver_->Close();
                                 }},
                         window_);
     wait.StartWaiting(!client);
     wait_ = &wait;
     if (client) {
+        // Set until the server answers: after the first second without an answer the waiting
+        // window says that there is no game.
         connectionFailed_ = true;
         sockets_->Connect(start.address, port);
     } else {
         connectionFailed_ = false;
         if (!sockets_->Listen(port, listenAddress_)) {
-            // The port cannot be opened: the wait would be endless; the waiting window says so.
+            // The port cannot be opened: nobody can come; the waiting window says so.
             connectionFailed_ = true;
         }
     }
@@ -92,139 +95,91 @@ records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
         Close();
         return records::NetworkOutcome::kCancelled;
     }
-    // The server no longer takes connections once its player took the client.
-    if (role_ == net::NetRole::Server) {
-        sockets_->ServerSocket1->close();
-    }
+    // The server takes no more clients once its player took this one.
+    sockets_->ServerSocket1->close();
+    connected_ = true;
+    pumpTimer_.start();
     return records::NetworkOutcome::kConnected;
 }
 
+net::NetRole LanGame::Role() const {
+    return driver_ != nullptr ? driver_->role() : net::NetRole::None;
+}
+
 std::string LanGame::OpponentName() const {
-    return session_ != nullptr ? session_->opponentName() : std::string();
+    return driver_ != nullptr ? driver_->opponentName() : std::string();
 }
 
-void LanGame::PrepareRules(game::RulesSettings& rules) const {
-    rules.kind = role_ == net::NetRole::Server ? game::GameKind::NetworkServer
-                                               : game::GameKind::NetworkClient;
-}
-
-void LanGame::GameStarted() {
+void LanGame::StartGame(const game::RulesSettings& rules) {
     view_.ClearChat();
     view_.SetOpponentFaceUp(false);
-    view_.ShowNetworkChat();
-    view_.EnableChatEntry(role_ == net::NetRole::Server || firstDealTaken_);
-    // Messages that came while the table was being set up are applied now.
-    SchedulePump();
+    driver_->StartGame(rules);
+    view_.EnableChatEntry(Role() == net::NetRole::Server);
 }
 
 void LanGame::Close() {
+    pumpTimer_.stop();
     sockets_->Close();
-    if (session_ != nullptr) {
-        session_->Close();
+    if (driver_ != nullptr) {
+        driver_->Close();
     }
-    role_ = net::NetRole::None;
+    connected_ = false;
     view_.EnableChatEntry(false);
 }
 
-void LanGame::SendGameMessage(std::string_view message) {
-    if (!message.empty()) {
-        sockets_->Send(message);
-    }
-}
-
-void LanGame::BytesRead(const QByteArray& bytes) {
-    if (session_ == nullptr) {
-        return;
-    }
-    const net::DropReason reason =
-        session_->Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (reason != net::DropReason::None) {
-        // A peer that floods or sends what cannot be played loses the connection as if it left.
-        sockets_->Close();
-        PeerClosed();
-        return;
-    }
-    SchedulePump();
-}
-
-void LanGame::PeerClosed() {
-    // The other copy left; what it sent before is applied first.
-    peerLeft_ = true;
-    SchedulePump();
-}
-
-void LanGame::SchedulePump() {
-    if (pumpScheduled_) {
-        return;
-    }
-    pumpScheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
-        pumpScheduled_ = false;
-        Pump();
-    });
-}
-
 void LanGame::Pump() {
-    if (pumping_ || session_ == nullptr) {
+    if (driver_ == nullptr || (tableBusy_ && tableBusy_())) {
         return;
     }
-    // Nothing is applied inside a flight, a pause or a window the table is waiting on.
-    if (tableBusy_ && tableBusy_()) {
-        QTimer::singleShot(kBusyRetryMs, this, &LanGame::Pump);
-        return;
-    }
-    pumping_ = true;
-    while (session_ != nullptr) {
-        std::optional<net::SessionEvent> event = session_->Next();
-        if (!event) {
-            break;
-        }
-        Apply(*event);
-    }
-    pumping_ = false;
-    if (peerLeft_) {
-        peerLeft_ = false;
-        ShowPeerLeft();
+    driver_->AfterOwnAction();
+    // The client's chat opens with its first deal.
+    if (InGame() && !view_.Edit1()->isEnabled() && flow_.deal().DealActive &&
+        flow_.deal().HandCount[game::kHuman] > 0 && !flow_.deal().gameIsOver) {
+        view_.EnableChatEntry(true);
     }
 }
 
-void LanGame::Apply(const net::SessionEvent& event) {
-    SendGameMessage(event.reply);
-    const net::Action& action = event.action;
-    switch (action.kind) {
-        case net::ActionKind::Chat:
-            hooks_.playSound(QLatin1String(kChatArrived));
-            // The line shows in the colour of the seat that wrote it: the other copy's.
-            view_.ShowTableChatLine(role_ == net::NetRole::Server ? 2 : 1, action.text);
-            return;
-        case net::ActionKind::HandshakeRequest:
-            if (event.connected && wait_ != nullptr) {
-                wait_->PeerConnected();
-            }
-            return;
-        case net::ActionKind::HandshakeReply:
-            if (event.connected && wait_ != nullptr) {
-                wait_->FinishWaiting();
-            }
-            return;
-        default:
-            break;
-    }
-    // Moves and deals belong to a game on the table.
-    if (!flow_.deal().DealActive && action.kind != net::ActionKind::Deal) {
+void LanGame::Write(std::string_view bytes) {
+    sockets_->Send(bytes);
+}
+
+void LanGame::Connected(const std::string& /*opponentName*/) {
+    connectionFailed_ = false;
+    if (wait_ == nullptr) {
         return;
     }
-    ApplyReceived(action);
-    if (flow_.deal().gameIsOver) {
-        view_.EnableChatEntry(false);
+    // The server's player takes the client with Ok; the client's wait ends now.
+    if (Role() == net::NetRole::Server) {
+        wait_->PeerConnected();
+    } else {
+        wait_->FinishWaiting();
     }
 }
 
-void LanGame::ShowPeerLeft() {
-    const bool running = flow_.deal().DealActive && !flow_.deal().gameIsOver;
-    const net::NetRole role = role_;
+void LanGame::ChatLine(const std::string& text) {
+    hooks_.playSound(QLatin1String(kChatArrived));
+    // The line shows in the colour of the seat that wrote it: the other copy's.
+    view_.ShowTableChatLine(3 - OwnSeat(), text);
+}
+
+void LanGame::GameEnded(int /*gameNumber*/, int /*own*/, int /*other*/) {
+    view_.EnableChatEntry(false);
+}
+
+void LanGame::PeerLeft(bool gameRunning) {
+    EndConnection(gameRunning);
+}
+
+void LanGame::Dropped(net::DropReason /*reason*/, bool gameRunning) {
+    // A peer that sends what no real peer sends is treated as one that left.
+    EndConnection(gameRunning);
+}
+
+void LanGame::EndConnection(bool gameRunning) {
+    const net::NetRole role = Role();
+    const bool inGame = connected_;
     Close();
-    if (!running || role == net::NetRole::None) {
+    if (!inGame || !gameRunning) {
         return;
     }
     hooks_.playSound(QLatin1String(kPeerLeft));
@@ -237,17 +192,17 @@ void LanGame::ShowPeerLeft() {
 }
 
 int LanGame::OwnSeat() const {
-    return role_ == net::NetRole::Client ? 2 : 1;
+    return Role() == net::NetRole::Client ? 2 : 1;
 }
 
 void LanGame::SendTableChatLine() {
     const QString text = view_.Edit1()->text();
-    if (text.isEmpty() || role_ == net::NetRole::None) {
+    if (text.isEmpty() || !InGame()) {
         return;
     }
     const std::string utf8 = text.toStdString();
-    SendGameMessage(net::ChatMessage(utf8));
-    // What the other copy will read: characters the code page lacks arrive as "?".
+    driver_->SendChat(utf8);
+    // Shown as the other copy will read it: characters the code page lacks become "?".
     view_.ShowTableChatLine(OwnSeat(), FromCp1251(ToCp1251(utf8)));
     view_.Edit1()->clear();
 }

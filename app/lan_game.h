@@ -1,13 +1,15 @@
-// The main window's local-network game: the sockets, the handshake behind the waiting window,
-// the received messages applied to the table in arrival order once the table is idle (never
-// inside a flying card or a pause), the human's actions sent to the other copy, the table chat
-// (entry box, send button, the hidden view toggle) and the end of the connection: "Exit to menu",
+// The main window's local-network game: the sockets and the local-network driver (net/lan_driver.h:
+// handshake, deals, the peer's moves replayed on the table, the human's actions sent) joined to
+// the window. The handshake runs behind the waiting window; what the other copy sends is applied
+// in arrival order once the table is idle (never inside a flying card or a pause); the table chat
+// (entry box, send button, the hidden view toggle); and the end of the connection: "Exit to menu",
 // the end of the game, or the other copy leaving ("Client has interrupted game!" / "Server has
 // interrupted game!" while a game runs and is not over, then the menu).
 #pragma once
 
 #include <QHostAddress>
 #include <QObject>
+#include <QTimer>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -17,7 +19,7 @@
 
 #include "app/table_view.h"
 #include "game/deal_flow.h"
-#include "net/protocol_session.h"
+#include "net/lan_driver.h"
 #include "net/qt/lan_sockets.h"
 #include "net/qt/wait_window.h"
 #include "records/club_host.h"
@@ -38,7 +40,7 @@ struct LanHooks {
     std::function<void()> backToMenu;
 };
 
-class LanGame : public QObject {
+class LanGame : public QObject, private net::LanDriverOwner {
     Q_OBJECT
   public:
     LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& host, QWidget* window,
@@ -51,22 +53,20 @@ class LanGame : public QObject {
     /// not be opened.
     records::NetworkOutcome Connect(const records::NetworkStart& start);
     /// True from a completed connection until it is closed.
-    bool InGame() const { return session_ != nullptr && role_ != net::NetRole::None; }
-    net::NetRole Role() const { return role_; }
+    bool InGame() const { return driver_ != nullptr && connected_; }
+    net::NetRole Role() const;
     /// The other player's name from the handshake (UTF-8).
     std::string OpponentName() const;
-    /// The rules of the game on this side: the server's options, the role's kind.
-    void PrepareRules(game::RulesSettings& rules) const;
-    /// The game has started on the table: the chat strip is emptied, its entry enabled except on
-    /// a client still waiting for its first deal, the opponent's hand face down.
-    void GameStarted();
+    /// Starts the game on the table with the settings' rules: the server deals, the client lays
+    /// its table out and waits for the server's deal. The chat strip is emptied, its entry
+    /// enabled except on a client still waiting for its first deal, the opponent's hand face
+    /// down.
+    void StartGame(const game::RulesSettings& rules);
     /// Closes the connection ("Exit to menu", the end of the game): the other copy sees it
     /// close; nothing is shown here.
     void Close();
-    /// Sends a protocol message to the other copy (fire-and-forget).
-    void SendGameMessage(std::string_view message);
-    /// Applies what the other copy sent, in arrival order, while the table is idle.
-    void Pump();
+    /// Where the deal flow's messages go: the driver while connected, nobody otherwise.
+    game::NetworkPeer* Peer() { return InGame() ? driver_.get() : nullptr; }
 
     /// Sends the entry box's text as a chat line and shows it in the own colour.
     void SendTableChatLine();
@@ -87,12 +87,19 @@ class LanGame : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void BytesRead(const QByteArray& bytes);
-    void PeerClosed();
-    void Apply(const net::SessionEvent& event);
-    void ApplyReceived(const net::Action& action);
-    void ShowPeerLeft();
-    void SchedulePump();
+    // net::LanDriverOwner.
+    void Write(std::string_view bytes) override;
+    void Connected(const std::string& opponentName) override;
+    void ChatLine(const std::string& text) override;
+    void GameEnded(int gameNumber, int own, int other) override;
+    void PeerLeft(bool gameRunning) override;
+    void Dropped(net::DropReason reason, bool gameRunning) override;
+
+    // The other copy is gone: the socket closes; during a game the user is told and the menu
+    // comes back.
+    void EndConnection(bool gameRunning);
+    // Lets the driver handle what waited while the table was busy.
+    void Pump();
     int OwnSeat() const;
 
     game::DealFlow& flow_;
@@ -101,16 +108,13 @@ class LanGame : public QObject {
     QWidget* window_;
     LanHooks hooks_;
     std::unique_ptr<net::LanSockets> sockets_;
-    std::unique_ptr<net::LanSession> session_;
+    std::unique_ptr<net::LanDriver> driver_;
     QPointer<net::TFormWait> wait_;
-    net::NetRole role_ = net::NetRole::None;
     QHostAddress listenAddress_ = QHostAddress::Any;
     std::function<bool()> tableBusy_;
+    QTimer pumpTimer_;
     bool connectionFailed_ = false;
-    bool peerLeft_ = false;
-    bool pumping_ = false;
-    bool pumpScheduled_ = false;
-    bool firstDealTaken_ = false;
+    bool connected_ = false;
     QString typed_;  // characters typed while the send button has the focus
 };
 

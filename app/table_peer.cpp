@@ -1,20 +1,17 @@
 #include "app/table_peer.h"
 
-#include "net/protocol_deal.h"
-#include "net/protocol_messages.h"
-
 namespace falbrin::app {
 
 void TablePeer::SendGameMessage(const game::GameMessage& message) {
-    if (send_) {
-        send_(net::EncodeGameMessage(message));
+    if (game::NetworkPeer* peer = listener_ ? listener_() : nullptr) {
+        peer->SendGameMessage(message);
     }
 }
 
 void TablePeer::SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenExchangeBonus,
                          bool shortGame) {
-    if (send_) {
-        send_(net::BuildDealMessage(pack, sevenExchangeBonus, shortGame));
+    if (game::NetworkPeer* peer = listener_ ? listener_() : nullptr) {
+        peer->SendDeal(pack, sevenExchangeBonus, shortGame);
     }
 }
 

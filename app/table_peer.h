@@ -1,11 +1,10 @@
-// The main window's network peer: what the deal flow sends at the human's actions. In a game
-// against the computer nobody listens and the messages go nowhere; in a local-network game they
-// go to the other copy through the sender the network game sets. The online move clocks are
-// drawn on the table.
+// The main window's network peer: what the deal flow tells the other copy at the human's
+// actions. In a game against the computer nobody listens and the messages go nowhere; in a
+// local-network game they go to the network game's driver, which writes them to the socket. The
+// online move clocks are drawn on the table.
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "app/table_view.h"
 #include "game/network_peer.h"
@@ -14,13 +13,13 @@ namespace falbrin::app {
 
 class TablePeer : public game::NetworkPeer {
   public:
-    /// Sends one protocol message to the other copy.
-    using Sender = std::function<void(std::string_view)>;
+    /// The peer that listens now; nullptr when nobody does.
+    using Listener = std::function<game::NetworkPeer*()>;
 
     explicit TablePeer(TableView& view) : view_(view) {}
 
-    /// The connection the messages go to; empty: nobody listens.
-    void SetSender(Sender send) { send_ = std::move(send); }
+    /// Where the messages go.
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
 
     void SendGameMessage(const game::GameMessage& message) override;
     void SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenExchangeBonus,
@@ -31,7 +30,7 @@ class TablePeer : public game::NetworkPeer {
 
   private:
     TableView& view_;
-    Sender send_;
+    Listener listener_;
 };
 
 }  // namespace falbrin::app

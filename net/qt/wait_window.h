@@ -56,10 +56,11 @@ class TFormWait : public widgets::TDesignedForm {
     void Button1Click();
     void Button2Click();
     void Timer1Timer();
+    /// Escape and the close box: "Cancel" while it is enabled, nothing once the client is in.
+    void reject() override;
 
   protected:
     void ArrangeContent(widgets::Look look) override;
-    void reject() override;
 
   private:
     void StopWaiting();

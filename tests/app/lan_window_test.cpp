@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -242,14 +243,15 @@ TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
         ASSERT_TRUE(QTest::qWaitFor(
             [copy] { return copy->form.View().ChatLines().size() == 2; }, kWaitMs));
     }
+
     // Each line in the colour of the seat that wrote it (server 1 dark red, client 2 navy), in
-    // the order each side saw them.
+    // the order each side saw them: the client wrote before the server's line reached it.
     const table::ChatLines& atServer = server_.form.View().ChatLines();
     EXPECT_EQ(atServer[0], (table::ChatLine{"Hello", table::ChatSeatColour(1)}));
     EXPECT_EQ(atServer[1], (table::ChatLine{"Привет", table::ChatSeatColour(2)}));
     const table::ChatLines& atClient = client_.form.View().ChatLines();
-    EXPECT_EQ(atClient[1].colour, table::ChatSeatColour(2));
-    EXPECT_EQ(atClient[0], (table::ChatLine{"Hello", table::ChatSeatColour(1)}));
+    EXPECT_EQ(atClient[0], (table::ChatLine{"Привет", table::ChatSeatColour(2)}));
+    EXPECT_EQ(atClient[1], (table::ChatLine{"Hello", table::ChatSeatColour(1)}));
 
     // Typing 71849 on the focused send button turns the opponent's hand face up, and back.
     QPushButton* send = server_.form.View().BitBtn1();
@@ -260,8 +262,10 @@ TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
     EXPECT_FALSE(server_.form.View().OpponentFaceUp());
     // Leaving the focus forgets what was typed.
     QTest::keyClicks(send, QStringLiteral("718"));
-    edit->setFocus();
-    send->setFocus();
+    QFocusEvent out(QEvent::FocusOut);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(send, &out);
+    QApplication::sendEvent(send, &in);
     QTest::keyClicks(send, QStringLiteral("49"));
     EXPECT_FALSE(server_.form.View().OpponentFaceUp());
 }

@@ -30,17 +30,19 @@ TEST(ChatLines, SeatColours) {
 TEST(ChatLines, Shortening) {
     struct Case {
         std::string text;
+        int limit;
         std::string shown;
     };
     const Case cases[] = {
-        {"", ""},
-        {"12345678", "12345678"},            // 80 units: fits
-        {"123456789", "12345678..."},        // 90: one character goes
-        {"123456789012345", "123..."},       // 15 characters: at most 12 go
-        {"Привет, друг!", "Привет, ..."},    // Cyrillic: whole characters go, never half a byte
+        {"", kChatLineWidth, ""},
+        {"12345678", kChatLineWidth, "12345678"},           // 80 units: fits
+        {"123456789", kChatLineWidth, "12345678..."},       // 90: one character goes
+        {"123456789012345", kChatLineWidth, "12345678..."}, // the longest entry
+        {"123456789012345", 20, "123..."},                  // at most 12 characters go
+        {"Привет, друг!", kChatLineWidth, "Привет, ..."},   // whole characters, never half a byte
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShortenChatLine(c.text, kChatLineWidth, TenPerCharacter), c.shown) << c.text;
+        EXPECT_EQ(ShortenChatLine(c.text, c.limit, TenPerCharacter), c.shown) << c.text;
     }
 }
 
