@@ -88,6 +88,7 @@ void LanSockets::ServerSocket1ClientConnect() {
         }
         accepted_ = socket;
         socket->setReadBufferSize(kMaxLanRead);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadAll(socket); });
         connect(socket, &QTcpSocket::disconnected, this, &LanSockets::PeerClosed);
         emit ClientAccepted();
@@ -99,6 +100,9 @@ void LanSockets::ServerSocket1ClientConnect() {
 }
 
 void LanSockets::ClientSocket1Connect() {
+    // Each message goes out as soon as it is written, not gathered with the next one: the
+    // receiver reads a message by what one read returns.
+    ClientSocket1->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     emit ReadyToWrite();
 }
 

@@ -43,6 +43,7 @@ quint16 FreePort() {
 Settings NetworkSettings(quint16 port) {
     Settings s = QuietSettings();
     s.networkGame = true;
+    s.shortGame = true;  // a game of 500 points is over sooner
     s.serverAddress = "127.0.0.1";
     s.serverPort = std::to_string(port);
     return s;
