@@ -223,9 +223,10 @@ void TableView::DrawChatStrip() {
         const int j = static_cast<int>(i) + 1;
         painter.setPen(ToQColor(chat_[i].colour));
         const QFontMetrics metrics(painter.font());
+        // y is the top of the line's text.
         painter.drawText(s.ScaledLength(table::kChatLineLeft),
-                         s.ScaledLength(table::kChatLineHeight * j + table::kChatLineTopOffset) -
-                             metrics.height() + metrics.ascent(),
+                         s.ScaledLength(table::kChatLineHeight * j + table::kChatLineTopOffset) +
+                             metrics.ascent(),
                          QString::fromStdString(chat_[i].text));
     }
     painter.end();

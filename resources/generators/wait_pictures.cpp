@@ -1,6 +1,7 @@
-// Generator of the waiting window's animation "GifWait" (64 x 80, built in): two small screens,
-// one above the other, joined by a line along which a card travels down and back while the
-// copies of the program wait for each other. The GIF closes on itself.
+// Generator of the waiting window's animation "GifWait" (64 x 80, built in): on a purple tile
+// with a gold rim, two small screens, one above the other, joined by a line along which a card
+// travels down and back while the copies of the program wait for each other. The GIF closes on
+// itself.
 // Usage: falbrin-gen-wait-pictures OUTPUT_FOLDER
 #include <QLinearGradient>
 #include <QPainter>
@@ -34,8 +35,12 @@ void Screen(QPainter& p, const QRectF& box) {
 
 /// One frame at time t in [0, 1): the card goes down in the first half and up in the second.
 void Frame(QPainter& p, double t) {
-    const QRectF top(12, 2, 40, 24);
-    const QRectF bottom(12, 54, 40, 24);
+    // A deep purple tile with a gold rim, so that the animation sits on any window look.
+    p.setPen(QPen(QColor(222, 178, 74), 2));
+    p.setBrush(QColor(46, 8, 72));
+    p.drawRoundedRect(QRectF(1, 1, kWidth - 2, kHeight - 2), 6, 6);
+    const QRectF top(12, 6, 40, 22);
+    const QRectF bottom(12, 52, 40, 22);
     // The line between the screens, dashed, its dashes running with the card.
     QPen line(QColor(222, 178, 74), 2, Qt::DashLine);
     line.setDashOffset(-t * 16);
@@ -46,7 +51,7 @@ void Frame(QPainter& p, double t) {
     // The card, eased in and out along the line.
     const double half = t < 0.5 ? t * 2 : (1 - t) * 2;
     const double eased = (1 - std::cos(half * std::numbers::pi)) / 2;
-    const double y = top.bottom() - 6 + eased * (bottom.top() - top.bottom() + 12 - 24);
+    const double y = top.bottom() - 8 + eased * (bottom.top() - top.bottom() - 6);
     const QRectF card(24, y, 16, 22);
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(Qt::white);
