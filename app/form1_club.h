@@ -21,8 +21,8 @@ class TForm1::Club : public records::ClubHost {
     records::RunningGame runningGame() override {
         records::RunningGame game;
         game.player = form_.player_;
-        game.kind = form_.NetworkGameRunning() ? records::GameKind::kNetwork
-                                               : records::GameKind::kComputer;
+        game.kind =
+            form_.NetworkGameRunning() ? records::GameKind::kNetwork : records::GameKind::kComputer;
         return game;
     }
     QString programFolder() override { return form_.programFolder_; }
@@ -33,8 +33,9 @@ class TForm1::Club : public records::ClubHost {
     /// The web service's answer to "/get_ip.php"; empty when it cannot be reached.
     QString externalAddress() override {
         const net::ServiceBaseChoice service = net::ChooseServiceBase(std::nullopt);
-        return service.base.empty() ? QString()
-                                    : net::FetchExternalAddress(QString::fromStdString(service.base));
+        return service.base.empty()
+                   ? QString()
+                   : net::FetchExternalAddress(QString::fromStdString(service.base));
     }
     void openHelpPage(const QString& page) override { form_.OpenHelpPage(page); }
     records::NetworkOutcome connectNetworkGame(const records::NetworkStart& start) override {

@@ -66,7 +66,8 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
     const bool damaged = added.message == game::Word("Statistics file is invalid!");
     if (added.hasMessage() && !(damaged && form_.statisticsReported_)) {
         form_.statisticsReported_ = form_.statisticsReported_ || damaged;
-        form_.ShowMessage(QMessageBox::Warning, QString::fromStdString(records::WriteMessage(added)));
+        form_.ShowMessage(QMessageBox::Warning,
+                          QString::fromStdString(records::WriteMessage(added)));
     }
 }
 
@@ -80,8 +81,7 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
         const std::string& own = form_.player_.name;
         const std::string other = ToCp1251(form_.lan_->OpponentName());
         const bool server = form_.lan_->Role() == net::NetRole::Server;
-        setup.historyPlayers =
-            records::JoinSeatNames({server ? own : other, server ? other : own});
+        setup.historyPlayers = records::JoinSeatNames({server ? own : other, server ? other : own});
     }
     setup.programFolder = ToPath(form_.programFolder_);
     setup.profilePath = form_.ProfilePath();
@@ -120,7 +120,7 @@ void TForm1::VerifyStatistics() {
         this,
         [this, file] {
             ShowMessage(QMessageBox::Warning,
-                       QString::fromStdString(records::StatisticsMessage(file)));
+                        QString::fromStdString(records::StatisticsMessage(file)));
         },
         Qt::QueuedConnection);
 }

@@ -17,8 +17,8 @@ constexpr char kPeerLeft[] = "WWrongs";
 
 }  // namespace
 
-LanGame::LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& host,
-                 QWidget* window, LanHooks hooks)
+LanGame::LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& host, QWidget* window,
+                 LanHooks hooks)
     : QObject(window),
       flow_(flow),
       view_(view),
@@ -59,19 +59,19 @@ LanGame::~LanGame() = default;
 records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
     Close();
     const bool client = start.client;
-    driver_ = std::make_unique<net::LanDriver>(client ? net::NetRole::Client
-                                                      : net::NetRole::Server,
+    driver_ = std::make_unique<net::LanDriver>(client ? net::NetRole::Client : net::NetRole::Server,
                                                start.name.trimmed().toStdString(),
                                                static_cast<net::LanDriverOwner&>(*this));
     driver_->Attach(flow_);
     // 3. The link waits; 4., 5. the server listens, the client connects.
     driver_->Open();
     const auto port = static_cast<quint16>(start.port.toUInt());
-    net::TFormWait wait(host_, {[this] { return connectionFailed_; },
-                                [this] {
-                                    sockets_->Close();
-                                    driver_->Close();
-                                }},
+    net::TFormWait wait(host_,
+                        {[this] { return connectionFailed_; },
+                         [this] {
+                             sockets_->Close();
+                             driver_->Close();
+                         }},
                         window_);
     wait.StartWaiting(!client);
     wait_ = &wait;
@@ -183,8 +183,8 @@ void LanGame::EndConnection(bool gameRunning) {
         return;
     }
     hooks_.playSound(QLatin1String(kPeerLeft));
-    hooks_.showError(qText(role == net::NetRole::Server ? "Client" : "Server") +
-                     QLatin1Char(' ') + qText("has interrupted game!") + QStringLiteral("\n\r") +
+    hooks_.showError(qText(role == net::NetRole::Server ? "Client" : "Server") + QLatin1Char(' ') +
+                     qText("has interrupted game!") + QStringLiteral("\n\r") +
                      qText("Press OK for exit to the main menu..."));
     view_.HideTable();
     flow_.AbandonDeal();

@@ -32,8 +32,8 @@ QString BookFolder(const QString& programFolder) {
 QString LanguagePageFile(const QString& programFolder, int language, const QString& page) {
     const QString folder = HelpLanguageFolder(language);
     return QDir(BookFolder(programFolder))
-        .filePath(QStringLiteral("Help/") + (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) +
-                  page);
+        .filePath(QStringLiteral("Help/") +
+                  (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + page);
 }
 
 QString LanguageIndexFile(const QString& programFolder, int language) {

@@ -138,10 +138,9 @@ void TableView::LayoutTable() {
     const QRect memo = AreaOf(TableArea::Memo)->geometry();
     const int side = s.ScaledLength(kChatButtonSide);
     const int groupTop = memo.bottom() + 1 + s.ScaledLength(kChatGap);
-    edit1_->setGeometry(memo.left(),
-                        groupTop + Nearest((side - s.ScaledLength(kChatEntryHeight)) / 2.0),
-                        memo.width() - s.ScaledLength(kChatButtonSide + 1),
-                        s.ScaledLength(kChatEntryHeight));
+    edit1_->setGeometry(
+        memo.left(), groupTop + Nearest((side - s.ScaledLength(kChatEntryHeight)) / 2.0),
+        memo.width() - s.ScaledLength(kChatButtonSide + 1), s.ScaledLength(kChatEntryHeight));
     edit1_->setFont(widgets::FontOfHeight(QString::fromStdString(settings_.fontSmall),
                                           s.ScaledLength(kChatEntryTextHeight), false));
     bitBtn1_->setGeometry(memo.right() + 1 - side, groupTop, side, side);
@@ -258,7 +257,8 @@ void TableView::EnableChatEntry(bool enabled) {
 
 void TableView::SetOpponentFaceUp(bool faceUp) {
     opponentFaceUp_ = faceUp;
-    if (AreaOf(TableArea::Cards1)->isVisible() && handShown_[static_cast<std::size_t>(game::kOpponent)] > 0) {
+    if (AreaOf(TableArea::Cards1)->isVisible() &&
+        handShown_[static_cast<std::size_t>(game::kOpponent)] > 0) {
         DrawHand(game::kOpponent, opponentHand_, false);
     }
 }

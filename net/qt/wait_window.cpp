@@ -54,9 +54,9 @@ void TFormWait::StartWaiting(bool server) {
     }
     Button1->setEnabled(false);
     Button2->setEnabled(true);
-    RxGIFAnimator1->ShowAnimation(QLatin1String(kWaitAnimation),
-                                  Host().settings().gifAnimation ? widgets::Playing::Looping
-                                                                 : widgets::Playing::Still);
+    RxGIFAnimator1->ShowAnimation(QLatin1String(kWaitAnimation), Host().settings().gifAnimation
+                                                                     ? widgets::Playing::Looping
+                                                                     : widgets::Playing::Still);
     Timer1->start();
 }
 

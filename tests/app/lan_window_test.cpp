@@ -116,16 +116,18 @@ class LanGame : public ::testing::Test {
                              clientWaitText_ = w->Label1->text();
                          });
         // The server's sign-in: a new player, server (the default), the port of the settings.
-        When([] { return Modal<records::TFormPassword>() != nullptr; }, [this] {
-            records::TFormPassword& w = *Modal<records::TFormPassword>();
-            EXPECT_TRUE(w.RadioServer->isChecked());
-            w.Edit1->setText(QStringLiteral("Anna"));
-            w.Edit2->setText(QStringLiteral("pw"));
-            w.Edit3->setText(QStringLiteral("pw"));
-            // Once the server waits, the client joins from its own window.
-            When([] { return Modal<net::TFormWait>() != nullptr; }, [this] { JoinAsClient(); });
-            w.Button1Click();
-        });
+        When([] { return Modal<records::TFormPassword>() != nullptr; },
+             [this] {
+                 records::TFormPassword& w = *Modal<records::TFormPassword>();
+                 EXPECT_TRUE(w.RadioServer->isChecked());
+                 w.Edit1->setText(QStringLiteral("Anna"));
+                 w.Edit2->setText(QStringLiteral("pw"));
+                 w.Edit3->setText(QStringLiteral("pw"));
+                 // Once the server waits, the client joins from its own window.
+                 When([] { return Modal<net::TFormWait>() != nullptr; },
+                      [this] { JoinAsClient(); });
+                 w.Button1Click();
+             });
         test::TableDriver::Press(server_.NewPlayerButton());
         ASSERT_TRUE(QTest::qWaitFor([this] { return server_.deal().DealActive; }, kWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([this] { return client_.deal().DealActive; }, kWaitMs));
@@ -133,18 +135,22 @@ class LanGame : public ::testing::Test {
 
     void JoinAsClient() {
         net::TFormWait* serverWait = Modal<net::TFormWait>();
-        When([] { return Modal<records::TFormPassword>() != nullptr; }, [this] {
-            records::TFormPassword& w = *Modal<records::TFormPassword>();
-            w.RadioClient->click();
-            EXPECT_EQ(w.Edit4->text(), "127.0.0.1");  // the last server address
-            w.Edit1->setText(QStringLiteral("Boris"));
-            w.Edit2->setText(QStringLiteral("pw"));
-            w.Edit3->setText(QStringLiteral("pw"));
-            w.Button1Click();
-        });
+        When([] { return Modal<records::TFormPassword>() != nullptr; },
+             [this] {
+                 records::TFormPassword& w = *Modal<records::TFormPassword>();
+                 w.RadioClient->click();
+                 EXPECT_EQ(w.Edit4->text(), "127.0.0.1");  // the last server address
+                 w.Edit1->setText(QStringLiteral("Boris"));
+                 w.Edit2->setText(QStringLiteral("pw"));
+                 w.Edit3->setText(QStringLiteral("pw"));
+                 w.Button1Click();
+             });
         // The server's player takes the client once he is in.
-        When([serverWait] { return serverWait->Label2->isVisible() && serverWait->Button1->isEnabled(); },
-             [serverWait] { serverWait->Button1->click(); });
+        When(
+            [serverWait] {
+                return serverWait->Label2->isVisible() && serverWait->Button1->isEnabled();
+            },
+            [serverWait] { serverWait->Button1->click(); });
         test::TableDriver::Press(client_.NewPlayerButton());
     }
 
@@ -175,8 +181,8 @@ TEST_F(LanGame, AWholeGameEndsWithTheSameScoreOnBothSides) {
     // Names from the handshake; the client follows the server's deal.
     EXPECT_EQ(server_.form.Lan().OpponentName(), "Boris");
     EXPECT_EQ(client_.form.Lan().OpponentName(), "Anna");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return client_.deal().HandCount[game::kHuman] == 8; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return client_.deal().HandCount[game::kHuman] == 8; }, kWaitMs));
     EXPECT_EQ(client_.deal().DealNumber, 1);
     EXPECT_FALSE(client_.form.View().Button7()->isEnabled());  // the server begins
     EXPECT_TRUE(server_.form.View().Button7()->isEnabled());
@@ -197,19 +203,19 @@ TEST_F(LanGame, AWholeGameEndsWithTheSameScoreOnBothSides) {
     // Both sum up and leave: the results are each other's negation, the network club file
     // keeps the player and the history has an entry of kind "N" with both seats' names.
     for (Copy* copy : {&server_, &client_}) {
-        ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->form.View().Button7()->isEnabled(); },
-                                    kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([copy] { return copy->form.View().Button7()->isEnabled(); }, kWaitMs));
         test::TableDriver::Press(copy->form.View().Button7());
     }
     EXPECT_EQ(server_.deal().GameScore[2], -client_.deal().GameScore[2]);
     for (Copy* copy : {&server_, &client_}) {
-        ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->form.View().Button8()->isEnabled(); },
-                                    kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([copy] { return copy->form.View().Button8()->isEnabled(); }, kWaitMs));
         test::TableDriver::Press(copy->form.View().Button8());
         ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->form.MenuShown(); }, kWaitMs));
-        const std::string history = records::ReadFileBytes(records::HistoryFilePath(
-                                                               ToPath(copy->folder.Path()), 1))
-                                        .value_or("");
+        const std::string history =
+            records::ReadFileBytes(records::HistoryFilePath(ToPath(copy->folder.Path()), 1))
+                .value_or("");
         const records::HistoryRecord entry =
             records::SplitRecordLine(history.substr(0, history.find('\n')));
         EXPECT_EQ(entry.kind, "N");
@@ -224,8 +230,8 @@ TEST_F(LanGame, AWholeGameEndsWithTheSameScoreOnBothSides) {
 
 TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
     Connect();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return client_.form.View().Edit1()->isEnabled(); }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return client_.form.View().Edit1()->isEnabled(); }, kWaitMs));
     EXPECT_TRUE(server_.form.View().Edit1()->isVisible());
     EXPECT_TRUE(server_.form.View().Edit1()->isEnabled());
     EXPECT_EQ(server_.form.View().Edit1()->maxLength(), 15);
@@ -241,8 +247,8 @@ TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
     client_.form.View().BitBtn1()->click();
 
     for (Copy* copy : {&server_, &client_}) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [copy] { return copy->form.View().ChatLines().size() == 2; }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([copy] { return copy->form.View().ChatLines().size() == 2; }, kWaitMs));
     }
 
     // Each line in the colour of the seat that wrote it (server 1 dark red, client 2 navy), in
@@ -273,8 +279,8 @@ TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
 
 TEST_F(LanGame, TheOtherSideLeavingDuringAGameSendsBothToTheMenu) {
     Connect();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return client_.deal().HandCount[game::kHuman] == 8; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return client_.deal().HandCount[game::kHuman] == 8; }, kWaitMs));
     // The client's player leaves with "Exit to menu" (confirmed).
     client_.form.QuitClick();
     EXPECT_TRUE(client_.form.MenuShown());
@@ -295,18 +301,19 @@ TEST_F(LanGame, TheServerLeavingIsToldToTheClient) {
 }
 
 TEST_F(LanGame, CancellingTheServersWaitStopsListening) {
-    When([] { return Modal<records::TFormPassword>() != nullptr; }, [] {
-        records::TFormPassword& w = *Modal<records::TFormPassword>();
-        w.Edit1->setText(QStringLiteral("Anna"));
-        w.Edit2->setText(QStringLiteral("pw"));
-        w.Edit3->setText(QStringLiteral("pw"));
-        When([] { return Modal<net::TFormWait>() != nullptr; },
-             [] { Modal<net::TFormWait>()->Button2->click(); });
-        w.Button1Click();
-        // The sign-in window stays open after the cancelled wait.
-        EXPECT_TRUE(w.isVisible());
-        w.reject();
-    });
+    When([] { return Modal<records::TFormPassword>() != nullptr; },
+         [] {
+             records::TFormPassword& w = *Modal<records::TFormPassword>();
+             w.Edit1->setText(QStringLiteral("Anna"));
+             w.Edit2->setText(QStringLiteral("pw"));
+             w.Edit3->setText(QStringLiteral("pw"));
+             When([] { return Modal<net::TFormWait>() != nullptr; },
+                  [] { Modal<net::TFormWait>()->Button2->click(); });
+             w.Button1Click();
+             // The sign-in window stays open after the cancelled wait.
+             EXPECT_TRUE(w.isVisible());
+             w.reject();
+         });
     test::TableDriver::Press(server_.NewPlayerButton());
     EXPECT_FALSE(server_.form.Lan().Sockets().listening());
     EXPECT_FALSE(server_.deal().DealActive);

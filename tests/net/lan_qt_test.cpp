@@ -45,8 +45,8 @@ TEST(LanSockets, TheServerUsesOnlyItsFirstClient) {
     second.connectToHost(QHostAddress::LocalHost, server.port());
     second.waitForConnected(kWaitMs);
     second.write("hh10");
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return second.state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QAbstractSocket::UnconnectedState; },
+                                kWaitMs));
     EXPECT_EQ(accepted.count(), 1);
 
     // The first client is heard, and the server's answer reaches it.

@@ -1,6 +1,6 @@
 // A ClubHost for the window tests: the settings record, a program folder, and a record of every
-// notice, sound, message, opened address, help page and network start the windows asked for. The network
-// connection and the web answers are set by the test; left unset, the stand-ins of ClubHost
+// notice, sound, message, opened address, help page and network start the windows asked for. The
+// network connection and the web answers are set by the test; left unset, the stand-ins of ClubHost
 // answer.
 #pragma once
 

@@ -35,11 +35,11 @@ TEST(ChatLines, Shortening) {
     };
     const Case cases[] = {
         {"", kChatLineWidth, ""},
-        {"12345678", kChatLineWidth, "12345678"},           // 80 units: fits
-        {"123456789", kChatLineWidth, "12345678..."},       // 90: one character goes
-        {"123456789012345", kChatLineWidth, "12345678..."}, // the longest entry
-        {"123456789012345", 20, "123..."},                  // at most 12 characters go
-        {"Привет, друг!", kChatLineWidth, "Привет, ..."},   // whole characters, never half a byte
+        {"12345678", kChatLineWidth, "12345678"},            // 80 units: fits
+        {"123456789", kChatLineWidth, "12345678..."},        // 90: one character goes
+        {"123456789012345", kChatLineWidth, "12345678..."},  // the longest entry
+        {"123456789012345", 20, "123..."},                   // at most 12 characters go
+        {"Привет, друг!", kChatLineWidth, "Привет, ..."},    // whole characters, never half a byte
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ShortenChatLine(c.text, c.limit, TenPerCharacter), c.shown) << c.text;
