@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "net/qt/external_address.h"
 #include "net/qt/lan_sockets.h"
 #include "net/qt/wait_window.h"
 #include "tests/widgets/design_test_host.h"
@@ -116,6 +117,51 @@ TEST(LanSockets, AClientThatFindsNobodySaysSo) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, kWaitMs));
     EXPECT_EQ(ready.count(), 0);
     EXPECT_FALSE(client.connected());
+}
+
+// A one-shot web service on the loopback: every request gets the same raw answer.
+class FixedAnswer {
+  public:
+    explicit FixedAnswer(QByteArray answer) : answer_(std::move(answer)) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                socket->readAll();
+                socket->write(answer_);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+  private:
+    QTcpServer server_;
+    QByteArray answer_;
+};
+
+TEST(ExternalAddress, TheServicesAnswerOrNothing) {
+    struct Case {
+        QByteArray answer;
+        QString address;
+    };
+    const Case cases[] = {
+        {"HTTP/1.0 200 OK\r\nContent-Length: 13\r\n\r\n 203.0.113.7\r\n", "203.0.113.7"},
+        {"HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found", ""},
+        {"HTTP/1.0 200 OK\r\n\r\n" + QByteArray(4096, '1'), ""},  // no address is that long
+    };
+    for (const Case& c : cases) {
+        FixedAnswer service(c.answer);
+        EXPECT_EQ(FetchExternalAddress(service.Base()), c.address) << c.answer.left(30).data();
+    }
+    // Nobody listening, and an address that is no web address.
+    quint16 port = 0;
+    {
+        Listening probe;
+        port = probe.port();
+    }
+    EXPECT_EQ(FetchExternalAddress(QStringLiteral("http://127.0.0.1:%1").arg(port)), "");
+    EXPECT_EQ(FetchExternalAddress(QStringLiteral("ftp://127.0.0.1")), "");
 }
 
 class WaitWindow : public ::testing::Test {
