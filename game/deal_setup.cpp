@@ -76,8 +76,15 @@ int ChooseFirstLeader(const DealState& s, GameKind kind) {
                 return oddDeal ? kHuman : kOpponent;
         }
     }
-    // 2. Later deals: the loser of the previous deal leads; after a drawn deal player 1.
+    // 2. Later deals: the loser of the previous deal leads; after a drawn deal player 1. Player 1
+    //    of the client is the server's player 2, so "player 1" on both copies would make each
+    //    wait for the other: in a network game the server's player 1 (the client's human) leads
+    //    and the client applies the mirror rule, as the parity rule does.
     if (s.DealWinner == kOpponent) {
+        return kHuman;
+    }
+    if (s.DealWinner == kDrawnDeal &&
+        (kind == GameKind::NetworkClient || kind == GameKind::OnlineSeat2)) {
         return kHuman;
     }
     return kOpponent;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "game/deal_flow.h"
-#include "game/declarations.h"
 #include "game/declaring.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
@@ -79,19 +78,7 @@ struct Side {
                 break;
             case ActionKind::OpenPlayOwnFirst:
             case ActionKind::OpenPlayPeerFirst:
-                t.deal.PlayStarted = 2;
-                game::SetButton(t, game::TableButton::Main, game::Word("Ok"), false);
-                game::SetButtonCaption(t, game::TableButton::Second,
-                                       game::Word("Replace the seven"));
-                if (a.kind == ActionKind::OpenPlayOwnFirst) {
-                    if (game::FindDeclarationsFor(t.deal, kHuman).declarable) {
-                        game::SetButton(t, game::TableButton::Main,
-                                        game::Word("Exhibit combinations"), true);
-                    }
-                    if (game::MayExchangeSeven(t.deal, kHuman)) {
-                        game::EnableButton(t, game::TableButton::Second, true);
-                    }
-                }
+                flow.PeerOpensPlay(a.kind == ActionKind::OpenPlayOwnFirst);
                 break;
             case ActionKind::ExchangeSeven:
                 game::ExchangeSeven(t, kOpponent);

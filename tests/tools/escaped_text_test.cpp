@@ -33,6 +33,11 @@ TEST(EscapedText, KeepsAValueOnOneLineAndCanBeUndone) {
     }
 }
 
+TEST(EscapedText, RawProtocolBytesAreWrittenInHex) {
+    EXPECT_EQ(EscapedText("b7\xF7\xC8\\", true), "b7\\xF7\\xC8\\\\");
+    EXPECT_EQ(EscapedText("hh30", true), "hh30");
+}
+
 TEST(EscapedText, NoControlByteSurvives) {
     for (int byte = 0; byte < 0x100; ++byte) {
         const std::string escaped = EscapedText(std::string(1, static_cast<char>(byte)));

@@ -11,8 +11,9 @@
 namespace falbrin::cli {
 
 /// The text with `\n`, `\r`, `\t` and `\\` escaped and every other control byte (0x00..0x1F,
-/// 0x7F) written as `\xNN` with two upper-case hex digits.
-inline std::string EscapedText(std::string_view text) {
+/// 0x7F) written as `\xNN` with two upper-case hex digits. With highBytes the bytes from 0x80 up
+/// are written as `\xNN` too (raw protocol bytes, which are not UTF-8).
+inline std::string EscapedText(std::string_view text, bool highBytes = false) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     constexpr unsigned char kFirstPrintable = 0x20;
     constexpr unsigned char kDelete = 0x7F;
@@ -34,7 +35,7 @@ inline std::string EscapedText(std::string_view text) {
                 out += "\\\\";
                 break;
             default:
-                if (byte < kFirstPrintable || byte == kDelete) {
+                if (byte < kFirstPrintable || byte == kDelete || (highBytes && byte > kDelete)) {
                     out += "\\x";
                     out += kHexDigits[byte >> 4];
                     out += kHexDigits[byte & 0xF];

@@ -9,6 +9,7 @@
 #include "tools/cli/calendar_command.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/endgame_command.h"
+#include "tools/cli/lan_command.h"
 #include "tools/cli/records_commands.h"
 #include "tools/cli/scramble_command.h"
 #include "tools/cli/script.h"
@@ -31,6 +32,8 @@ constexpr std::array kCommands{
     Command{"selfplay",
             "play whole games, player 1 the computer, player 2 at random or mirrored: --games N",
             SelfPlayCommand},
+    Command{"lan", "play a local-network game headless: host [--games N] | join [--address A]",
+            LanCommand},
     Command{"settings", "print a settings file as read, or --write the defaults", RunSettings},
     Command{"profile", "check a profile file (Falbrin.clb, Falbrin.net) and show its club",
             RunProfile},

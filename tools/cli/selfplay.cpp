@@ -1,6 +1,5 @@
 #include "tools/cli/selfplay.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include "game/deal_invariants.h"
 #include "game/seven_exchange.h"
 #include "game/trick.h"
+#include "tools/cli/number_argument.h"
 
 namespace falbrin::cli {
 
@@ -198,12 +198,6 @@ struct Options {
     bool bonus = false;
     bool mirror = false;
 };
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 std::optional<Options> Parse(Args args) {
     Options o;
