@@ -156,6 +156,7 @@ void TForm1::WireTable() {
     flow_ = std::make_unique<game::DealFlow>(*view_, *peer_, *dealRecorder_, *records_, random_,
                                              *opponent_);
     view_->SetDeal(&flow_->deal());
+    WireNetworkGame();
     connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseUp, this,
             &TForm1::ImageCards2MouseUp);
     connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseMove, this,

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lan_game.h"
 #include "app/menu_screen.h"
 #include "app/open_help.h"
 #include "app/table_peer.h"
@@ -147,6 +148,8 @@ class TForm1 : public QWidget {
     void SetNotice(Notice notice) { notice_ = std::move(notice); }
     /// Replaces the desktop's opener of addresses (the help's page), for tests.
     void SetUrlOpener(app::UrlOpener open) { urlOpener_ = std::move(open); }
+    /// The local-network game (its connection, chat and waiting window).
+    app::LanGame& Lan() { return *lan_; }
 
   signals:
     /// The intro's first frame is on the window.
@@ -200,6 +203,9 @@ class TForm1 : public QWidget {
     void ApplyWindowColour();
     void ApplyPaintFonts();
     void StartGame(const records::CurrentPlayer& player);
+    void WireNetworkGame();
+    /// True while a local-network game is connected.
+    bool NetworkGameRunning() const { return lan_ != nullptr && lan_->InGame(); }
     void LeaveGame();
     void ReturnToMenu();
     void TableShown();
@@ -212,6 +218,8 @@ class TForm1 : public QWidget {
     void WriteHandDump();
     void SaluteButton();
     void PlayCommandSounds();
+    /// Opens a page of the help book in the interface language ("index.html", "network.html").
+    void OpenHelpPage(const QString& page);
     void SaveSettings();
     void ShowPlaceholder(const QString& caption);
     /// A message box (or the test's notice) with the program's caption.
@@ -268,6 +276,7 @@ class TForm1 : public QWidget {
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;
     std::unique_ptr<app::TablePeer> peer_;
+    app::LanGame* lan_ = nullptr;
     std::unique_ptr<app::TableRecorder> dealRecorder_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "net/qt/external_address.h"
+#include "net/web_address.h"
 #include "records/club_host.h"
 
 namespace falbrin {
@@ -19,7 +21,8 @@ class TForm1::Club : public records::ClubHost {
     records::RunningGame runningGame() override {
         records::RunningGame game;
         game.player = form_.player_;
-        game.kind = records::GameKind::kComputer;
+        game.kind =
+            form_.NetworkGameRunning() ? records::GameKind::kNetwork : records::GameKind::kComputer;
         return game;
     }
     QString programFolder() override { return form_.programFolder_; }
@@ -27,6 +30,17 @@ class TForm1::Club : public records::ClubHost {
         form_.ShowNotice(first, second, link);
     }
     void saveSettings() override { form_.SaveSettings(); }
+    /// The web service's answer to "/get_ip.php"; empty when it cannot be reached.
+    QString externalAddress() override {
+        const net::ServiceBaseChoice service = net::ChooseServiceBase(std::nullopt);
+        return service.base.empty()
+                   ? QString()
+                   : net::FetchExternalAddress(QString::fromStdString(service.base));
+    }
+    void openHelpPage(const QString& page) override { form_.OpenHelpPage(page); }
+    records::NetworkOutcome connectNetworkGame(const records::NetworkStart& start) override {
+        return form_.lan_->Connect(start);
+    }
     void showMessage(const QString& text, bool error) override {
         form_.ShowMessage(error ? QMessageBox::Critical : QMessageBox::Information, text);
     }

@@ -56,19 +56,7 @@ void TForm1::CreatePopupMenu() {
     popupMenu1_->addSeparator();
     help_ = item([this] {
         PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
-        // The book of the interface language opens; a language without one is told that the
-        // Russian book opens instead.
-        const int language = LanguageIndex();
-        if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
-            ShowMessage(QMessageBox::Information,
-                        qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
-        }
-        // The help book beside the program opens in the browser; without it, the user is told.
-        const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);
-        if (opened != app::HelpOpening::Opened) {
-            ShowMessage(QMessageBox::Warning,
-                        app::HelpOpeningMessage(opened, programFolder_, language));
-        }
+        OpenHelpPage(QStringLiteral("index.html"));
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
     book_ = item([this] { records::ShowStatistics(*host_, this); });
@@ -96,6 +84,22 @@ void TForm1::CaptionPopupMenu() {
 void TForm1::SaluteButton() {
     if (settings_.saluteButtons) {
         widgets::PlayClickSalute(programFolder_);
+    }
+}
+
+void TForm1::OpenHelpPage(const QString& page) {
+    // The book of the interface language opens; a language without one is told that the
+    // Russian book opens instead.
+    const int language = LanguageIndex();
+    if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
+        ShowMessage(QMessageBox::Information,
+                    qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
+    }
+    // The help book beside the program opens in the browser; without it, the user is told.
+    const app::HelpOpening opened = app::OpenHelpPage(programFolder_, language, page, urlOpener_);
+    if (opened != app::HelpOpening::Opened) {
+        ShowMessage(QMessageBox::Warning,
+                    app::HelpOpeningMessage(opened, programFolder_, language, page));
     }
 }
 
@@ -173,6 +177,10 @@ void TForm1::StartGame(const records::CurrentPlayer& player) {
     const app::Busy busy(busy_);
     player_ = player;
     currentSlot_ = player.slot;
+    if (NetworkGameRunning()) {
+        lan_->StartGame(app::RulesOf(settings_));
+        return;
+    }
     flow_->StartGame(app::RulesOf(settings_));
 }
 
@@ -279,7 +287,8 @@ void TForm1::LeaveGame() {
     if (!onlineTable_) {
         RemoveAbandoningMember();
     }
-    // 3. The table goes; the menu comes back with the music.
+    // 3. The connection closes; the table goes; the menu comes back with the music.
+    lan_->Close();
     view_->HideTable();
     flow_->AbandonDeal();
     ReturnToMenu();

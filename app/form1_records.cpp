@@ -19,6 +19,7 @@
 #include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
+#include "records/history_lines.h"
 #include "records/statistics.h"
 #include "table/wait_plate.h"
 
@@ -45,6 +46,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         records::ShowEndOfGameWindow(*form_.host_, end, account_, &form_);
     }
     void ReturnToMenu() override { form_.ReturnToMenu(); }
+    void CloseNetworkConnection() override { form_.lan_->Close(); }
 
     // The account game's steps on the web service, each off the window's thread.
     void PostAccountGameEnd() override {
@@ -134,6 +136,14 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const bool account =
         form_.webService_ && form_.webService_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
+    if (form_.NetworkGameRunning()) {
+        // The history names both seats: seat 1 is the server, seat 2 the client.
+        setup.kind = records::GameKind::kNetwork;
+        const std::string& own = form_.player_.name;
+        const std::string other = ToCp1251(form_.lan_->OpponentName());
+        const bool server = form_.lan_->Role() == net::NetRole::Server;
+        setup.historyPlayers = records::JoinSeatNames({server ? own : other, server ? other : own});
+    }
     setup.programFolder = ToPath(form_.programFolder_);
     setup.profilePath = form_.ProfilePath();
     setup.stamp = records::LocalHistoryStamp(std::chrono::system_clock::now());

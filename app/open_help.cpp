@@ -29,12 +29,22 @@ QString BookFolder(const QString& programFolder) {
                                                                  : DeliveredFolder();
 }
 
-QString LanguageIndexFile(const QString& programFolder, int language) {
+QString LanguagePageFile(const QString& programFolder, int language, const QString& page) {
     const QString folder = HelpLanguageFolder(language);
     return QDir(BookFolder(programFolder))
-        .filePath(folder.isEmpty()
-                      ? QLatin1String(kHelpIndexPath)
-                      : QStringLiteral("Help/") + folder + QStringLiteral("/index.html"));
+        .filePath(QStringLiteral("Help/") +
+                  (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + page);
+}
+
+QString LanguageIndexFile(const QString& programFolder, int language) {
+    return LanguagePageFile(programFolder, language, QStringLiteral("index.html"));
+}
+
+HelpOpening OpenBookFile(const QString& file, const UrlOpener& open) {
+    if (!QFileInfo(file).isFile()) {
+        return HelpOpening::Missing;
+    }
+    return open(QUrl::fromLocalFile(file)) ? HelpOpening::Opened : HelpOpening::OpenerFailed;
 }
 
 }  // namespace
@@ -52,21 +62,26 @@ bool HasHelpInLanguage(const QString& programFolder, int language) {
 }
 
 QString HelpIndexFile(const QString& programFolder, int language) {
-    return HasHelpInLanguage(programFolder, language)
-               ? LanguageIndexFile(programFolder, language)
-               : QDir(BookFolder(programFolder)).filePath(QLatin1String(kHelpIndexPath));
+    return HelpPageFile(programFolder, language, QStringLiteral("index.html"));
+}
+
+QString HelpPageFile(const QString& programFolder, int language, const QString& page) {
+    const QString own = LanguagePageFile(programFolder, language, page);
+    return QFileInfo(own).isFile() ? own : LanguagePageFile(programFolder, kRussian, page);
 }
 
 HelpOpening OpenHelp(const QString& programFolder, int language, const UrlOpener& open) {
-    const QString index = HelpIndexFile(programFolder, language);
-    if (!QFileInfo(index).isFile()) {
-        return HelpOpening::Missing;
-    }
-    return open(QUrl::fromLocalFile(index)) ? HelpOpening::Opened : HelpOpening::OpenerFailed;
+    return OpenBookFile(HelpIndexFile(programFolder, language), open);
 }
 
-QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language) {
-    const QString path = QDir::toNativeSeparators(HelpIndexFile(programFolder, language));
+HelpOpening OpenHelpPage(const QString& programFolder, int language, const QString& page,
+                         const UrlOpener& open) {
+    return OpenBookFile(HelpPageFile(programFolder, language, page), open);
+}
+
+QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language,
+                           const QString& page) {
+    const QString path = QDir::toNativeSeparators(HelpPageFile(programFolder, language, page));
     switch (outcome) {
         case HelpOpening::Opened:
             return {};

@@ -36,8 +36,17 @@ QString HelpIndexFile(const QString& programFolder, int language);
 /// absent.
 HelpOpening OpenHelp(const QString& programFolder, int language, const UrlOpener& open);
 
+/// A page of the help book (its file name, "network.html"): the language's own, else the
+/// Russian book's.
+QString HelpPageFile(const QString& programFolder, int language, const QString& page);
+
+/// Opens a page of the help book with the opener; Missing, without calling it, when absent.
+HelpOpening OpenHelpPage(const QString& programFolder, int language, const QString& page,
+                         const UrlOpener& open);
+
 /// What to tell the user when the help did not open (interface language); empty when it opened.
-QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language);
+QString HelpOpeningMessage(HelpOpening outcome, const QString& programFolder, int language,
+                           const QString& page = QStringLiteral("index.html"));
 
 /// The desktop's opener (QDesktopServices::openUrl).
 bool OpenInDesktop(const QUrl& url);

@@ -9,6 +9,7 @@
 #include "common/drawing.h"
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
+#include "common/rounding.h"
 #include "common/sound.h"
 #include "common/speak_card.h"
 #include "table/deal_counter.h"
@@ -39,6 +40,14 @@ constexpr int kFirstTrickPlace = game::kTableSlotCount + 1;
 // The waiting text across player 1's hand.
 constexpr ColourValue kWaitingColour = 65535;
 constexpr int kWaitingTextHeight = 20;
+// The chat group below the strip (design units): the send button's side, the gap above the
+// group, the entry box's height and its text.
+constexpr int kChatButtonSide = 35;
+constexpr int kChatGap = 1;
+constexpr int kChatEntryHeight = 20;
+constexpr int kChatEntryTextHeight = 14;
+// Characters the chat entry takes.
+constexpr int kChatEntryLimit = 15;
 
 QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
@@ -97,6 +106,12 @@ TableView::TableView(QWidget* window, const Settings& settings, const table::Tab
                                    [this] { AreaOf(TableArea::Stol)->Refresh(); },
                                    hooks_.showNotice};
     recording_ = new table::GameRecording(std::move(recording), window);
+    edit1_ = new QLineEdit(window);
+    edit1_->setMaxLength(kChatEntryLimit);
+    edit1_->hide();
+    bitBtn1_ = new QPushButton(QStringLiteral("\u2709"), window);
+    bitBtn1_->setToolTip(qText("Send"));
+    bitBtn1_->hide();
     SetUpAccessibility();
 }
 
@@ -141,6 +156,16 @@ void TableView::LayoutTable() {
     // The buttons of the deal.
     button7_->setGeometry(ToQRect(table::MainButtonRect(s)));
     button8_->setGeometry(ToQRect(table::SecondButtonRect(s)));
+    // The chat group below the strip: the entry box, and the send button at its right end.
+    const QRect memo = AreaOf(TableArea::Memo)->geometry();
+    const int side = s.ScaledLength(kChatButtonSide);
+    const int groupTop = memo.bottom() + 1 + s.ScaledLength(kChatGap);
+    edit1_->setGeometry(
+        memo.left(), groupTop + Nearest((side - s.ScaledLength(kChatEntryHeight)) / 2.0),
+        memo.width() - s.ScaledLength(kChatButtonSide + 1), s.ScaledLength(kChatEntryHeight));
+    edit1_->setFont(widgets::FontOfHeight(QString::fromStdString(settings_.fontSmall),
+                                          s.ScaledLength(kChatEntryTextHeight), false));
+    bitBtn1_->setGeometry(memo.right() + 1 - side, groupTop, side, side);
 }
 
 void TableView::HideTable() {
@@ -152,6 +177,8 @@ void TableView::HideTable() {
     for (auto* area : areas_) {
         area->hide();
     }
+    edit1_->hide();
+    bitBtn1_->hide();
 }
 
 void TableView::PrepareTable() {
@@ -195,18 +222,68 @@ void TableView::PrepareTable() {
 }
 
 void TableView::ShowNetworkChat() {
-    // The chat strip's empty frame; its lines, input field and send button come with the chat.
+    AreaOf(TableArea::Memo)->show();
+    edit1_->show();
+    bitBtn1_->show();
+    DrawChatStrip();
+}
+
+void TableView::DrawChatStrip() {
+    // The frame picture, then the lines in their colours.
     widgets::TImage& memo = *AreaOf(TableArea::Memo);
-    memo.show();
+    const table::Scaling& s = *paint_.scaling;
     paint_.Background(memo);
     QPainter painter(&memo.Picture());
-    if (paint_.scaling->windowSize == kSmallestWindowSize) {
+    if (s.windowSize == kSmallestWindowSize) {
         painter.drawImage(0, 0, table::BuiltinPicture(QStringLiteral("RamkaERSm")));
     } else {
         painter.drawImage(0, 0, table::StretchedPicture(QStringLiteral("RamkaERBg"), memo.size()));
     }
+    painter.setFont(widgets::FontOfHeight(QString::fromStdString(settings_.fontSmall),
+                                          s.ScaledLength(table::kChatLineHeight), false));
+    for (std::size_t i = 0; i < chat_.size(); ++i) {
+        const int j = static_cast<int>(i) + 1;
+        painter.setPen(ToQColor(chat_[i].colour));
+        const QFontMetrics metrics(painter.font());
+        // y is the top of the line's text.
+        painter.drawText(s.ScaledLength(table::kChatLineLeft),
+                         s.ScaledLength(table::kChatLineHeight * j + table::kChatLineTopOffset) +
+                             metrics.ascent(),
+                         QString::fromStdString(chat_[i].text));
+    }
     painter.end();
     memo.Refresh();
+}
+
+void TableView::ShowTableChatLine(int seat, std::string_view text) {
+    const table::Scaling& s = *paint_.scaling;
+    const QFontMetrics metrics(widgets::FontOfHeight(QString::fromStdString(settings_.fontSmall),
+                                                     s.ScaledLength(table::kChatLineHeight),
+                                                     false));
+    const auto width = [&metrics](std::string_view t) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+    };
+    chat_.Add({table::ShortenChatLine(text, s.ScaledLength(table::kChatLineWidth), width),
+               table::ChatSeatColour(seat)});
+    DrawChatStrip();
+}
+
+void TableView::ClearChat() {
+    chat_.Clear();
+}
+
+void TableView::EnableChatEntry(bool enabled) {
+    edit1_->setEnabled(enabled);
+    bitBtn1_->setEnabled(enabled);
+}
+
+void TableView::SetOpponentFaceUp(bool faceUp) {
+    opponentFaceUp_ = faceUp;
+    if (AreaOf(TableArea::Cards1)->isVisible() &&
+        handShown_[static_cast<std::size_t>(game::kOpponent)] > 0) {
+        DrawHand(game::kOpponent, opponentHand_, false);
+    }
 }
 
 void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
@@ -222,7 +299,10 @@ void TableView::DrawHand(int player, const game::Hand& hand, bool faceUp) {
     const auto p = static_cast<std::size_t>(player);
     handX_[p] = table::ComputeHandPositions(0, image.width(), n, cards.Size().width);
     handShown_[p] = n;
-    handFaceUp_[p] = player == game::kHuman || faceUp;
+    handFaceUp_[p] = player == game::kHuman || faceUp || opponentFaceUp_;
+    if (player == game::kOpponent) {
+        opponentHand_ = hand;
+    }
     // 4. Player 2 face up; player 1 face down unless asked.
     QPainter painter(&image.Picture());
     for (int i = 1; i <= n; ++i) {

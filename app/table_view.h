@@ -6,6 +6,8 @@
 // flights, click salutes) are read from the player's settings as they stand.
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <array>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "game/deal_state.h"
 #include "game/table_screen.h"
 #include "table/card_animation.h"
+#include "table/chat_lines.h"
 #include "table/game_recording.h"
 #include "table/program_cursors.h"
 #include "table/stock_layout.h"
@@ -75,6 +78,21 @@ class TableView : public game::TableScreen {
     /// Paints the turn timer of a player (online table).
     void DrawTurnTimer(int player, int seconds);
 
+    // The table chat of network games: the strip, its entry box and send button.
+    QLineEdit* Edit1() const { return edit1_; }
+    QPushButton* BitBtn1() const { return bitBtn1_; }
+    const table::ChatLines& ChatLines() const { return chat_; }
+    /// A chat line (its leading "s" already removed) in a seat's colour, shortened to the strip;
+    /// the oldest of four goes.
+    void ShowTableChatLine(int seat, std::string_view text);
+    /// Empties the strip (the first deal of a network game).
+    void ClearChat();
+    /// Enables or disables the entry box and its send button.
+    void EnableChatEntry(bool enabled);
+    /// The hidden view: player 1's hand face up (or face down again) at once and from now on.
+    void SetOpponentFaceUp(bool faceUp);
+    bool OpponentFaceUp() const { return opponentFaceUp_; }
+
     // TableScreen.
     game::ScreenSwitches Switches() const override;
     void PrepareTable() override;
@@ -116,6 +134,7 @@ class TableView : public game::TableScreen {
     void RedrawTrickArea();
     QPoint PlacePoint(game::Place place, QPoint from) const;
     Rect AreaRect(table::TableArea area) const;
+    void DrawChatStrip();
 
     // Assistive technology (table_view_access.cpp): the names and roles of the table's places,
     // the cards they hold, and the lines read out as the deal goes on.
@@ -142,6 +161,11 @@ class TableView : public game::TableScreen {
     table::CardAnimation* flight_;
     table::GameRecording* recording_;
     HandKeys* keys_;
+    QLineEdit* edit1_;
+    QPushButton* bitBtn1_;
+    table::ChatLines chat_;
+    bool opponentFaceUp_ = false;
+    game::Hand opponentHand_{};
 
     // What the areas show, kept to redraw and hit-test them.
     std::array<std::array<int, table::kHandLayoutSlots>, 3> handX_{};

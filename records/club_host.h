@@ -48,6 +48,7 @@ struct NetworkStart {
     bool client = false;  ///< false: this copy is the server and listens
     QString address;      ///< the server's address (client only)
     QString port;
+    QString name;  ///< the player's name as the other copy is to see it
 };
 
 /// The values of the world statistics window, in its order.
@@ -66,6 +67,8 @@ class ClubHost : public WindowHost {
     /// Starts a network game (listening as server or connecting as client) and waits for the
     /// other copy. Stand-in: a notice that the network game is not available yet; cancelled.
     virtual NetworkOutcome connectNetworkGame(const NetworkStart& start);
+    /// Opens a page of the help book ("network.html"); stand-in: nothing.
+    virtual void openHelpPage(const QString& /*page*/) {}
     /// This machine's address as the web service sees it; empty when unknown (stand-in).
     virtual QString externalAddress();
     /// The world-wide statistics sums; nothing when the service cannot be reached (stand-in).

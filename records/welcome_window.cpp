@@ -361,7 +361,9 @@ void TFormPassword::Button1Click() {
         settings.serverAddress = address;
     }
     settings.serverPort = port;
-    if (host_.connectNetworkGame({client, Edit4->text(), Edit5->text()}) ==
+    const QString shownName =
+        QString::fromStdString(std::string(TrimRight(FromCp1251(player->name))));
+    if (host_.connectNetworkGame({client, Edit4->text(), Edit5->text(), shownName}) ==
         NetworkOutcome::kConnected) {
         signedIn_ = player;
         accept();
@@ -428,7 +430,7 @@ void TFormPassword::Button3Click() {
 }
 
 void TFormPassword::Button4Click() {
-    host_.openUrl(QUrl(QString::fromLatin1(kRouterHelpAddress)));
+    host_.openHelpPage(QLatin1String(kRouterHelpPage));
 }
 
 std::optional<CurrentPlayer> ShowWelcome(int slot, ClubHost& host, QWidget* parent) {

@@ -23,8 +23,8 @@
 
 namespace falbrin::records {
 
-/// The document about setting up a router for a network game, opened by "?".
-inline constexpr char kRouterHelpAddress[] = "https://en.wikipedia.org/wiki/Port_forwarding";
+/// The help book's page about setting up a router for a network game, opened by "?".
+inline constexpr char kRouterHelpPage[] = "network.html";
 /// The loopback address offered after this machine's addresses, and how far the network part
 /// makes the window grow.
 inline constexpr char kLoopbackAddress[] = "127.0.0.1";

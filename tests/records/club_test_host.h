@@ -1,6 +1,6 @@
 // A ClubHost for the window tests: the settings record, a program folder, and a record of every
-// notice, sound, message, opened address and network start the windows asked for. The network
-// connection and the web answers are set by the test; left unset, the stand-ins of ClubHost
+// notice, sound, message, opened address, help page and network start the windows asked for. The
+// network connection and the web answers are set by the test; left unset, the stand-ins of ClubHost
 // answer.
 #pragma once
 
@@ -34,6 +34,7 @@ class TestClubHost : public ClubHost {
         opened.push_back(url);
         return true;
     }
+    void openHelpPage(const QString& page) override { helpPages.push_back(page); }
     std::optional<StatisticsValues> readDealCounters() override { return worldFigures; }
     std::optional<UsageCounters> readUsageCounters() override { return usage; }
     bool countLike(const QString& nick) override {
@@ -63,6 +64,7 @@ class TestClubHost : public ClubHost {
     std::vector<QString> sounds;
     std::vector<Message> messages;
     std::vector<QUrl> opened;
+    std::vector<QString> helpPages;
     std::vector<NetworkStart> starts;
     std::vector<QString> likes;
     int settingsSaved = 0;

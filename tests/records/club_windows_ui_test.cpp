@@ -296,6 +296,7 @@ TEST_F(NetworkWelcome, StandInTellsThatTheNetworkGameIsNotAvailableYet) {
     ASSERT_EQ(host().starts.size(), 1u);
     EXPECT_FALSE(host().starts[0].client);
     EXPECT_EQ(host().starts[0].port, "4000");
+    EXPECT_EQ(host().starts[0].name, "Netty");  // as the other copy is to see it
     EXPECT_EQ(host().notices, std::vector<QString>{"The network game is not available yet."});
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.SignedIn());
@@ -412,8 +413,8 @@ TEST_F(NetworkWelcome, AddressesOfThisMachineAndTheRouterDocument) {
     EXPECT_EQ(window.EditIP[static_cast<std::size_t>(external)]->toolTip(), "");
 
     window.Button4->click();
-    ASSERT_EQ(host().opened.size(), 1u);
-    EXPECT_EQ(host().opened[0].toString(), kRouterHelpAddress);
+    ASSERT_EQ(host().helpPages.size(), 1u);
+    EXPECT_EQ(host().helpPages[0], kRouterHelpPage);
 }
 
 TEST_F(NetworkWelcome, PurpleBackgroundGrowsWithTheWindow) {
