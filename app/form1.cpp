@@ -13,6 +13,7 @@
 #include "app/busy.h"
 #include "app/computer_player.h"
 #include "app/form1_club.h"
+#include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/form1_records.h"
 #include "app/game_rules.h"
@@ -41,6 +42,8 @@ using table::TableArea;
 namespace {
 
 constexpr int kLastStockCard = game::kTrumpCardNumber;
+/// The distribution code of the copies that count their starts with the usage service.
+constexpr std::string_view kCountingDistribution = "idd";
 
 QString WithSeparator(QString folder) {
     if (folder.isEmpty()) {
@@ -119,6 +122,7 @@ void TForm1::CreateControls() {
     // The secondary windows read the settings and show notices through the hosts; the deal
     // flow files games through the records.
     host_ = std::make_unique<Club>(*this);
+    online_ = std::make_unique<Online>(*this, *host_);
     options_ = std::make_unique<WindowOptions>(*this);
     records_ = std::make_unique<WindowRecords>(*this);
 }
@@ -252,6 +256,18 @@ bool TForm1::CheckProfiles() {
         endingAtStartUp_ = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return false;
+    }
+    // A copy of the distribution that counts its starts tells the usage service, once the
+    // window is up; a registration once made is kept even when a later start is not counted.
+    if (startup.distribution == kCountingDistribution) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                settings_.statsRegistered =
+                    online_->CountStart(!settings_.statsRegistered) || settings_.statsRegistered;
+                SaveSettings();
+            },
+            Qt::QueuedConnection);
     }
     return true;
 }

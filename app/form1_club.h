@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "app/form1_online.h"
+#include "common/cp1251.h"
+#include "net/games_chat.h"
 #include "records/club_host.h"
 
 namespace falbrin {
@@ -27,6 +30,14 @@ class TForm1::Club : public records::ClubHost {
         form_.ShowNotice(first, second, link);
     }
     void saveSettings() override { form_.SaveSettings(); }
+    std::optional<records::UsageCounters> readUsageCounters() override {
+        return form_.online_->ReadUsageCounters();
+    }
+    bool countLike(const QString& nick) override { return form_.online_->CountLike(nick); }
+    bool passportNickValid(const QString& nick) override {
+        return net::CheckPassportText(ToCp1251(nick.toStdString()), net::kPassportNickLimit) !=
+               net::PassportText::Invalid;
+    }
     void showMessage(const QString& text, bool error) override {
         form_.ShowMessage(error ? QMessageBox::Critical : QMessageBox::Information, text);
     }

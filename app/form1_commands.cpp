@@ -6,6 +6,7 @@
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
+#include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/game_rules.h"
 #include "common/qt_path.h"
@@ -55,20 +56,20 @@ void TForm1::CreatePopupMenu() {
         const int language = LanguageIndex();
         if (language != kRussian && !app::HasHelpInLanguage(programFolder_, language)) {
             ShowMessage(QMessageBox::Information,
-                       qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
+                        qText("Excuse!\n\rNo help in this language yet; the Russian one opens."));
         }
         // The help book beside the program opens in the browser; without it, the user is told.
         const app::HelpOpening opened = app::OpenHelp(programFolder_, language, urlOpener_);
         if (opened != app::HelpOpening::Opened) {
             ShowMessage(QMessageBox::Warning,
-                       app::HelpOpeningMessage(opened, programFolder_, language));
+                        app::HelpOpeningMessage(opened, programFolder_, language));
         }
     });
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
     book_ = item([this] { records::ShowStatistics(*host_, this); });
     popupMenu1_->addSeparator();
     mRadio_ = item([this] { ShowPlaceholder(qText("Radio")); });
-    mChat_ = item([this] { ShowPlaceholder(qText("Chat")); });
+    mChat_ = item([this] { online_->OpenChat(); });
     CaptionPopupMenu();
     quit_->setEnabled(false);
     genCount_->setEnabled(false);
@@ -179,7 +180,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             ShowPlaceholder(qText("Support us!"));
             break;
         case SideIcon::AdvR2:
-            ShowNotice(qText("World Top Ten Tournament is temporarily unavailable!"));
+            online_->OpenWorldTopTen();
             break;
         case SideIcon::AdvR3:
             records::ShowWorldStats(*host_, this);

@@ -5,6 +5,7 @@
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
+#include "app/form1_online.h"
 #include "common/cp1251.h"
 #include "common/file_stamp.h"
 #include "common/qt_path.h"
@@ -18,6 +19,21 @@
 #include "table/wait_plate.h"
 
 namespace falbrin {
+
+/// The kind of game as the usage counters tell them apart.
+net::CountedGame CountedKind(records::GameKind kind) {
+    switch (kind) {
+        case records::GameKind::kAccount:
+            return net::CountedGame::Account;
+        case records::GameKind::kOnlineServer:
+            return net::CountedGame::OnlineTable;
+        case records::GameKind::kNetwork:
+            return net::CountedGame::Network;
+        case records::GameKind::kComputer:
+            break;
+    }
+    return net::CountedGame::Computer;
+}
 
 /// The steps of filing a finished game that belong to the screen and the speakers.
 class TForm1::AfterGame : public records::AfterGameHooks {
@@ -38,6 +54,18 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         records::ShowEndOfGameWindow(*form_.host_, end, false, &form_);
     }
     void ReturnToMenu() override { form_.ReturnToMenu(); }
+    void PostGameCounters(records::GameKind kind, long long result) override {
+        net::FinishedGame game;
+        game.kind = CountedKind(kind);
+        game.gameNumber = form_.player_.games;
+        game.result = result;
+        // Network and online-table games count only on the server and on seat 1; the window
+        // plays neither yet, so it claims neither role.
+        game.networkServer = false;
+        game.onlineSeat = 0;
+        form_.online_->PostGameCounters(game);
+    }
+    void ShowWorldTopTenWriter(long long score) override { form_.online_->OpenWriter(score); }
 
   private:
     TForm1& form_;
@@ -64,7 +92,8 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
     const bool damaged = added.message == game::Word("Statistics file is invalid!");
     if (added.hasMessage() && !(damaged && form_.statisticsReported_)) {
         form_.statisticsReported_ = form_.statisticsReported_ || damaged;
-        form_.ShowMessage(QMessageBox::Warning, QString::fromStdString(records::WriteMessage(added)));
+        form_.ShowMessage(QMessageBox::Warning,
+                          QString::fromStdString(records::WriteMessage(added)));
     }
 }
 
@@ -109,7 +138,7 @@ void TForm1::VerifyStatistics() {
         this,
         [this, file] {
             ShowMessage(QMessageBox::Warning,
-                       QString::fromStdString(records::StatisticsMessage(file)));
+                        QString::fromStdString(records::StatisticsMessage(file)));
         },
         Qt::QueuedConnection);
 }
