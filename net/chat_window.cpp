@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 
@@ -204,9 +205,11 @@ bool TFormChat::DrawBoard() {
     // 2. The board.
     const WebCallResult result =
         context_.service.Result({WebOperation::ReadBoard, {{"gid", std::to_string(kChatBoard)}}});
+    shownRows_.clear();
     if (!result.success) {
         canvas.fill(Qt::white);
         DrawNoConnect(p, canvas.rect());
+        shownRows_ << qText("No Connect");
         p.end();
         Image2->setPixmap(QPixmap::fromImage(canvas));
         return false;
@@ -218,6 +221,7 @@ bool TFormChat::DrawBoard() {
     // 3, 4. Each message in its row.
     p.setRenderHint(QPainter::TextAntialiasing);
     const QImage fresh = widgets::ReadPngResource(QStringLiteral("GNew"));
+    std::array<QString, 10> rows;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const BoardEntry& e = entries[i];
         if (e.Empty()) {
@@ -240,9 +244,18 @@ bool TFormChat::DrawBoard() {
         p.setPen(kNavy);
         p.drawText(QRect(5, top + 27, 640, 20), Qt::AlignLeft | Qt::AlignVCenter,
                    ServiceText(e.text));
-        if (e.score > state_.notice.newestSeen) {
+        const bool unseen = e.score > state_.notice.newestSeen;
+        if (unseen) {
             p.drawImage(650, top + 5, fresh);
             p.drawImage(650, top + 30, fresh);
+        }
+        rows[static_cast<std::size_t>(row - 1)] =
+            QString::number(e.score) + QStringLiteral(". ") + header + QStringLiteral(" / ") +
+            ServiceText(e.text) + (unseen ? QStringLiteral(" (new)") : QString());
+    }
+    for (const QString& row : rows) {
+        if (!row.isEmpty()) {
+            shownRows_ << row;
         }
     }
     p.end();
@@ -266,7 +279,7 @@ bool TFormChat::Post() {
     const WebCallResult read =
         context_.service.Result({WebOperation::ReadBoard, {{"gid", std::to_string(kChatBoard)}}});
     if (read.success) {
-        const BoardEntry& newest = BoardEntries(read).front();
+        const BoardEntry newest = BoardEntries(read).front();
         const WebCallResult post = context_.service.Result(
             {WebOperation::PostBoardRecord,
              {{"gid", std::to_string(kChatBoard)},

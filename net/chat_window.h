@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -62,6 +63,10 @@ class TFormChat : public widgets::TDesignedForm {
     void Timer1Timer();
     void Button2Click();
 
+    /// The messages as drawn, by row from the top: "number. header / text" with "(new)" after
+    /// an unseen one; "No Connect" alone when the read failed.
+    const QStringList& ShownRows() const { return shownRows_; }
+
   protected:
     int ClientWidth() const override;
     int ClientHeight(int rowHeight) const override;
@@ -73,6 +78,7 @@ class TFormChat : public widgets::TDesignedForm {
 
     OnlineContext& context_;
     ChatState& state_;
+    QStringList shownRows_;
 };
 
 /// OpenGamesChat: the paused chat's notice, or the window (the notice file written before).

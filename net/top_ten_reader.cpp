@@ -288,8 +288,10 @@ void TFormServerRead::DrawMainList() {
     p.setFont(ListFont(16, true));
     p.setPen(kTitleColour);
     p.drawText(QRect(0, 4, kMainListWidth, 24), Qt::AlignCenter, qText(view.title).toUpper());
+    mainRows_.clear();
     if (failed) {
         DrawNoConnect(p, canvas.rect());
+        mainRows_ << qText("No Connect");
     } else {
         const bool local =
             view.source == ViewSource::LocalComputer || view.source == ViewSource::LocalNetwork;
@@ -310,6 +312,10 @@ void TFormServerRead::DrawMainList() {
             p.drawText(local ? 45 : 105, baseline, row.first);
             p.drawText(255, baseline, row.second);
             RightText(p, 505, baseline, row.value);
+            mainRows_ << QStringList{QString::number(i + 1) + QLatin1Char('.'), row.first,
+                                     row.second, row.value}
+                             .join(QLatin1Char(' '))
+                             .simplified();
         }
     }
     p.end();
@@ -345,8 +351,11 @@ void TFormServerRead::DrawLowerList() {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(kLowerScale, kLowerScale);
     p.setFont(ListFont(20));
+    rankingRows_.clear();
+    ownRows_.clear();
     if (!ranking.success) {
         DrawNoConnect(p, QRect(0, 180, 640, 40));
+        rankingRows_ << qText("No Connect");
     } else {
         const std::vector<BoardEntry> entries = BoardEntries(ranking);
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -362,14 +371,19 @@ void TFormServerRead::DrawLowerList() {
             p.drawText(160, baseline, ServiceText(e.nick));
             p.drawText(310, baseline, place(e));
             RightText(p, 610, baseline, QString::number(e.score));
+            rankingRows_ << QStringList{QString::number(i + 1) + QLatin1Char('.'),
+                                        ServiceText(e.nick), place(e), QString::number(e.score)}
+                                .join(QLatin1Char(' '));
         }
     }
     p.setPen(kTitleColour);
-    const QString count = size.success ? QString::fromStdString(size.result) : qText("No Connect");
+    boardSize_ = size.success ? QString::fromStdString(size.result) : qText("No Connect");
+    const QString& count = boardSize_;
     p.drawText(QRect(0, 212, 640, 24), Qt::AlignCenter,
                qText("Number of games") + QStringLiteral(": ") + count);
     if (!own.success) {
         DrawNoConnect(p, QRect(0, 300, 640, 40));
+        ownRows_ << qText("No Connect");
     } else {
         const std::vector<BoardEntry> entries = BoardEntries(own);
         p.setPen(kRowColour);
@@ -382,6 +396,9 @@ void TFormServerRead::DrawLowerList() {
             p.drawText(180, baseline, QString::number(e.place) + QLatin1Char('.'));
             p.drawText(240, baseline, place(e));
             RightText(p, 450, baseline, QString::number(e.score));
+            ownRows_ << QStringList{QString::number(e.place) + QLatin1Char('.'), place(e),
+                                    QString::number(e.score)}
+                            .join(QLatin1Char(' '));
         }
     }
     p.end();

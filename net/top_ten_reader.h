@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
@@ -50,6 +51,13 @@ class TFormServerRead : public widgets::TDesignedForm {
     /// The view shown last while the program runs.
     static int LastView();
 
+    /// What the lists show: each filled row's texts joined by blanks ("1. ann Riga 800"), or
+    /// "No Connect" alone for a list whose read failed.
+    const QStringList& MainRows() const { return mainRows_; }
+    const QStringList& RankingRows() const { return rankingRows_; }
+    const QStringList& OwnRows() const { return ownRows_; }
+    const QString& BoardSize() const { return boardSize_; }
+
   protected:
     int ClientWidth() const override;
     int ClientHeight(int rowHeight) const override;
@@ -60,6 +68,10 @@ class TFormServerRead : public widgets::TDesignedForm {
     void DrawLowerList();
 
     OnlineContext& context_;
+    QStringList mainRows_;
+    QStringList rankingRows_;
+    QStringList ownRows_;
+    QString boardSize_;
     int view_ = 3;
     int platform_ = 1;
     char kind_ = 's';
