@@ -33,6 +33,9 @@ class TForm1::Club : public records::ClubHost {
     std::optional<records::UsageCounters> readUsageCounters() override {
         return form_.online_->ReadUsageCounters();
     }
+    std::optional<records::StatisticsValues> readDealCounters() override {
+        return form_.online_->ReadDealCounters();
+    }
     bool countLike(const QString& nick) override { return form_.online_->CountLike(nick); }
     bool passportNickValid(const QString& nick) override {
         return net::CheckPassportText(ToCp1251(nick.toStdString()), net::kPassportNickLimit) !=

@@ -76,6 +76,15 @@ void TForm1::Online::PostGameCounters(const net::FinishedGame& game) {
     (void)service_.Call(net::GameCountersCall(game));
 }
 
+void TForm1::Online::PostDealCounters(const records::StatisticsValues& gameValues) {
+    (void)service_.Call(net::DealCountersCall(gameValues));
+}
+
+std::optional<records::StatisticsValues> TForm1::Online::ReadDealCounters() {
+    return net::WorldDealCounters(service_.Result(
+        {net::WebOperation::ReadDealCounters, {{"gid", std::to_string(net::kDefaultGameNumber)}}}));
+}
+
 bool TForm1::Online::CountStart(bool firstStart) {
     return service_
         .Result({net::WebOperation::CountStart,

@@ -36,6 +36,10 @@ class TForm1::Online {
 
     /// PostGameCounters of a finished game.
     void PostGameCounters(const net::FinishedGame& game);
+    /// PostDealCounters with what a game against the computer added to the statistics file.
+    void PostDealCounters(const records::StatisticsValues& gameValues);
+    /// The world-wide statistics sums; nothing when the service does not answer.
+    std::optional<records::StatisticsValues> ReadDealCounters();
     /// CountStart; true when the service counted it.
     bool CountStart(bool firstStart);
     /// The ten values of the world statistics window; nothing when the service does not answer.

@@ -95,6 +95,10 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
         form_.ShowMessage(QMessageBox::Warning,
                           QString::fromStdString(records::WriteMessage(added)));
     }
+    // The world-wide sums get this game alone, once the file has taken it.
+    if (!added.hasMessage()) {
+        form_.online_->PostDealCounters(records::GameStatistics(game.counters, game.gameScore));
+    }
 }
 
 void TForm1::WindowRecords::UpdateAfterGame(int result) {

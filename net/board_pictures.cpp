@@ -18,6 +18,17 @@ void DrawPlayerMarks(QPainter& painter, const OnlineContext& context, std::strin
     painter.drawImage(sexAt, sex == "W" ? woman : man);
 }
 
+QToolButton* MakeRefreshButton(QWidget* parent) {
+    constexpr int kIconSide = 32;
+    auto* button = new QToolButton(parent);
+    button->setIcon(QPixmap::fromImage(widgets::ReadPngResource(QStringLiteral("AdvButR"))));
+    button->setIconSize(QSize(kIconSide, kIconSide));
+    button->setAutoRaise(true);
+    button->setToolTip(qText("Refresh"));
+    button->hide();
+    return button;
+}
+
 void DrawNoConnect(QPainter& painter, const QRect& area) {
     painter.save();
     painter.setPen(Qt::red);

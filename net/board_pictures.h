@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QToolButton>
 #include <string_view>
 
 #include "net/online_service.h"
@@ -13,6 +14,9 @@ namespace falbrin::net {
 /// at sexAt.
 void DrawPlayerMarks(QPainter& painter, const OnlineContext& context, std::string_view country,
                      std::string_view sex, QPoint flagAt, QPoint sexAt);
+
+/// The refresh button of the online lists ("AdvButR"), hidden until its timer shows it.
+QToolButton* MakeRefreshButton(QWidget* parent);
 
 /// The "No Connect" text of a failed read, centred in a rectangle.
 void DrawNoConnect(QPainter& painter, const QRect& area);

@@ -114,12 +114,7 @@ TFormChat::TFormChat(OnlineContext& context, ChatState& state, QWidget* parent)
     CheckBox2 = new QCheckBox(qText("Open this window when a new message"), content);
     CheckBox1->setChecked(state_.notice.lastAtBottom);
     CheckBox2->setChecked(state_.notice.openOnNew);
-    Image3 = new QToolButton(content);
-    Image3->setIcon(QPixmap::fromImage(widgets::ReadPngResource(QStringLiteral("AdvButR"))));
-    Image3->setIconSize(QSize(32, 32));
-    Image3->setAutoRaise(true);
-    Image3->setToolTip(qText("Refresh"));
-    Image3->hide();
+    Image3 = MakeRefreshButton(content);
     Timer1 = new QTimer(this);
     Timer1->setInterval(kRefreshMs);
 

@@ -121,12 +121,7 @@ TFormServerRead::TFormServerRead(OnlineContext& context, int view, QWidget* pare
         const char kind = kSortKinds[i];
         connect(SortZones[i], &QToolButton::clicked, this, [this, kind] { ChooseSort(kind); });
     }
-    Image3 = new QToolButton(content);
-    Image3->setIcon(QPixmap::fromImage(widgets::ReadPngResource(QStringLiteral("AdvButR"))));
-    Image3->setIconSize(QSize(32, 32));
-    Image3->setAutoRaise(true);
-    Image3->setToolTip(qText("Refresh"));
-    Image3->hide();
+    Image3 = MakeRefreshButton(content);
     connect(Image3, &QToolButton::clicked, this, &TFormServerRead::Refresh);
     Button1 = AddOkButton();
     Button2 = new TZibCardsButton(qText("Passport"), content);

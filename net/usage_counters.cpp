@@ -5,6 +5,7 @@ namespace falbrin::net {
 namespace {
 
 constexpr long long kSeries = 20;
+constexpr std::size_t kDealCounters = 40;
 
 }  // namespace
 
@@ -36,6 +37,27 @@ WebCallInput GameCountersCall(const FinishedGame& game) {
         input.values.emplace_back("R" + std::to_string(i + 1), std::to_string(counters[i]));
     }
     return input;
+}
+
+WebCallInput DealCountersCall(const std::array<long long, 31>& gameValues) {
+    WebCallInput input{WebOperation::PostDealCounters,
+                       {{"gid", std::to_string(kDefaultGameNumber)}}};
+    for (std::size_t i = 0; i < kDealCounters; ++i) {
+        const long long value = i < gameValues.size() ? gameValues[i] : 0;
+        input.values.emplace_back("R" + std::to_string(i + 1), std::to_string(value));
+    }
+    return input;
+}
+
+std::optional<std::array<long long, 31>> WorldDealCounters(const WebCallResult& result) {
+    if (!result.success) {
+        return std::nullopt;
+    }
+    std::array<long long, 31> sums{};
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        sums[i] = std::stoll(std::string(result.Field("R" + std::to_string(i + 1))));
+    }
+    return sums;
 }
 
 std::array<std::string, 10> WorldStatisticsValues(const WebCallResult& result) {

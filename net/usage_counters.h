@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "net/web_call.h"
@@ -26,6 +27,12 @@ std::array<long long, 12> GameCounters(const FinishedGame& game);
 
 /// The call of PostGameCounters for a finished game.
 WebCallInput GameCountersCall(const FinishedGame& game);
+
+/// The call of PostDealCounters with what one game against the computer added to the
+/// statistics file (lines 1 to 31; counters 32 to 40 are 0).
+WebCallInput DealCountersCall(const std::array<long long, 31>& gameValues);
+/// The 31 world-wide sums of ReadDealCounters; nothing when the read failed.
+std::optional<std::array<long long, 31>> WorldDealCounters(const WebCallResult& result);
 
 /// The ten values of the world statistics window, in its order: starts, unique starts, likes,
 /// last like, games with the computer, series with the computer, won points, lost points,

@@ -29,6 +29,15 @@ long long EntryNumber(const WebCallResult& result, int entry, std::string_view n
     return NumberField(result, std::to_string(entry) + "." + std::string(name)).value_or(0);
 }
 
+// The player of the k-th entry of a ranking.
+void FillPlayer(RankedPlayer& player, const WebCallResult& result, int k) {
+    player.nick = EntryField(result, k, "nick");
+    player.city = EntryField(result, k, "city");
+    player.country = EntryField(result, k, "country");
+    const std::string sex = EntryField(result, k, "sex");
+    player.sex = sex.empty() ? "M" : sex;
+}
+
 }  // namespace
 
 const TopTenView& ViewOf(int number) {
@@ -107,11 +116,7 @@ std::vector<RatingEntry> RatingEntries(const WebCallResult& result) {
     for (int i = 0; i < kTopTenRows; ++i) {
         RatingEntry& e = entries[static_cast<std::size_t>(i)];
         const int k = i + 1;
-        e.nick = EntryField(result, k, "nick");
-        e.city = EntryField(result, k, "city");
-        e.country = EntryField(result, k, "country");
-        const std::string sex = EntryField(result, k, "sex");
-        e.sex = sex.empty() ? "M" : sex;
+        FillPlayer(e, result, k);
         const std::string rating = EntryField(result, k, "rating");
         double value = 0;
         const auto [end, error] =
@@ -137,11 +142,7 @@ std::vector<TournamentEntry> TournamentEntries(const WebCallResult& result) {
     for (int i = 0; i < kTopTenRows; ++i) {
         TournamentEntry& e = entries[static_cast<std::size_t>(i)];
         const int k = i + 1;
-        e.nick = EntryField(result, k, "nick");
-        e.city = EntryField(result, k, "city");
-        e.country = EntryField(result, k, "country");
-        const std::string sex = EntryField(result, k, "sex");
-        e.sex = sex.empty() ? "M" : sex;
+        FillPlayer(e, result, k);
         e.score = EntryNumber(result, k, "score");
         e.games = EntryNumber(result, k, "kon");
         e.rating = EntryNumber(result, k, "rating");

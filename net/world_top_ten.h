@@ -70,31 +70,30 @@ struct BoardEntry {
 /// The ten entries of a ReadBoard or ReadPlayerBoard result (unfilled ones Empty()).
 std::vector<BoardEntry> BoardEntries(const WebCallResult& result);
 
-/// One entry of the account ratings' top ten.
-struct RatingEntry {
+/// Who an entry of a ranking is.
+struct RankedPlayer {
     std::string nick;
     std::string city;
     std::string country;
     std::string sex = "M";
-    double rating = 0;
 
     bool Empty() const { return nick.empty() || nick == "#"; }
+};
+
+/// One entry of the account ratings' top ten.
+struct RatingEntry : RankedPlayer {
+    double rating = 0;
 };
 
 /// The ten entries of a ReadTopTen result.
 std::vector<RatingEntry> RatingEntries(const WebCallResult& result);
 
-/// One entry of a tournament ranking; `value` is the one the ranking is sorted by.
-struct TournamentEntry {
-    std::string nick;
-    std::string city;
-    std::string country;
-    std::string sex = "M";
+/// One entry of a tournament ranking.
+struct TournamentEntry : RankedPlayer {
     long long score = 0;
     long long games = 0;
     long long rating = 0;
 
-    bool Empty() const { return nick.empty() || nick == "#"; }
     /// The value of the kind "s" (score), "r" (rating) or "k" (games).
     long long Value(char kind) const;
 };

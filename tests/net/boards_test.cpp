@@ -184,5 +184,31 @@ TEST(UsageCounters, AFinishedGameRaisesItsCounters) {
               "gid=38&R1=1&R2=1&R3=0&R4=40&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
 }
 
+TEST(UsageCounters, DealCountersCarryTheGameAloneAndReadBackTheSums) {
+    std::array<long long, 31> game{};
+    game[0] = 2;    // the computer's marriages
+    game[26] = 1;   // one game
+    game[30] = 87;  // the human's trick points
+    const WebCallMaking made = MakeWebCall(DealCountersCall(game));
+    ASSERT_TRUE(made.request) << made.error;
+    const std::string body = WriteWebRequest(*made.request).value_or("");
+    EXPECT_EQ(body.substr(0, 17), "gid=38&R1=2&R2=0&");
+    EXPECT_NE(body.find("&R27=1&"), std::string::npos);
+    EXPECT_NE(body.find("&R31=87&R32=0&"), std::string::npos);
+    EXPECT_EQ(body.substr(body.size() - 6), "&R40=0");
+
+    const WebCallMaking read = MakeWebCall({WebOperation::ReadDealCounters, {{"gid", "38"}}});
+    ASSERT_TRUE(read.request);
+    std::string reply = "$";
+    for (int i = 1; i <= 40; ++i) {
+        reply += std::to_string(i * 10) + " ";
+    }
+    const auto sums = WorldDealCounters(ReadWebCallReply(*read.request, reply));
+    ASSERT_TRUE(sums);
+    EXPECT_EQ((*sums)[0], 10);
+    EXPECT_EQ((*sums)[30], 310);
+    EXPECT_FALSE(WorldDealCounters(FailedWebCall(*read.request)));
+}
+
 }  // namespace
 }  // namespace falbrin::net

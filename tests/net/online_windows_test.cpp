@@ -11,6 +11,8 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "common/cp1251.h"
 #include "common/qt_path.h"
@@ -38,22 +40,21 @@ std::string Base(int port) {
 
 // One copy of the program: its host with its own passport, its folders, its service link.
 struct Copy {
+    /// hostFolder: where the windows look for the graphics library (the program folder by
+    /// default).
     Copy(const std::string& base, const QString& root, const std::string& nick,
-         const std::string& city)
-        : host(root + QStringLiteral("/program/")), service(base) {
+         const std::string& city, const QString& hostFolder = {})
+        : host(hostFolder.isEmpty() ? root + QStringLiteral("/program/") : hostFolder),
+          service(base) {
         QDir(root).mkpath(QStringLiteral("program"));
         Settings& s = host.settings();
         s.topTenNick = nick;
         s.topTenCity = city;
         s.topTenCountry = "1-026";
         s.topTenSex = "W";
-        context = std::make_unique<OnlineContext>(OnlineContext{host,
-                                                                service,
-                                                                [this] { ++passportOpened; },
-                                                                {},
-                                                                {},
-                                                                ToPath(root + "/program"),
-                                                                ToPath(root)});
+        context = std::make_unique<OnlineContext>(OnlineContext{
+            host, service, [this] { ++passportOpened; }, {}, {}, ToPath(root + "/program"),
+            ToPath(root)});
     }
     widgets::TestHost host;
     OnlineService service;
@@ -337,6 +338,63 @@ TEST_F(OnlineWindows, StoppedServiceShowsNoConnectEverywhereButTheLocalViews) {
     EXPECT_EQ(a_->host.notices.back().front(), "Unable to write the result of the game!");
     EXPECT_TRUE(writer.Button1->isEnabled());
     EXPECT_FALSE(writer.Sent());
+}
+
+// Pictures of the windows for the documentation, in English and in Russian, when the variable
+// FALBRIN_ONLINE_SHOTS names a folder (run under Xvfb with the xcb platform for real fonts).
+TEST_F(OnlineWindows, Screenshots) {
+    const QString folder = qEnvironmentVariable("FALBRIN_ONLINE_SHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "FALBRIN_ONLINE_SHOTS not set";
+    }
+    QDir().mkpath(folder);
+    const std::vector<std::tuple<const char*, const char*, long long, const char*>> players = {
+        {"Vasilisa", "Kazan", 1280, "1-001"}, {"bob", "Oslo", 1190, "1-035"},
+        {"Marta", "Praha", 1100, "1-010"},    {"Anna", "Riga", 950, "1-026"},
+        {"Jean", "Lyon", 870, "1-015"},       {"Olek", "Lviv", 640, "1-046"}};
+    for (const auto& [nick, city, score, country] : players) {
+        Post(kOwnBoard, nick, city, score, country);
+        Post(kOtherPlatformBoard, nick, city, score / 2, country);
+    }
+    Post(kOwnBoard, "Anna", "Riga", 400);
+    Copy shots(Base(service_->Port()), dirA_.path(), "Anna", "Riga", widgets::LibraryFolder());
+    shots.host.settings().auxDesignPurple = false;
+    shots.host.settings().auxDesign = 2;
+    TFormChat poster(*shots.context, shots.chat);
+    for (const char* text : {"Hello everybody!", "Who plays tonight?", "Good game, thanks"}) {
+        poster.Edit1->setText(QString::fromUtf8(text));
+        ASSERT_TRUE(poster.Post());
+        poster.Timer1Timer();
+    }
+    TFormChat russian(*b_->context, b_->chat);
+    russian.Edit1->setText(QString::fromUtf8("Всем привет из Омска!"));
+    ASSERT_TRUE(russian.Post());
+    shots.chat.notice.newestSeen = 2;
+    const auto save = [&](QWidget& window, const QString& name) {
+        window.show();
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+        window.hide();
+    };
+    for (const auto& [language, suffix] : {std::pair{kEnglish, "english"},
+                                           std::pair{kRussian, "russian"}}) {
+        SetLanguageIndex(language);
+        shots.host.settings().language = language;
+        const QString tail = QLatin1Char('-') + QString::fromLatin1(suffix);
+        TFormServerRead reader(*shots.context, 3);
+        save(reader, QStringLiteral("top-ten-reader") + tail);
+        reader.ChoosePlatform(2);
+        reader.ShowView(4);
+        save(reader, QStringLiteral("top-ten-reader-android") + tail);
+        TFormServerWrite writer(*shots.context, 1020);
+        writer.Button1Click();
+        save(writer, QStringLiteral("top-ten-writer") + tail);
+        TFormChat chat(*shots.context, shots.chat);
+        save(chat, QStringLiteral("chat") + tail);
+    }
+    SetLanguageIndex(kEnglish);
 }
 
 TEST(OnlineWindowsSilent, TheWindowKeepsTurningWhileASilentServiceTimesOut) {
