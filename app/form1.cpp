@@ -30,6 +30,7 @@
 #include "records/hand_dump.h"
 #include "records/options_window.h"
 #include "records/profile_check.h"
+#include "records/profile_file.h"
 #include "records/settings_file.h"
 #include "records/sign_in.h"
 #include "table/scaling.h"
@@ -42,8 +43,6 @@ using table::TableArea;
 namespace {
 
 constexpr int kLastStockCard = game::kTrumpCardNumber;
-/// The distribution code of the copies that count their starts with the usage service.
-constexpr std::string_view kCountingDistribution = "idd";
 
 QString WithSeparator(QString folder) {
     if (folder.isEmpty()) {
@@ -259,7 +258,7 @@ bool TForm1::CheckProfiles() {
     }
     // A copy of the distribution that counts its starts tells the usage service, once the
     // window is up; a registration once made is kept even when a later start is not counted.
-    if (startup.distribution == kCountingDistribution) {
+    if (startup.distribution == records::kCountingDistribution) {
         QMetaObject::invokeMethod(
             this,
             [this] {

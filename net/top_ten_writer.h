@@ -25,6 +25,8 @@ class TFormServerWrite : public widgets::TDesignedForm {
     widgets::TZibCardsButton* Button2;  ///< Passport
     widgets::TZibCardsButton* Button3;  ///< Close
 
+    /// The series score to send.
+    long long Score() const { return score_; }
     /// The place the service gave, -1 until sent.
     long long Place() const { return place_; }
     bool Sent() const { return sent_; }
