@@ -160,8 +160,8 @@ void TFormChat::ArrangeContent(widgets::Look) {
     Image3->setGeometry(kMargin + 590, row1, 36, 36);
     Button2->setGeometry(kMargin + 470, row2, 110, widgets::kDefaultButtonHeight);
     Button1->setGeometry(kMargin + 590, row2, 110, widgets::kDefaultButtonHeight);
-    CheckBox1->setGeometry(kMargin, row2, 220, 24);
-    CheckBox2->setGeometry(kMargin + 220, row2, 250, 24);
+    CheckBox1->setGeometry(kMargin, row2, 212, 24);
+    CheckBox2->setGeometry(kMargin + 214, row2, 250, 24);
 }
 
 void TFormChat::EnableEntry() {

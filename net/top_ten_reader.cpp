@@ -22,7 +22,7 @@ constexpr int kWindowWidth = 820;
 /// What the two lists and the view buttons need below the band beyond the row's height.
 constexpr int kExtraHeight = 60;
 constexpr int kMargin = 10;
-constexpr int kViewButtonWidth = 140;
+constexpr int kViewButtonWidth = 170;
 constexpr int kViewButtonHeight = 36;
 constexpr int kViewButtonStep = 44;
 constexpr int kListLeft = kMargin + kViewButtonWidth + kMargin;
@@ -91,6 +91,10 @@ TFormServerRead::TFormServerRead(OnlineContext& context, int view, QWidget* pare
     for (std::size_t i = 0; i < ViewButtons.size(); ++i) {
         ViewButtons[i] = new TZibCardsButton(qText(kViewCaptions[i]), content);
         const int number = static_cast<int>(i) + 1;
+        connect(ViewButtons[i], &QPushButton::released, this, [this] {
+            // Releasing lifts the button; the one of the view shown is pressed again.
+            QTimer::singleShot(0, this, [this] { ShowViewButtons(); });
+        });
         connect(ViewButtons[i], &QPushButton::clicked, this, [this, number] {
             Host().playSound(SoundName(game::sound::kWindowOpens));
             ShowView(number);
@@ -169,12 +173,17 @@ void TFormServerRead::ArrangeContent(widgets::Look) {
                          buttonWidth, widgets::kDefaultButtonHeight);
 }
 
+void TFormServerRead::ShowViewButtons() {
+    for (std::size_t i = 0; i < ViewButtons.size(); ++i) {
+        // The button of the view shown stays pressed.
+        ViewButtons[i]->setDown(static_cast<int>(i) + 1 == view_);
+    }
+}
+
 void TFormServerRead::ShowView(int view) {
     view_ = ViewOf(view).number;
     lastView = view_;
-    for (std::size_t i = 0; i < ViewButtons.size(); ++i) {
-        ViewButtons[i]->setEnabled(static_cast<int>(i) + 1 != view_);
-    }
+    ShowViewButtons();
     for (QToolButton* zone : SortZones) {
         zone->setVisible(view_ == 5);
     }

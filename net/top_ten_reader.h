@@ -64,6 +64,7 @@ class TFormServerRead : public widgets::TDesignedForm {
     void ArrangeContent(widgets::Look look) override;
 
   private:
+    void ShowViewButtons();
     void DrawMainList();
     void DrawLowerList();
 

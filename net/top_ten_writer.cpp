@@ -19,7 +19,7 @@ namespace {
 using widgets::TZibCardsButton;
 
 constexpr int kMargin = 10;
-constexpr int kExtraHeight = 60;
+constexpr int kExtraHeight = 110;
 constexpr int kButtonWidth = 110;
 const QColor kInk(90, 40, 10);
 

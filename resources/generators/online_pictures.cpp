@@ -44,6 +44,7 @@ QImage Face(const QColor& shirt, const QColor& hair, bool longHair) {
         p.setBrush(hair);
         p.drawChord(QRectF(4.2, 2, 7.6, 6), 0, 180 * 16);
         p.setPen(QPen(QColor(60, 40, 30), 0.8));
+        p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
     });
 }
