@@ -4,6 +4,7 @@
 #   share/falbrin/Falbrin/      the delivered folder: fresh club and statistics files, Fonts/, Help/
 #   share/applications/, share/icons/hicolor/, share/metainfo/   desktop entry, icons, AppStream
 #   share/man/, share/doc/falbrin/                                man pages, licences
+#   share/falbrin-service/      the service's shipped music/ and pictures/
 # The installed program finds the delivered folder from its own folder and keeps the player's
 # files in the per-user data folder (common/program_folder.h). Components: "game" and "service".
 include(GNUInstallDirs)
@@ -74,6 +75,12 @@ if(FALBRIN_SERVICE)
             COMPONENT service)
     install(FILES "${CMAKE_SOURCE_DIR}/dist/man/falbrin-service.8"
             DESTINATION "${CMAKE_INSTALL_MANDIR}/man8" COMPONENT service)
+    # The tracks and advertising pictures a new data folder starts with.
+    foreach(shipped music pictures)
+        install(DIRECTORY "${CMAKE_BINARY_DIR}/service/${shipped}"
+                DESTINATION "${FALBRIN_SERVICE_SHIPPED_FOLDER}" COMPONENT service
+                OPTIONAL FILES_MATCHING PATTERN "*.mp3" PATTERN "*.jpg")
+    endforeach()
 endif()
 
 if(FALBRIN_SERVICE)

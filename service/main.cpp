@@ -42,6 +42,25 @@ constexpr const char* kUsage =
     "         COMMAND: init | accounts | reset-password NICK PASSWORD | backup FILE\n"
     "                  | pause chat|boards | resume chat|boards | news TEXT\n";
 
+// Where the files shipped with the service lie (music/ with the tracks, pictures/ with the
+// advertising pictures): beside the binary in the build tree, share/falbrin-service when
+// installed. Nothing is shipped when neither has them.
+std::filesystem::path ShippedFolder() {
+    std::error_code ec;
+    const auto binaryDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || binaryDir.empty()) {
+        return {};
+    }
+    for (const auto& candidate :
+         {binaryDir, binaryDir.parent_path() / FALBRIN_SERVICE_SHIPPED_FOLDER}) {
+        if (std::filesystem::is_directory(candidate / "music", ec) ||
+            std::filesystem::is_directory(candidate / "pictures", ec)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
 std::unique_ptr<Store> OpenStore(const ServiceConfig& config, std::string& error) {
     try {
         if (config.database.empty()) {
@@ -120,10 +139,7 @@ int Serve(const std::vector<std::string>& args) {
     http.publicUrl = config.publicUrl;
     http.threads = config.threads;
     Pages pages(config.dataDir);
-    // The tracks shipped with the program lie in music/ beside the binary.
-    std::error_code noBinary;
-    pages.InstallDefaults(std::filesystem::read_symlink("/proc/self/exe", noBinary).parent_path() /
-                          "music");
+    pages.InstallDefaults(ShippedFolder());
     HttpServer server(service, pages, http);
     if (!server.Bind(error)) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());

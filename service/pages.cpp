@@ -133,18 +133,24 @@ bool IsPlainFileName(const std::string& name, const std::string& extension) {
 
 Pages::Pages(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
 
-void Pages::InstallDefaults(const std::filesystem::path& music) const {
+void Pages::InstallDefaults(const std::filesystem::path& shipped) const {
     std::error_code ec;
     for (const char* folder : {"pages", "music", "pictures"}) {
         std::filesystem::create_directories(dir_ / folder, ec);
     }
-    if (!music.empty() && Playlist().empty()) {
-        for (const auto& entry : std::filesystem::directory_iterator(music, ec)) {
-            if (IsPlainFileName(entry.path().filename().string(), ".mp3")) {
-                std::filesystem::copy_file(entry.path(), dir_ / "music" / entry.path().filename(),
+    const auto copyShipped = [&](const char* folder, const char* extension) {
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / folder, ec)) {
+            if (IsPlainFileName(entry.path().filename().string(), extension)) {
+                std::filesystem::copy_file(entry.path(), dir_ / folder / entry.path().filename(),
                                            std::filesystem::copy_options::skip_existing, ec);
             }
         }
+    };
+    if (!shipped.empty()) {
+        if (Playlist().empty()) {
+            copyShipped("music", ".mp3");
+        }
+        copyShipped("pictures", ".jpg");
     }
     if (!std::filesystem::exists(dir_ / "pages" / "ZibRadio.ser", ec)) {
         WriteWhole(dir_ / "pages" / "ZibRadio.ser", kDefaultRadio);

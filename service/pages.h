@@ -17,8 +17,9 @@ class Pages {
     explicit Pages(std::filesystem::path dataDir);
 
     /// Puts the shipped radio list and advertising document into the data folder when missing,
-    /// and the shipped tracks of `music` when the data folder has none.
-    void InstallDefaults(const std::filesystem::path& music = {}) const;
+    /// the shipped advertising pictures of `shipped`/pictures each when missing, and the shipped
+    /// tracks of `shipped`/music when the data folder has none. An operator's own files stay.
+    void InstallDefaults(const std::filesystem::path& shipped = {}) const;
 
     /// "ZibNews" and the five-digit newest number, then the items, as an HTML page.
     std::string NewsPage() const;

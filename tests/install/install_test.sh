@@ -9,7 +9,8 @@
 #  3. starts a portable copy (the executable in a writable folder of its own with the delivered
 #     files): it keeps its files beside the executable, as a build tree does;
 #  4. validates the desktop entry and the AppStream metainfo, and finds the icons and man pages;
-#  5. verifies the service's systemd unit.
+#  5. verifies the service's systemd unit;
+#  6. starts the installed service: a new data folder gets the shipped advertising pictures.
 set -eu
 build=$1
 app_id=$2
@@ -81,5 +82,20 @@ unit="$usr/lib/systemd/system/falbrin-service.service"
 if [ -f "$unit" ] && command -v systemd-analyze >/dev/null; then
     systemd-analyze verify --man=no --recursive-errors=no --root="$work/dest" "$unit" ||
         fail "systemd unit"
+fi
+# 6. The service's shipped music and advertising pictures reach a new data folder.
+if [ -x "$usr/bin/falbrin-service" ]; then
+    ls "$usr/share/falbrin-service/pictures/"adv-*.jpg >/dev/null 2>&1 || fail "service pictures"
+    "$usr/bin/falbrin-service" serve --listen 127.0.0.1:0 --tables-port 0 \
+        --data "$work/service-data" >"$work/service.out" 2>&1 &
+    service_pid=$!
+    for _ in $(seq 100); do
+        grep -q "^listening on" "$work/service.out" && break
+        sleep 0.1
+    done
+    kill "$service_pid" 2>/dev/null || true
+    wait "$service_pid" 2>/dev/null || true
+    grep -q "^listening on" "$work/service.out" || fail "installed service did not start"
+    [ -s "$work/service-data/pictures/adv-falbrin.jpg" ] || fail "service data folder pictures"
 fi
 echo "install tree: OK"

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "common/cp1251.h"
 #include "net/web_reply.h"
 #include "service_process.h"
+#include "test_postgres.h"
 
 namespace falbrin::service {
 namespace {
@@ -447,6 +450,21 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
     EXPECT_NE(adv.find("SecAdv001I=http://127.0.0.1:" + std::to_string(service_->Port()) +
                        "/pictures/adv-falbrin.jpg"),
               std::string::npos);
+#ifdef FALBRIN_SERVICE_PICTURES
+    // Every picture the shipped document names comes with the service, as a JPEG.
+    const std::string base = "http://127.0.0.1:" + std::to_string(service_->Port());
+    std::istringstream lines(adv);
+    int pictures = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 11 && line[9] == 'I' && line[10] == '=' && line.rfind(base, 11) == 11) {
+            const std::string picture = a.Get(line.substr(11 + base.size()));
+            ASSERT_GT(picture.size(), 1000u) << line;
+            EXPECT_EQ(picture.substr(0, 3), "\xFF\xD8\xFF") << line;
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 4);
+#endif
 }
 
 }  // namespace
@@ -456,11 +474,14 @@ namespace falbrin::service {
 namespace {
 
 TEST(HttpServiceAdmin, ResetsPasswordsBacksUpAndRestores) {
-    if (std::getenv("FALBRIN_TEST_POSTGRES")) {
-        GTEST_SKIP() << "PostgreSQL is backed up with pg_dump";
-    }
+    // SQLite is backed up by the service itself, PostgreSQL with its own tools.
+    const bool postgres = std::getenv("FALBRIN_TEST_POSTGRES") != nullptr;
+    const std::string postgresTools = "/usr/lib/postgresql/15/bin/";
     const auto restored =
         std::filesystem::temp_directory_path() / ("falbrin_restored_" + std::to_string(::getpid()));
+    const std::string dump =
+        (std::filesystem::temp_directory_path() / ("falbrin_dump_" + std::to_string(::getpid())))
+            .string();
     std::filesystem::remove_all(restored);
     std::filesystem::create_directories(restored);
     {
@@ -475,9 +496,26 @@ TEST(HttpServiceAdmin, ResetsPasswordsBacksUpAndRestores) {
             net::IsRefusal(a.Form("/account", {{"nick", "ann"}, {"pw", "new"}, {"label0", "0"}})));
 
         // A backup of the running service, then a post the backup does not hold.
-        ASSERT_EQ(service.Admin({"backup", (restored / "service.db").string()}), 0);
+        if (postgres) {
+            ASSERT_EQ(std::system((postgresTools + "pg_dump -Fc -f '" + dump + "' '" +
+                                   service.Database() + "'")
+                                      .c_str()),
+                      0);
+        } else {
+            ASSERT_EQ(service.Admin({"backup", (restored / "service.db").string()}), 0);
+        }
         ASSERT_EQ(a.Raw("/account", RegisterBody("bob", "b")), "ok");
         EXPECT_EQ(service.Stop(), 0);
+    }
+    if (postgres) {
+        // The restored service's database (named after its data folder) gets the dump.
+        const auto database = TestPostgresDatabase(restored.filename().string());
+        ASSERT_TRUE(database);
+        ASSERT_EQ(std::system((postgresTools + "pg_restore --no-owner -d '" + *database + "' '" +
+                               dump + "'")
+                                  .c_str()),
+                  0);
+        std::filesystem::remove(dump);
     }
     // Restoring is starting a service on the backup.
     ServiceProcess again({}, restored);

@@ -36,6 +36,9 @@ class ServiceProcess {
     /// Runs `falbrin-service admin --data DIR ARGS...` and returns its exit status.
     int Admin(const std::vector<std::string>& args) const;
 
+    /// The PostgreSQL database the service keeps its data in; empty on SQLite.
+    const std::string& Database() const { return database_; }
+
   private:
     pid_t pid_ = -1;
     int port_ = 0;
