@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/busy.h"
 #include "app/computer_player.h"
@@ -33,6 +35,7 @@
 #include "records/profile_file.h"
 #include "records/settings_file.h"
 #include "records/sign_in.h"
+#include "records/user_file.h"
 #include "table/scaling.h"
 #include "table/window_colour.h"
 
@@ -212,6 +215,19 @@ void TForm1::StartUp() {
     settings_ =
         settingsSource_ ? settingsSource_() : records::LoadSettings(settingsFile_.toStdString());
     SetLanguageIndex(settings_.language);
+    // The web service: its addresses, and its status page read without holding the start.
+    webService_ =
+        std::make_unique<app::WebService>(app::ServiceSwitch(QApplication::arguments()), settings_);
+    if (!webService_->Error().empty()) {
+        std::fprintf(stderr, "falbrin: %s\n", webService_->Error().c_str());
+    }
+    webService_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
+    connect(webService_.get(), &app::WebService::statusApplied, this, [this] {
+        if (menuShown_) {
+            PlaceSideIcons();  // the account of the user file may have signed in
+            update();
+        }
+    });
     // 2. The intro, drawn off screen and shown on the full-window picture.
     intro_ = std::make_unique<table::IntroScreen>(size());
     image1_->Picture() = intro_->Picture();

@@ -26,6 +26,7 @@
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
 #include "app/table_view.h"
+#include "app/web_service.h"
 #include "common/file_stamp.h"
 #include "common/music_player.h"
 #include "common/settings.h"
@@ -93,6 +94,9 @@ class TForm1 : public QWidget {
     void ImageKolodaMouseUp(Qt::MouseButton button, QPoint at);
 
     // The menu screen's commands.
+    /// The fifth member button while the account is signed in: the account window, then an
+    /// account game when it was closed in the playing state.
+    void AccountButtonClick();
     /// A member button (slot 1..5) or "New Player" (slot 6): sign-in, then a game.
     void ClubButtonClick(int slot);
     void Button9Click();
@@ -129,6 +133,9 @@ class TForm1 : public QWidget {
     QTimer& Timer1() { return timer1_; }
     QMenu& PopupMenu1() { return *popupMenu1_; }
     const Settings& CurrentSettings() const { return settings_; }
+    /// The web service of this run (null before the settings are read).
+    const app::WebService* WebService() const { return webService_.get(); }
+    app::WebService* WebService() { return webService_.get(); }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
@@ -260,6 +267,7 @@ class TForm1 : public QWidget {
     widgets::TImage* image1_ = nullptr;
     std::unique_ptr<table::IntroScreen> intro_;
     std::unique_ptr<app::MenuScreen> menu_;
+    std::unique_ptr<app::WebService> webService_;
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;

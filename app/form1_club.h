@@ -9,8 +9,8 @@
 #include "app/form1.h"
 #include "app/form1_online.h"
 #include "common/cp1251.h"
-#include "net/games_chat.h"
 #include "records/club_host.h"
+#include "records/passport.h"
 
 namespace falbrin {
 
@@ -38,8 +38,7 @@ class TForm1::Club : public records::ClubHost {
     }
     bool countLike(const QString& nick) override { return form_.online_->CountLike(nick); }
     bool passportNickValid(const QString& nick) override {
-        return net::CheckPassportText(ToCp1251(nick.toStdString()), net::kPassportNickLimit) !=
-               net::PassportText::Invalid;
+        return records::CheckPassportText(nick.toStdString(), records::kPassportNickLength).valid;
     }
     void showMessage(const QString& text, bool error) override {
         form_.ShowMessage(error ? QMessageBox::Critical : QMessageBox::Information, text);

@@ -2,23 +2,28 @@
 // items' availability, starting a game after the sign-in, changing the player's name and
 // leaving a game for the menu.
 #include <QPushButton>
+#include <thread>
 
+#include "app/account_window.h"
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/game_rules.h"
+#include "app/wait_for_work.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
 #include "game/sound_names.h"
+#include "net/account_game.h"
 #include "records/about_window.h"
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/file_bytes.h"
 #include "records/file_messages.h"
+#include "records/fixed_fields.h"
 #include "records/game_info_window.h"
 #include "records/history_window.h"
 #include "records/options_window.h"
@@ -27,6 +32,7 @@
 #include "records/speed_window.h"
 #include "records/statistics_window.h"
 #include "records/top_ten_window.h"
+#include "records/user_file.h"
 #include "records/welcome_window.h"
 #include "records/world_stats_window.h"
 #include "table/title_colour.h"
@@ -103,6 +109,12 @@ void TForm1::ClubButtonClick(int slot) {
     if (!menuShown_ || busy_ > 0) {
         return;
     }
+    // The fifth member button belongs to the account while it is signed in.
+    if (slot == records::kMemberSlots && webService_ &&
+        webService_->AccountLamp() != records::AccountState::kSignedOut) {
+        AccountButtonClick();
+        return;
+    }
     // A member button without a member does nothing.
     if (slot <= records::kMemberSlots) {
         const auto bytes = records::ReadFileBytes(ProfilePath());
@@ -118,6 +130,44 @@ void TForm1::ClubButtonClick(int slot) {
     if (player) {
         StartGame(*player);
     }
+}
+
+void TForm1::AccountButtonClick() {
+    PlayCommandSounds();
+    app::OpenAccountWindow(*host_, *webService_, true,
+                           records::UserFilePath(ToPath(programFolder_)), this);
+    net::Account& account = webService_->Account();
+    if (account.Status() == net::AccountStatus::Playing) {
+        // The game counts as lost by 1000 before it starts; the post is tried three times, each
+        // failure sounding, the first two followed by a wait.
+        bool started = false;
+        const bool soundOn = settings_.soundOn;
+        app::WaitForWork([&] {
+            started = net::StartAccountGame(account, [this, soundOn](auto wait) {
+                QMetaObject::invokeMethod(
+                    this, [soundOn] { PlayNamedSound(game::sound::kRefused, false, soundOn); });
+                if (wait) {
+                    std::this_thread::sleep_for(*wait);
+                }
+            });
+        });
+        if (started) {
+            const net::TZibGame& record = account.Game();
+            records::CurrentPlayer player;
+            player.slot = records::kAccountSlot;
+            player.name = records::PadRight(account.User().Nick, records::kNameWidth);
+            player.games = record.Kon + 1;
+            player.rating = record.Rating;
+            player.seriesScore = record.Score;
+            PlaceSideIcons();
+            StartGame(player);
+            return;
+        }
+        ShowNotice(qText("Could not connect to server!"));
+        account.SetPlaying(false);
+    }
+    PlaceSideIcons();
+    update();
 }
 
 void TForm1::StartGame(const records::CurrentPlayer& player) {
@@ -186,7 +236,11 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             records::ShowWorldStats(*host_, this);
             break;
         case SideIcon::Account:
-            ShowPlaceholder(qText("You are not logged in to your account!"));
+            if (app::OpenAccountWindow(*host_, *webService_, false,
+                                       records::UserFilePath(ToPath(programFolder_)), this)) {
+                PlaceSideIcons();
+                update();
+            }
             break;
     }
 }

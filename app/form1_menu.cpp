@@ -100,7 +100,8 @@ void TForm1::DrawCaptionPictures() {
 }
 
 void TForm1::PlaceSideIcons() {
-    menu_->PlaceSideIcons(records::AccountState::kSignedOut);
+    menu_->PlaceSideIcons(webService_ ? webService_->AccountLamp()
+                                      : records::AccountState::kSignedOut);
 }
 
 void TForm1::LoadClubList() {

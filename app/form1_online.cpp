@@ -1,22 +1,19 @@
 #include "app/form1_online.h"
 
+#include "app/web_service.h"
 #include "common/qt_path.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
 #include "net/top_ten_reader.h"
 #include "net/top_ten_writer.h"
-#include "net/web_address.h"
 #include "net/world_top_ten.h"
+#include "records/countries.h"
+#include "records/country_flags.h"
+#include "records/server_info_window.h"
 
 namespace falbrin {
 
 namespace {
-
-std::string ServiceBaseOfEnvironment() {
-    // A base address that is not usable (a typing error in the environment) leaves the service
-    // unreachable rather than silently talking to another one.
-    return net::ChooseServiceBase(std::nullopt).base;
-}
 
 std::filesystem::path FolderAbove(const QString& programFolder) {
     std::filesystem::path folder = ToPath(programFolder);
@@ -30,24 +27,39 @@ std::filesystem::path FolderAbove(const QString& programFolder) {
 
 TForm1::Online::Online(TForm1& form, widgets::DesignHost& host)
     : form_(form),
-      service_(ServiceBaseOfEnvironment()),
+      // The run's client, once the start-up has chosen the addresses.
+      service_([&form]() -> net::WebClient* {
+          return form.webService_ ? &form.webService_->Client() : nullptr;
+      }),
       context_{host,
                service_,
-               {},
-               {},
-               {},
+               [&form, &host] { records::OpenPassportWindow(host, &form); },
+               [](std::string_view code) { return records::CountryFlag(code).toImage(); },
+               [](std::string_view code) {
+                   const std::string_view name = records::CountryOf(code).shortName;
+                   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+               },
                ToPath(form.programFolder_),
                FolderAbove(form.programFolder_)} {
     chat_.notice = net::LoadChatNotice(context_.sharedFolder);
 }
 
+void TForm1::Online::SyncPauses() {
+    if (form_.webService_ && form_.webService_->StatusApplied()) {
+        service_.chatPaused = form_.webService_->Addresses().ChatPaused();
+        service_.boardsPaused = form_.webService_->Addresses().BoardsPaused();
+    }
+}
+
 void TForm1::Online::OpenChat() {
+    SyncPauses();
     chatOpen_ = true;
     net::OpenGamesChat(context_, chat_, &form_);
     chatOpen_ = false;
 }
 
 void TForm1::Online::OpenWorldTopTen() {
+    SyncPauses();
     net::OpenWorldTopTen(context_, net::PictureView(net::TFormServerRead::LastView()), &form_);
 }
 

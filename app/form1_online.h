@@ -50,6 +50,9 @@ class TForm1::Online {
     table::CounterValues CounterValues(int mode);
 
   private:
+    /// The pauses of the status page, once it has been read.
+    void SyncPauses();
+
     TForm1& form_;
     net::OnlineService service_;
     net::OnlineContext context_;

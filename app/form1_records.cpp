@@ -2,15 +2,20 @@
 // start of a game), the statistics file after a game against the computer and its check at
 // every paint, and the filing of a finished game in the club, the history and the top ten.
 #include "app/form1_records.h"
+
+#include <QApplication>
+#include <QMessageBox>
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
+#include "app/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/file_stamp.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
+#include "net/account_game.h"
 #include "records/end_game_window.h"
 #include "records/file_messages.h"
 #include "records/fixed_fields.h"
@@ -38,7 +43,9 @@ net::CountedGame CountedKind(records::GameKind kind) {
 /// The steps of filing a finished game that belong to the screen and the speakers.
 class TForm1::AfterGame : public records::AfterGameHooks {
   public:
-    explicit AfterGame(TForm1& form) : form_(form) {}
+    /// `result`: the human's result; `account`: the game was played for the account.
+    AfterGame(TForm1& form, long long result, bool account)
+        : form_(form), result_(result), account_(account) {}
 
     void RestoreMenuAfterRecording() override { form_.RestoreMenuAfterRecording(); }
     void HideTable() override { form_.view_->HideTable(); }
@@ -51,7 +58,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         form_.ShowMessage(QMessageBox::Critical, QString::fromStdString(text));
     }
     void ShowEndOfGame(const records::SeriesEnd& end) override {
-        records::ShowEndOfGameWindow(*form_.host_, end, false, &form_);
+        records::ShowEndOfGameWindow(*form_.host_, end, account_, &form_);
     }
     void ReturnToMenu() override { form_.ReturnToMenu(); }
     void PostGameCounters(records::GameKind kind, long long result) override {
@@ -67,8 +74,60 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     }
     void ShowWorldTopTenWriter(long long score) override { form_.online_->OpenWriter(score); }
 
+    // The account game's steps on the web service, each off the window's thread.
+    void PostAccountGameEnd() override {
+        net::Account& account = form_.webService_->Account();
+        const long long seriesScore = form_.player_.seriesScore + result_;
+        while (true) {
+            app::WaitForWork([&] {
+                finish_ = net::FinishAccountGame(account, static_cast<int>(result_),
+                                                 static_cast<int>(seriesScore));
+            });
+            if (finish_.posted ||
+                !AskYesNo(Text("Could not connect to server!") + "\n\r" + Text("Repeat?"))) {
+                return;
+            }
+        }
+    }
+    std::optional<double> AccountRating() override {
+        if (!finish_.posted) {
+            return std::nullopt;
+        }
+        return form_.webService_->Account().Game().Rating;
+    }
+    bool AccountSeriesComplete() override { return finish_.seriesComplete; }
+    long long AccountSeriesScore() override { return form_.player_.seriesScore + result_; }
+    std::optional<int> PostBoardRecord(long long score) override {
+        std::optional<int> place;
+        net::Account& account = form_.webService_->Account();
+        app::WaitForWork([&] { place = net::PostSeriesToBoard(account, score); });
+        return place;
+    }
+    bool AddZibs(int zibs) override {
+        bool claimed = false;
+        net::Account& account = form_.webService_->Account();
+        app::WaitForWork([&] { claimed = net::ClaimSeriesBonus(account, zibs); });
+        return claimed;
+    }
+    void ReadZibs() override {
+        net::Account& account = form_.webService_->Account();
+        app::WaitForWork([&] { account.ReadZibs(); });
+    }
+    bool AskYesNo(const std::string& text) override {
+        return QMessageBox::question(&form_, QApplication::applicationDisplayName(),
+                                     QString::fromStdString(text)) == QMessageBox::Yes;
+    }
+    void EndAccountPlay() override {
+        if (account_) {
+            form_.webService_->Account().SetPlaying(false);
+        }
+    }
+
   private:
     TForm1& form_;
+    long long result_;
+    bool account_;
+    net::FinishOutcome finish_;
 };
 
 std::string TForm1::PlayerShownName() const {
@@ -104,13 +163,15 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
 void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const app::Busy busy(form_.busy_);
     records::AfterGameSetup setup;
-    setup.kind = records::GameKind::kComputer;
+    const bool account =
+        form_.webService_ && form_.webService_->AccountLamp() == records::AccountState::kPlaying;
+    setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
     setup.programFolder = ToPath(form_.programFolder_);
     setup.profilePath = form_.ProfilePath();
     setup.stamp = records::LocalHistoryStamp(std::chrono::system_clock::now());
     setup.mayRewriteProfiles = form_.mayRewriteProfiles_;
     setup.saveGamesAsGif = form_.settings_.saveGamesAsGif;
-    AfterGame hooks(form_);
+    AfterGame hooks(form_, result, account);
     records::UpdateAfterGame(result, form_.player_, setup, hooks);
 }
 

@@ -6,11 +6,10 @@ namespace falbrin {
 
 namespace {
 
-// The service addresses, kept only in scrambled form.
-constexpr std::string_view kTopTenAddressScrambled =
-    "E5hBERoYIicigZcuT5M5QwpEmKYHL+Zd1T3iW+XaaHI8TljqqtaT0tPoD*";
-constexpr std::string_view kStatsAddressScrambled =
-    "E5hBERoYIicigZcuT5M5QwpEmKYHL+Zd1T3iW+X*A48i2mOQpRdqlL1mS*";
+// The service addresses, kept only in scrambled form: the boards and the usage counters of the
+// companion service on this machine ("http://127.0.0.1:25680/board" and ".../usage").
+constexpr std::string_view kTopTenAddressScrambled = "E5hBERoYIO2H9qmrM0kJ03ByWLBQhw0m8+jTPa";
+constexpr std::string_view kStatsAddressScrambled = "E5hBERoYIO2H9qmrM0kJ03ByWLBQhwpLMGS0Vl";
 
 }  // namespace
 

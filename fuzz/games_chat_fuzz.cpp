@@ -1,6 +1,5 @@
-// The games chat's notice file and text rules on arbitrary bytes: a notice read and written
-// again reads back the same, a safe text keeps its length and holds only allowed characters,
-// and a passport check never passes a text with a forbidden character.
+// The games chat's notice file and stamps on arbitrary bytes: a notice read and written again
+// reads back the same, and a stamp holds only the characters a board takes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "net/games_chat.h"
+#include "records/passport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace falbrin::net;
@@ -16,17 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadChatNotice(WriteChatNotice(notice)) != notice) {
         std::abort();
     }
-    const std::string safe = ChatSafeText(input);
-    if (safe.size() != input.size()) {
-        std::abort();
-    }
-    for (const char c : safe) {
-        if (!IsChatCharacter(static_cast<unsigned char>(c))) {
+    const std::size_t half = size / 2;
+    for (const char c : ChatStamp(input.substr(0, half), input.substr(half))) {
+        if (!falbrin::records::IsAllowedTextByte(c)) {
             std::abort();
         }
-    }
-    if (CheckPassportText(input, kPassportCityLimit) != PassportText::Invalid && safe != input) {
-        std::abort();
     }
     return 0;
 }

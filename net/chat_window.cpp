@@ -16,6 +16,7 @@
 #include "net/board_pictures.h"
 #include "net/world_top_ten.h"
 #include "records/modal_window.h"
+#include "records/passport.h"
 #include "widgets/png_resource.h"
 
 namespace falbrin::net {
@@ -175,9 +176,11 @@ void TFormChat::Timer1Timer() {
 }
 
 void TFormChat::Button2Click() {
-    Host().playSound(SoundName(game::sound::kWindowOpens));
+    // The passport window sounds as it opens.
     if (context_.openPassport) {
         context_.openPassport();
+    } else {
+        Host().playSound(SoundName(game::sound::kWindowOpens));
     }
     EnableEntry();
 }
@@ -262,12 +265,12 @@ bool TFormChat::Post() {
     if (Edit1->text().isEmpty()) {
         return false;
     }
-    const std::string text = ChatSafeText(ToCp1251(Edit1->text().toStdString()));
+    const std::string text = records::BoardText(Edit1->text().toStdString());
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     const std::string stamp =
-        ChatStamp(ToCp1251(locale.toString(now.time(), QLocale::ShortFormat).toStdString()),
-                  ToCp1251(locale.toString(now.date(), QLocale::ShortFormat).toStdString()));
+        ChatStamp(locale.toString(now.time(), QLocale::ShortFormat).toStdString(),
+                  locale.toString(now.date(), QLocale::ShortFormat).toStdString());
     const Settings& s = context_.host.settings();
     std::optional<long long> posted;
     // The board is read first: the message takes the number after the newest one read.

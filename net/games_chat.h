@@ -1,7 +1,7 @@
-// The games chat's plain rules: which characters a posted text and a passport text may hold,
-// the time stamp of a message, the notice file "ZibChatZib.ini" (the newest message the player
-// has seen and the window's two options), the row a message is drawn in, and the count of
-// calendar ticks between two checks for new messages. Texts are Windows-1251 bytes.
+// The games chat's plain rules (the characters a posted text may hold are the passport's,
+// records/passport.h): the time stamp of a message, the notice file "ZibChatZib.ini" (the newest
+// message the player has seen and the window's two options), the row a message is drawn in, and the
+// count of calendar ticks between two checks for new messages. Texts are Windows-1251 bytes.
 #pragma once
 
 #include <string>
@@ -11,28 +11,13 @@ namespace falbrin::net {
 
 /// The longest message text the chat window takes.
 inline constexpr std::size_t kChatTextLimit = 80;
-/// The passport's limits.
-inline constexpr std::size_t kPassportNickLimit = 12;
-inline constexpr std::size_t kPassportCityLimit = 15;
 /// The program's version text that every post carries.
 inline constexpr std::string_view kChatVersion = "5.7f";
 /// The name of the notice file, in the folder above the program's folder.
 inline constexpr std::string_view kChatNoticeFile = "ZibChatZib.ini";
 
-/// Latin letters, digits, "!(),-.@_" and the Cyrillic letters of Windows-1251 (А..я, Ё, ё).
-bool IsChatCharacter(unsigned char byte);
-/// Every character outside the allowed set (the blank included) turned into "_".
-std::string ChatSafeText(std::string_view cp1251);
-
-/// How a passport text passes its check.
-enum class PassportText {
-    Invalid,   // empty, one character, too long, or a character outside the allowed set
-    Latin,     // valid, with Latin letters, digits or punctuation
-    Cyrillic,  // valid, Cyrillic letters only
-};
-PassportText CheckPassportText(std::string_view cp1251, std::size_t limit);
-
-/// The stamp of a post: time "_" date "_" game name, made safe for the board.
+/// The stamp of a post (UTF-8 parts): time "_" date "_" game name, in Windows-1251 with the
+/// characters a board does not take turned into "_".
 std::string ChatStamp(std::string_view time, std::string_view date,
                       std::string_view gameName = "Falbrin");
 

@@ -1,47 +1,44 @@
 #include "net/online_service.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QMetaObject>
-#include <QPointer>
-#include <thread>
-
 #include "common/cp1251.h"
-#include "net/games_chat.h"
+#include "net/wait_for_work.h"
 #include "net/web_curl_transport.h"
 #include "net/web_reply.h"
+#include "records/passport.h"
 
 namespace falbrin::net {
 
 OnlineService::OnlineService(std::string base, std::unique_ptr<WebTransport> transport)
-    : transport_(std::move(transport)), client_(*transport_, std::move(base)) {}
+    : transport_(std::move(transport)),
+      own_(std::make_unique<WebClient>(*transport_, std::move(base))),
+      client_([this] { return own_.get(); }) {}
 
 OnlineService::OnlineService(std::string base)
     : OnlineService(std::move(base), std::make_unique<CurlTransport>()) {}
 
+OnlineService::OnlineService(std::function<WebClient*()> client) : client_(std::move(client)) {}
+
 OnlineService::~OnlineService() = default;
 
 WebCallOutcome OnlineService::Call(const WebCallInput& input) {
+    WebCallOutcome outcome;
+    const WebCallMaking made = MakeWebCall(input);
+    if (made.request) {
+        outcome.result = FailedWebCall(*made.request);
+    }
+    // A timer that fires while a call waits must not start a second one.
     if (calling_) {
-        WebCallOutcome busy;
-        busy.error = "another request is running";
-        const WebCallMaking made = MakeWebCall(input);
-        if (made.request) {
-            busy.result = FailedWebCall(*made.request);
-        }
-        return busy;
+        outcome.error = "another request is running";
+        return outcome;
     }
     calling_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    WebCallOutcome outcome;
-    QEventLoop loop;
-    std::thread worker([this, &input, &outcome, &loop] {
-        outcome = client_.Call(input);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    WaitForWork([this, &input, &outcome] {
+        if (WebClient* client = client_()) {
+            outcome = client->Call(input);
+        } else {
+            outcome.error = "no web service";
+        }
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    QApplication::restoreOverrideCursor();
     calling_ = false;
     return outcome;
 }
@@ -55,10 +52,7 @@ std::string ServiceBytes(const std::string& utf8) {
 }
 
 bool PassportReady(const Settings& settings) {
-    return CheckPassportText(ToCp1251(settings.topTenNick), kPassportNickLimit) !=
-               PassportText::Invalid &&
-           CheckPassportText(ToCp1251(settings.topTenCity), kPassportCityLimit) !=
-               PassportText::Invalid;
+    return records::IsPassportUsable(settings.topTenNick, settings.topTenCity);
 }
 
 }  // namespace falbrin::net

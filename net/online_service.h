@@ -25,11 +25,12 @@ class OnlineService {
     OnlineService(std::string base, std::unique_ptr<WebTransport> transport);
     /// The same over libcurl.
     explicit OnlineService(std::string base);
+    /// Calls go through the program's client of the run (its addresses as the status page left
+    /// them); `client` is asked on the worker thread and gives nothing while there is none.
+    explicit OnlineService(std::function<WebClient*()> client);
     ~OnlineService();
     OnlineService(const OnlineService&) = delete;
     OnlineService& operator=(const OnlineService&) = delete;
-
-    const std::string& Base() const { return client_.Base(); }
 
     /// Makes one call and waits for it with the event loop turning (user input held back). A
     /// call made while another one waits fails at once (a timer that fires during the wait
@@ -44,7 +45,8 @@ class OnlineService {
 
   private:
     std::unique_ptr<WebTransport> transport_;
-    WebClient client_;
+    std::unique_ptr<WebClient> own_;
+    std::function<WebClient*()> client_;
     bool calling_ = false;
 };
 

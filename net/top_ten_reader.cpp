@@ -219,9 +219,11 @@ void TFormServerRead::Refresh() {
 }
 
 void TFormServerRead::Button2Click() {
-    Host().playSound(SoundName(game::sound::kWindowOpens));
+    // The passport window sounds as it opens.
     if (context_.openPassport) {
         context_.openPassport();
+    } else {
+        Host().playSound(SoundName(game::sound::kWindowOpens));
     }
     DrawLowerList();
 }

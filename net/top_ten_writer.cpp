@@ -96,9 +96,11 @@ void TFormServerWrite::Button1Click() {
 }
 
 void TFormServerWrite::Button2Click() {
-    Host().playSound(SoundName(game::sound::kWindowOpens));
+    // The passport window sounds as it opens.
     if (context_.openPassport) {
         context_.openPassport();
+    } else {
+        Host().playSound(SoundName(game::sound::kWindowOpens));
     }
     DrawCard();
     EnableSend();

@@ -1,11 +1,12 @@
 #include "net/web_client.h"
 
-#include "net/web_address.h"
-
 namespace falbrin::net {
 
 WebClient::WebClient(WebTransport& transport, std::string base)
-    : transport_(transport), base_(std::move(base)) {}
+    : transport_(transport), addresses_(std::move(base)) {}
+
+WebClient::WebClient(WebTransport& transport, ServiceAddresses addresses)
+    : transport_(transport), addresses_(std::move(addresses)) {}
 
 WebCallOutcome WebClient::Call(const WebCallInput& input) {
     WebCallOutcome outcome;
@@ -27,7 +28,7 @@ WebCallOutcome WebClient::Call(const WebCallInput& input) {
     outcome.body = std::move(*body);
     const WebRoute route = OperationInfo(request.operation).route;
     WebTransfer transfer =
-        transport_.Post(RouteAddress(base_, route), outcome.body, CallTimeout(request.operation));
+        transport_.Post(addresses_.Address(route), outcome.body, CallTimeout(request.operation));
     if (!transfer.reply) {
         outcome.error = transfer.error.empty() ? "no reply" : transfer.error;
         outcome.result = FailedWebCall(request);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/service_addresses.h"
 #include "net/web_call.h"
 
 namespace falbrin::net {
@@ -45,17 +46,19 @@ struct WebCallOutcome {
 
 class WebClient {
   public:
-    /// `base` as ChooseServiceBase gives it.
+    /// `base` as ChooseServiceBase gives it: every route under it.
     WebClient(WebTransport& transport, std::string base);
+    /// The routes of this run, as the status page left them.
+    WebClient(WebTransport& transport, ServiceAddresses addresses);
 
-    const std::string& Base() const { return base_; }
+    const std::string& Base() const { return addresses_.Base(); }
 
     /// Makes the request, posts it to the operation's route and reads the reply.
     WebCallOutcome Call(const WebCallInput& input);
 
   private:
     WebTransport& transport_;
-    std::string base_;
+    ServiceAddresses addresses_;
 };
 
 }  // namespace falbrin::net

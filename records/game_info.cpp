@@ -6,6 +6,7 @@
 #include "game/word.h"
 #include "records/after_game.h"
 #include "records/fixed_fields.h"
+#include "records/passport.h"
 #include "records/profile_lines.h"
 
 namespace falbrin::records {
@@ -129,13 +130,13 @@ std::optional<BalloonText> GameCounterBalloon(const GameInfoFacts& facts, bool n
 std::string_view AccountLampPicture(AccountState state) {
     switch (state) {
         case AccountState::kSignedIn:
-            return "LampY24";
+            return LampPicture(Lamp::Yellow);
         case AccountState::kPlaying:
-            return "LampG24";
+            return LampPicture(Lamp::Green);
         case AccountState::kSignedOut:
             break;
     }
-    return "LampR24";
+    return LampPicture(Lamp::Red);
 }
 
 game::WordKey AccountLampHint(AccountState state) {

@@ -7,6 +7,7 @@
 
 #include "common/cp1251.h"
 #include "common/scrambler.h"
+#include "records/countries.h"
 #include "records/fixed_fields.h"
 #include "records/text_lines.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::size_t kNickLength = 12;
 constexpr std::size_t kCityLength = 15;
-constexpr std::size_t kCountryLength = 5;
 constexpr int kLastDigitLanguage = 9;
 constexpr int kLastTitleColour = 9;       // the flags line holds one digit
 constexpr int kFirstLetterLanguage = 10;  // "a"; the reader accepts "a".."k" for 10..20
@@ -26,7 +26,6 @@ constexpr int kMaxAuxDesign = 3;
 constexpr std::string_view kGameOptionsFiller = "####";
 
 /// The highest country number of each continent "1".."6".
-constexpr std::array<int, 6> kCountriesPerContinent{48, 51, 35, 14, 23, 54};
 
 /// Sets a number field from a decimal text; a text that is not a number keeps the field.
 void SetNumber(std::string_view text, int& field) {
@@ -227,20 +226,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 bool IsKnownCountry(std::string_view country) {
-    if (country.size() != kCountryLength || country[1] != '-') {
-        return false;
-    }
-    const std::string_view number_text = country.substr(2);
-    for (const char c : number_text) {
-        if (!IsDigit(c)) {
-            return false;
-        }
-    }
-    const int number =
-        (number_text[0] - '0') * 100 + (number_text[1] - '0') * 10 + (number_text[2] - '0');
-    const int continent = country[0] - '0';
-    return continent >= 1 && continent <= static_cast<int>(kCountriesPerContinent.size()) &&
-           number <= kCountriesPerContinent[static_cast<std::size_t>(continent - 1)];
+    return ReadCountryCode(country).has_value();
 }
 
 Settings ParseSettings(std::string_view bytes) {

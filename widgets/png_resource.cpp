@@ -35,4 +35,9 @@ std::optional<QHash<QString, QImage>> ReadPngResources(const QStringList& names,
     return pictures;
 }
 
+QPixmap BuiltinPixmap(std::string_view name) {
+    return QPixmap::fromImage(
+        ReadPngResource(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+}
+
 }  // namespace falbrin::widgets

@@ -5,9 +5,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 #include "common/program_folder.h"
 
@@ -19,6 +21,9 @@ using falbrin::ProgramFolder;
 /// `library` found in `programFolder` or its parent; a null image when either is missing.
 QImage ReadPngResource(const QString& name, const QString& library = {},
                        const QString& programFolder = ProgramFolder());
+
+/// The PNG picture `name` (Latin-1) of the built-in container as a pixmap; null when missing.
+QPixmap BuiltinPixmap(std::string_view name);
 
 /// The picture `name` of the built-in container's bitmaps (type BITMAP); a null image when it is
 /// missing.

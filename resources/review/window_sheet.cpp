@@ -22,31 +22,13 @@
 #include "records/speed_window.h"
 #include "records/top_ten_window.h"
 #include "resources/review/window_shots.h"
-#include "widgets/design_cursors.h"
 
 namespace {
 
 using falbrin::widgets::Look;
 
-/// A host with settings of its own that writes notices to the console.
-class SheetHost : public falbrin::widgets::DesignHost {
-  public:
-    explicit SheetHost(QString folder) : folder_(std::move(folder)) {}
-    falbrin::Settings& settings() override { return settings_; }
-    QCursor cursor(falbrin::widgets::CursorRole role) override {
-        return falbrin::widgets::SystemCursor(role);
-    }
-    void showNotice(const QString& first, const QString&, const QString&) override {
-        std::fprintf(stderr, "notice: %s\n", qPrintable(first));
-    }
-    void playSound(const QString&) override {}
-    QString programFolder() override { return folder_; }
-    bool openUrl(const QUrl&) override { return true; }
-
-  private:
-    falbrin::Settings settings_;
-    QString folder_;
-};
+/// The windows are opened with a host of their own.
+using SheetHost = falbrin::review::ReviewHost;
 
 using Opener = std::function<std::unique_ptr<falbrin::widgets::TDesignedForm>(SheetHost&)>;
 using falbrin::review::LookName;

@@ -5,15 +5,36 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "common/settings.h"
+#include "widgets/design_cursors.h"
 #include "widgets/designed_form.h"
 
 namespace falbrin::review {
+
+/// A host with settings of its own that writes notices to the console, for windows opened only
+/// to be looked at.
+class ReviewHost : public widgets::DesignHost {
+  public:
+    explicit ReviewHost(QString folder) : folder_(std::move(folder)) {}
+    Settings& settings() override { return settings_; }
+    QCursor cursor(widgets::CursorRole role) override { return widgets::SystemCursor(role); }
+    void showNotice(const QString& first, const QString&, const QString&) override {
+        std::fprintf(stderr, "notice: %s\n", qPrintable(first));
+    }
+    void playSound(const QString&) override {}
+    QString programFolder() override { return folder_; }
+    bool openUrl(const QUrl&) override { return true; }
+
+  private:
+    Settings settings_;
+    QString folder_;
+};
 
 /// Opens a window (with the look already chosen in the settings).
 using WindowOpener = std::function<std::unique_ptr<widgets::TDesignedForm>()>;

@@ -22,6 +22,7 @@
 #include "records/history_view.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
+#include "records/server_info_window.h"
 #include "records/settings_file.h"
 #include "records/statistics.h"
 #include "testing/program_folder.h"
@@ -204,7 +205,13 @@ TEST(Road, TwentiethGameEntersTheTopTenAndOpensTheEndOfGameWindow) {
         opened = true;
         window.accept();
     });
-    // Then the world top ten's writer offers the series (the service is not running here).
+    // Then the world top ten's writer offers the series (the service is not running here),
+    // asking first for the passport, which was never filled in.
+    bool passportAsked = false;
+    test::WhenModal<records::TFormServerInfo>([&](records::TFormServerInfo& window) {
+        passportAsked = true;
+        window.accept();
+    });
     long long offered = -1;
     test::WhenModal<net::TFormServerWrite>([&](net::TFormServerWrite& window) {
         offered = window.Score();
@@ -215,6 +222,7 @@ TEST(Road, TwentiethGameEntersTheTopTenAndOpensTheEndOfGameWindow) {
     ASSERT_TRUE(opened);
     const long long series = kSeriesBefore + game.result;
     EXPECT_EQ(offered, series);
+    EXPECT_TRUE(passportAsked);
     EXPECT_EQ(shown.kind, records::EndGameCase::kGood);
     EXPECT_EQ(shown.medalPlace, 2);
     EXPECT_EQ(shown.sound, "WFiGood");

@@ -1,6 +1,6 @@
 // The world top ten's and the games chat's plain rules: ratings with three decimals and a comma,
 // the views and platform boards, board replies read into entries (short and failed replies
-// included), the allowed characters of a post and a passport, the notice file and the rows,
+// included), the stamp of a post, the notice file and the rows,
 // the check counter, and the usage counters of a finished game.
 #include <gtest/gtest.h>
 
@@ -103,30 +103,11 @@ TEST(WorldTopTen, TopTenAndTournamentRepliesFillTheirEntries) {
     EXPECT_TRUE(players[1].Empty());
 }
 
-TEST(GamesChat, PostsKeepOnlyTheAllowedCharacters) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"hello world", "hello_world"},     {"a&b=c%d+e", "a_b_c_d_e"},
-        {"Ok!(yes),-.@_", "Ok!(yes),-.@_"}, {"Привет, Ёж ёлка", "Привет,_Ёж_ёлка"},
-        {"tab\there$*~#", "tab_here____"},  {"", ""},
-    };
-    for (const auto& [utf8, safe] : cases) {
-        EXPECT_EQ(FromCp1251(ChatSafeText(ToCp1251(utf8))), safe) << utf8;
-    }
-    // Bytes of Windows-1251 that are no letters of the alphabet (quotes, the euro, NBSP).
-    EXPECT_EQ(ChatSafeText("\x80\x93\xA0\xA7"), "____");
+TEST(GamesChat, StampsKeepOnlyWhatABoardTakes) {
     EXPECT_EQ(ChatStamp("18:05", "13.12.2026"), "18_05_13.12.2026_Falbrin");
-}
-
-TEST(GamesChat, PassportTextsAreGraded) {
-    const std::vector<std::pair<std::string, PassportText>> cases = {
-        {"Anna", PassportText::Latin},         {"Анна", PassportText::Cyrillic},
-        {"Анна2", PassportText::Latin},        {"A", PassportText::Invalid},
-        {"", PassportText::Invalid},           {"Ann Lee", PassportText::Invalid},
-        {"abcdefghijkl", PassportText::Latin}, {"abcdefghijklm", PassportText::Invalid},
-    };
-    for (const auto& [utf8, grade] : cases) {
-        EXPECT_EQ(CheckPassportText(ToCp1251(utf8), kPassportNickLimit), grade) << utf8;
-    }
+    EXPECT_EQ(FromCp1251(ChatStamp("6:05 PM", "13/12/26", "Фальбрин")),
+              "6_05_PM_13_12_26_Фальбрин");
+    EXPECT_EQ(ChatStamp("", ""), "__Falbrin");
 }
 
 TEST(GamesChat, NoticeFileRoundTripsAndReadsDamagedLinesSafely) {

@@ -17,6 +17,7 @@
 #include "records/club.h"
 #include "records/end_game_window.h"
 #include "records/notice_window.h"
+#include "records/server_info_window.h"
 #include "records/speed_window.h"
 #include "records/top_ten_window.h"
 #include "tests/records/profile_fixture.h"
@@ -70,6 +71,7 @@ TEST_F(WindowsUi, EveryWindowOpensInEveryLookWithAndWithoutTheLibrary) {
         {"notice", [](TestHost& h) { return std::make_unique<TFormNotice>(h, "Hello"); }},
         {"about", [](TestHost& h) { return std::make_unique<TFormAbout>(h); }},
         {"speed", [](TestHost& h) { return std::make_unique<TFormSpeed>(h); }},
+        {"passport", [](TestHost& h) { return std::make_unique<TFormServerInfo>(h); }},
         {"top ten",
          [this](TestHost& h) { return std::make_unique<TFormTopTen>(h, profile_, false); }},
         {"end of game",

@@ -1,0 +1,110 @@
+// The web service of a run: the "--service" switch, the status page read at start-up on a
+// thread of its own (the event loop keeps running meanwhile) against a real service on
+// loopback, a paused service, and a stopped one that leaves the stored addresses in place
+// within the time-out.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "app/web_service.h"
+#include "net/web_address.h"
+#include "tests/service/service_process.h"
+
+namespace falbrin::app {
+namespace {
+
+using net::StatusOutcome;
+using net::WebRoute;
+
+/// Runs the event loop until the status page has been applied; the number of loop turns meanwhile.
+int WaitForStatus(WebService& online) {
+    int turns = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!online.StatusApplied() && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ++turns;
+    }
+    return turns;
+}
+
+std::string Base(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+TEST(WebService, TheServiceSwitch) {
+    EXPECT_EQ(ServiceSwitch({"falbrin", "--service", "https://club.example"}),
+              "https://club.example");
+    EXPECT_EQ(ServiceSwitch({"falbrin", "--service=http://h:1"}), "http://h:1");
+    EXPECT_FALSE(ServiceSwitch({"falbrin", "--service"}));
+    EXPECT_FALSE(ServiceSwitch({"falbrin"}));
+}
+
+TEST(WebService, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
+    service::ServiceProcess service({"--public-url", "http://localhost:1"});
+    ASSERT_TRUE(service.Started());
+    Settings settings;
+    WebService online(Base(service.Port()), settings);
+    EXPECT_EQ(online.Error(), "");
+    EXPECT_EQ(online.Addresses().Address(WebRoute::Board), Base(service.Port()) + "/board");
+    StatusOutcome outcome{};
+    QObject::connect(&online, &WebService::statusApplied,
+                     [&outcome](StatusOutcome o) { outcome = o; });
+    online.ReadStatusPage(settings);
+    EXPECT_FALSE(online.StatusApplied());  // the start goes on at once
+    EXPECT_GT(WaitForStatus(online), 0);
+    ASSERT_TRUE(online.StatusApplied());
+    EXPECT_EQ(outcome, StatusOutcome::New);
+    // The service's page names its public address.
+    EXPECT_EQ(online.Addresses().Address(WebRoute::Board), "http://localhost:1/board");
+    EXPECT_EQ(online.Addresses().Address(WebRoute::Account), "http://localhost:1/account");
+    EXPECT_EQ(settings.topTenAddress, "http://localhost:1/board");
+    EXPECT_FALSE(online.Addresses().ChatPaused());
+
+    ASSERT_EQ(service.Admin({"pause", "chat"}), 0);
+    ASSERT_EQ(service.Admin({"pause", "boards"}), 0);
+    WebService paused(Base(service.Port()), settings);
+    paused.ReadStatusPage(settings);
+    WaitForStatus(paused);
+    EXPECT_TRUE(paused.Addresses().ChatPaused());
+    EXPECT_TRUE(paused.Addresses().BoardsPaused());
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST(WebService, AStoppedServiceKeepsTheStoredAddresses) {
+    const int port = [] {
+        service::ServiceProcess stopped;
+        const int p = stopped.Port();
+        stopped.Stop();
+        return p;
+    }();
+    Settings settings;
+    // Without a chosen service the settings' stored addresses count.
+    qputenv("FALBRIN_SERVICE", "");
+    settings.topTenAddress = Base(port) + "/board";
+    WebService online(std::nullopt, settings);
+    EXPECT_EQ(online.Addresses().Address(WebRoute::Board), Base(port) + "/board");
+    QElapsedTimer clock;
+    clock.start();
+    online.ReadStatusPage(settings);
+    WaitForStatus(online);
+    EXPECT_TRUE(online.StatusApplied());
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_EQ(settings.topTenAddress, Base(port) + "/board");
+    EXPECT_FALSE(online.Addresses().ChatPaused());
+    // An unusable switch is told, and the built-in service stays.
+    WebService wrong(std::string("gopher://x"), settings);
+    EXPECT_NE(wrong.Error(), "");
+    EXPECT_EQ(wrong.Addresses().Base(), net::DefaultServiceBase());
+}
+
+}  // namespace
+}  // namespace falbrin::app
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
