@@ -23,6 +23,8 @@
 #include "net/top_ten_writer.h"
 #include "net/usage_counters.h"
 #include "net/world_top_ten.h"
+#include "records/countries.h"
+#include "records/country_flags.h"
 #include "testing/club_fixture.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
@@ -53,8 +55,12 @@ struct Copy {
         s.topTenCountry = "1-026";
         s.topTenSex = "W";
         context = std::make_unique<OnlineContext>(OnlineContext{
-            host, service, [this] { ++passportOpened; }, {}, {}, ToPath(root + "/program"),
-            ToPath(root)});
+            host, service, [this] { ++passportOpened; },
+            [](std::string_view code) { return records::CountryFlag(code).toImage(); },
+            [](std::string_view code) {
+                return QString::fromUtf8(std::string(records::CountryOf(code).shortName));
+            },
+            ToPath(root + "/program"), ToPath(root)});
     }
     widgets::TestHost host;
     OnlineService service;
@@ -168,7 +174,7 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
 
     // The other platform's board names the country beside the city.
     window.ChoosePlatform(2);
-    EXPECT_EQ(window.RankingRows(), QStringList({"1. droid 1-046, Kyiv 400"}));
+    EXPECT_EQ(window.RankingRows(), QStringList({"1. droid Ukraine, Kyiv 400"}));
     EXPECT_EQ(window.OwnRows(), QStringList());
     EXPECT_EQ(a_->host.sounds.back(), "WOpenFo");
 }
@@ -378,8 +384,8 @@ TEST_F(OnlineWindows, Screenshots) {
         EXPECT_TRUE(window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
         window.hide();
     };
-    for (const auto& [language, suffix] : {std::pair{kEnglish, "english"},
-                                           std::pair{kRussian, "russian"}}) {
+    for (const auto& [language, suffix] :
+         {std::pair{kEnglish, "english"}, std::pair{kRussian, "russian"}}) {
         SetLanguageIndex(language);
         shots.host.settings().language = language;
         const QString tail = QLatin1Char('-') + QString::fromLatin1(suffix);
