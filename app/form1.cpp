@@ -15,6 +15,7 @@
 #include "app/busy.h"
 #include "app/computer_player.h"
 #include "app/form1_club.h"
+#include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/form1_records.h"
 #include "app/game_rules.h"
@@ -31,6 +32,7 @@
 #include "records/hand_dump.h"
 #include "records/options_window.h"
 #include "records/profile_check.h"
+#include "records/profile_file.h"
 #include "records/settings_file.h"
 #include "records/sign_in.h"
 #include "records/user_file.h"
@@ -126,6 +128,7 @@ void TForm1::CreateControls() {
     // The secondary windows read the settings and show notices through the hosts; the deal
     // flow files games through the records.
     host_ = std::make_unique<Club>(*this);
+    online_ = std::make_unique<Online>(*this, *host_);
     options_ = std::make_unique<WindowOptions>(*this);
     records_ = std::make_unique<WindowRecords>(*this);
 }
@@ -278,6 +281,18 @@ bool TForm1::CheckProfiles() {
         endingAtStartUp_ = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return false;
+    }
+    // A copy of the distribution that counts its starts tells the usage service, once the
+    // window is up; a registration once made is kept even when a later start is not counted.
+    if (startup.distribution == records::kCountingDistribution) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                settings_.statsRegistered =
+                    online_->CountStart(!settings_.statsRegistered) || settings_.statsRegistered;
+                SaveSettings();
+            },
+            Qt::QueuedConnection);
     }
     return true;
 }

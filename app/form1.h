@@ -77,6 +77,9 @@ class TForm1 : public QWidget {
     bool IntroRunning() const { return introRunning_; }
     bool MenuShown() const { return menuShown_; }
     bool DealActive() const { return flow_->deal().DealActive; }
+    /// The online services (the web service, the games chat, the world top ten).
+    class Online;
+    Online& OnlineServices() { return *online_; }
 
     // Handlers of the window and the table.
     void Timer1Timer();
@@ -262,6 +265,7 @@ class TForm1 : public QWidget {
     table::TablePaint paint_;
     std::unique_ptr<table::ProgramCursors> cursors_;
     std::unique_ptr<Club> host_;
+    std::unique_ptr<Online> online_;
     std::unique_ptr<WindowOptions> options_;
     std::unique_ptr<WindowRecords> records_;
     QImage pngMenu1_;

@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "app/form1.h"
-#include "net/qt/external_address.h"
+#include "app/form1_online.h"
+#include "common/cp1251.h"
+#include "net/external_address.h"
 #include "net/web_address.h"
 #include "records/club_host.h"
+#include "records/passport.h"
 
 namespace falbrin {
 
@@ -40,6 +43,16 @@ class TForm1::Club : public records::ClubHost {
     void openHelpPage(const QString& page) override { form_.OpenHelpPage(page); }
     records::NetworkOutcome connectNetworkGame(const records::NetworkStart& start) override {
         return form_.lan_->Connect(start);
+    }
+    std::optional<records::UsageCounters> readUsageCounters() override {
+        return form_.online_->ReadUsageCounters();
+    }
+    std::optional<records::StatisticsValues> readDealCounters() override {
+        return form_.online_->ReadDealCounters();
+    }
+    bool countLike(const QString& nick) override { return form_.online_->CountLike(nick); }
+    bool passportNickValid(const QString& nick) override {
+        return records::CheckPassportText(nick.toStdString(), records::kPassportNickLength).valid;
     }
     void showMessage(const QString& text, bool error) override {
         form_.ShowMessage(error ? QMessageBox::Critical : QMessageBox::Information, text);

@@ -8,6 +8,7 @@
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
+#include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/game_rules.h"
 #include "app/wait_for_work.h"
@@ -62,7 +63,7 @@ void TForm1::CreatePopupMenu() {
     book_ = item([this] { records::ShowStatistics(*host_, this); });
     popupMenu1_->addSeparator();
     mRadio_ = item([this] { ShowPlaceholder(qText("Radio")); });
-    mChat_ = item([this] { ShowPlaceholder(qText("Chat")); });
+    mChat_ = item([this] { online_->OpenChat(); });
     CaptionPopupMenu();
     quit_->setEnabled(false);
     genCount_->setEnabled(false);
@@ -237,7 +238,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             ShowPlaceholder(qText("Support us!"));
             break;
         case SideIcon::AdvR2:
-            ShowNotice(qText("World Top Ten Tournament is temporarily unavailable!"));
+            online_->OpenWorldTopTen();
             break;
         case SideIcon::AdvR3:
             records::ShowWorldStats(*host_, this);

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/form1.h"
+#include "app/form1_online.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
@@ -16,6 +17,8 @@ void TForm1::CreateMenuScreen() {
     menu_ = std::make_unique<app::MenuScreen>(this, settings_, paint_, *cursors_);
     calendar_ = new table::HolidayCalendar(this, [this] { return menuShown_; });
     calendar_->SetProgramFolder(programFolder_);
+    connect(calendar_, &table::HolidayCalendar::Ticked, this, [this] { online_->CalendarTick(); });
+    menu_->counterSource = [this](int mode) { return online_->CounterValues(mode); };
     app::MenuScreen& m = *menu_;
     for (int k = 0; k < table::kClubButtons; ++k) {
         connect(m.ClubButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,

@@ -8,6 +8,7 @@
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
+#include "app/form1_online.h"
 #include "app/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/file_stamp.h"
@@ -24,6 +25,21 @@
 #include "table/wait_plate.h"
 
 namespace falbrin {
+
+/// The kind of game as the usage counters tell them apart.
+net::CountedGame CountedKind(records::GameKind kind) {
+    switch (kind) {
+        case records::GameKind::kAccount:
+            return net::CountedGame::Account;
+        case records::GameKind::kOnlineServer:
+            return net::CountedGame::OnlineTable;
+        case records::GameKind::kNetwork:
+            return net::CountedGame::Network;
+        case records::GameKind::kComputer:
+            break;
+    }
+    return net::CountedGame::Computer;
+}
 
 /// The steps of filing a finished game that belong to the screen and the speakers.
 class TForm1::AfterGame : public records::AfterGameHooks {
@@ -47,6 +63,18 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     }
     void ReturnToMenu() override { form_.ReturnToMenu(); }
     void CloseNetworkConnection() override { form_.lan_->Close(); }
+    void PostGameCounters(records::GameKind kind, long long result) override {
+        net::FinishedGame game;
+        game.kind = CountedKind(kind);
+        game.gameNumber = form_.player_.games;
+        game.result = result;
+        // Network and online-table games count only on the server and on seat 1; the window
+        // plays neither yet, so it claims neither role.
+        game.networkServer = false;
+        game.onlineSeat = 0;
+        form_.online_->PostGameCounters(game);
+    }
+    void ShowWorldTopTenWriter(long long score) override { form_.online_->OpenWriter(score); }
 
     // The account game's steps on the web service, each off the window's thread.
     void PostAccountGameEnd() override {
@@ -127,6 +155,10 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
         form_.statisticsReported_ = form_.statisticsReported_ || damaged;
         form_.ShowMessage(QMessageBox::Warning,
                           QString::fromStdString(records::WriteMessage(added)));
+    }
+    // The world-wide sums get this game alone, once the file has taken it.
+    if (!added.hasMessage()) {
+        form_.online_->PostDealCounters(records::GameStatistics(game.counters, game.gameScore));
     }
 }
 

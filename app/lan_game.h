@@ -20,8 +20,8 @@
 #include "app/table_view.h"
 #include "game/deal_flow.h"
 #include "net/lan_driver.h"
-#include "net/qt/lan_sockets.h"
-#include "net/qt/wait_window.h"
+#include "net/lan_sockets.h"
+#include "net/wait_window.h"
 #include "records/club_host.h"
 #include "widgets/design_host.h"
 

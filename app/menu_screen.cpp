@@ -387,8 +387,7 @@ bool MenuScreen::PlaceClocks(bool calendarShown, const QDateTime& now) {
     ImClock1->show();
     ImClock2->show();
     table::DrawMenuClock(*ImClock1, paint_, now.time());
-    table::DrawCounterDisplay(*ImClock2, paint_, table::CounterModeForMinute(now.time().minute()),
-                              counterValues_);
+    DrawCounter(table::CounterModeForMinute(now.time().minute()));
     return true;
 }
 
@@ -450,6 +449,13 @@ void MenuScreen::ShowControls() {
     }
 }
 
+void MenuScreen::DrawCounter(int mode) {
+    if (counterSource) {
+        counterValues_ = counterSource(mode);
+    }
+    table::DrawCounterDisplay(*ImClock2, paint_, mode, counterValues_);
+}
+
 void MenuScreen::UpdateMenuScreen(const QDateTime& now) {
     // 1.-2. The flames.
     DrawFlames();
@@ -459,8 +465,7 @@ void MenuScreen::UpdateMenuScreen(const QDateTime& now) {
     }
     table::DrawMenuClock(*ImClock1, paint_, now.time());
     if (counterLatch_.Tick(now.time().second())) {
-        table::DrawCounterDisplay(*ImClock2, paint_,
-                                  table::CounterModeForMinute(now.time().minute()), counterValues_);
+        DrawCounter(table::CounterModeForMinute(now.time().minute()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <array>
+#include <functional>
 
 #include "common/settings.h"
 #include "records/club_list.h"
@@ -106,6 +107,8 @@ class MenuScreen {
     void DrawScaledPicture(widgets::TImage& image, const QString& name, bool recolour);
     void DrawOrnament(widgets::TImage& image, const QString& name);
     void DrawFlames();
+    /// The counter display in a mode, with the values of the service.
+    void DrawCounter(int mode);
 
     const Settings& settings_;
     const table::TablePaint& paint_;
@@ -116,6 +119,11 @@ class MenuScreen {
     bool clocksShown_ = false;
     table::CounterLatch counterLatch_;
     table::CounterValues counterValues_;
+
+  public:
+    /// Where the counter display's values of a mode come from (the web service); without it
+    /// the display shows that the service did not answer.
+    std::function<table::CounterValues(int mode)> counterSource;
 };
 
 }  // namespace falbrin::app

@@ -1,13 +1,11 @@
-// Running a blocking piece of work (web requests) off the window's thread: the waiting cursor is
-// shown and the event loop keeps running without user input, so the windows keep painting but
-// take no clicks or keys until the work is done.
+// The window's way of running blocking work (web requests) off its thread is the online
+// windows' one (net/wait_for_work.h).
 #pragma once
 
-#include <functional>
+#include "net/wait_for_work.h"
 
 namespace falbrin::app {
 
-/// Runs work on a thread of its own and returns when it is done.
-void WaitForWork(const std::function<void()>& work);
+using net::WaitForWork;
 
 }  // namespace falbrin::app

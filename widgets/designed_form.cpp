@@ -121,6 +121,7 @@ void TDesignedForm::DecorateWindow() {
     look_ = LookFor(row_, settings.auxDesignPurple, settings.auxDesign);
     geometry_ = GeometryFor(row_, look_);
     geometry_.clientWidth = ClientWidth();
+    geometry_.clientHeight = ClientHeight(geometry_.clientHeight);
     // 1. The window's size for the look, and its colour.
     setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
     const bool purple = look_ == Look::Purple;

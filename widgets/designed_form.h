@@ -72,6 +72,8 @@ class TDesignedForm : public QDialog {
     DesignHost& Host() const { return host_; }
     /// The client width; the row's unless the window's width follows its content.
     virtual int ClientWidth() const { return row_.clientWidth; }
+    /// The client height of the look; the row's unless the window's content needs more.
+    virtual int ClientHeight(int rowHeight) const { return rowHeight; }
     /// A default "Ok" button in the content that closes the window as accepted.
     TZibCardsButton* AddOkButton();
     /// Centres a control of this width at the foot of the content, gap pixels above its bottom.

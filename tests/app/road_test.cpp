@@ -13,6 +13,7 @@
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
+#include "net/top_ten_writer.h"
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/end_game_window.h"
@@ -21,6 +22,7 @@
 #include "records/history_view.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
+#include "records/server_info_window.h"
 #include "records/settings_file.h"
 #include "records/statistics.h"
 #include "testing/program_folder.h"
@@ -203,10 +205,24 @@ TEST(Road, TwentiethGameEntersTheTopTenAndOpensTheEndOfGameWindow) {
         opened = true;
         window.accept();
     });
+    // Then the world top ten's writer offers the series (the service is not running here),
+    // asking first for the passport, which was never filled in.
+    bool passportAsked = false;
+    test::WhenModal<records::TFormServerInfo>([&](records::TFormServerInfo& window) {
+        passportAsked = true;
+        window.accept();
+    });
+    long long offered = -1;
+    test::WhenModal<net::TFormServerWrite>([&](net::TFormServerWrite& window) {
+        offered = window.Score();
+        window.accept();
+    });
     const FinishedGame game = PlayToTheEnd(w);
     ASSERT_TRUE(w.form.MenuShown());
     ASSERT_TRUE(opened);
     const long long series = kSeriesBefore + game.result;
+    EXPECT_EQ(offered, series);
+    EXPECT_TRUE(passportAsked);
     EXPECT_EQ(shown.kind, records::EndGameCase::kGood);
     EXPECT_EQ(shown.medalPlace, 2);
     EXPECT_EQ(shown.sound, "WFiGood");

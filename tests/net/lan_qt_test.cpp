@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "net/qt/external_address.h"
-#include "net/qt/lan_sockets.h"
-#include "net/qt/wait_window.h"
+#include "net/external_address.h"
+#include "net/lan_sockets.h"
+#include "net/wait_window.h"
 #include "tests/widgets/design_test_host.h"
 
 namespace falbrin::net {

@@ -49,4 +49,19 @@ class ServiceProcess {
     std::string database_;
 };
 
+/// A loopback port that accepts connections into its backlog and never answers.
+class SilentPort {
+  public:
+    SilentPort();
+    ~SilentPort();
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    /// 0 when the port could not be opened.
+    int Port() const { return port_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
 }  // namespace falbrin::service

@@ -258,35 +258,6 @@ int StoppedServicePort(net::WebTransport& transport) {
     return service.Port();
 }
 
-// A loopback port that accepts connections into its backlog and never answers.
-class SilentPort {
-  public:
-    SilentPort() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            listen(fd_, 4) == 0 &&
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~SilentPort() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    SilentPort(const SilentPort&) = delete;
-    SilentPort& operator=(const SilentPort&) = delete;
-    int Port() const { return port_; }
-
-  private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 TEST(WebClientWithoutService, AStoppedOrSilentServiceFailsWithinTheTimeOut) {
     net::CurlTransport transport;
     const int stoppedPort = StoppedServicePort(transport);

@@ -1,4 +1,4 @@
-#include "net/qt/wait_window.h"
+#include "net/wait_window.h"
 
 #include "common/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "net/qt/external_address.h"
+#include "net/external_address.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "net/qt/lan_sockets.h"
+#include "net/lan_sockets.h"
 
 namespace falbrin::net {
 

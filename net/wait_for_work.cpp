@@ -1,11 +1,11 @@
-#include "app/wait_for_work.h"
+#include "net/wait_for_work.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <memory>
 
-namespace falbrin::app {
+namespace falbrin::net {
 
 void WaitForWork(const std::function<void()>& work) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -18,4 +18,4 @@ void WaitForWork(const std::function<void()>& work) {
     QApplication::restoreOverrideCursor();
 }
 
-}  // namespace falbrin::app
+}  // namespace falbrin::net

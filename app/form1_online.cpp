@@ -1,0 +1,176 @@
+#include "app/form1_online.h"
+
+#include "app/web_service.h"
+#include "common/qt_path.h"
+#include "common/sound.h"
+#include "game/sound_names.h"
+#include "net/top_ten_reader.h"
+#include "net/top_ten_writer.h"
+#include "net/world_top_ten.h"
+#include "records/countries.h"
+#include "records/country_flags.h"
+#include "records/server_info_window.h"
+
+namespace falbrin {
+
+namespace {
+
+std::filesystem::path FolderAbove(const QString& programFolder) {
+    std::filesystem::path folder = ToPath(programFolder);
+    if (!folder.has_filename()) {
+        folder = folder.parent_path();
+    }
+    return folder.parent_path();
+}
+
+}  // namespace
+
+TForm1::Online::Online(TForm1& form, widgets::DesignHost& host)
+    : form_(form),
+      // The run's client, once the start-up has chosen the addresses.
+      service_([&form]() -> net::WebClient* {
+          return form.webService_ ? &form.webService_->Client() : nullptr;
+      }),
+      context_{host,
+               service_,
+               [&form, &host] { records::OpenPassportWindow(host, &form); },
+               [](std::string_view code) { return records::CountryFlag(code).toImage(); },
+               [](std::string_view code) {
+                   const std::string_view name = records::CountryOf(code).shortName;
+                   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+               },
+               ToPath(form.programFolder_),
+               FolderAbove(form.programFolder_)} {
+    chat_.notice = net::LoadChatNotice(context_.sharedFolder);
+}
+
+void TForm1::Online::SyncPauses() {
+    if (form_.webService_ && form_.webService_->StatusApplied()) {
+        service_.chatPaused = form_.webService_->Addresses().ChatPaused();
+        service_.boardsPaused = form_.webService_->Addresses().BoardsPaused();
+    }
+}
+
+void TForm1::Online::OpenChat() {
+    SyncPauses();
+    chatOpen_ = true;
+    net::OpenGamesChat(context_, chat_, &form_);
+    chatOpen_ = false;
+}
+
+void TForm1::Online::OpenWorldTopTen() {
+    SyncPauses();
+    net::OpenWorldTopTen(context_, net::PictureView(net::TFormServerRead::LastView()), &form_);
+}
+
+void TForm1::Online::OpenWriter(long long score) {
+    net::OpenWorldTopTenWriter(context_, score, &form_);
+}
+
+void TForm1::Online::CalendarTick() {
+    if (chatCounter_.Tick(chat_.newChat)) {
+        CheckChat();
+    }
+}
+
+void TForm1::Online::CheckChat() {
+    if (!net::CheckNewChat(context_, chat_)) {
+        return;
+    }
+    chat_.newChat = true;
+    PlayNamedSound(game::sound::kChatLine, false, form_.settings_.soundOn);
+    if (form_.DealActive() && chat_.notice.openOnNew && !chatOpen_) {
+        OpenChat();
+    }
+}
+
+void TForm1::Online::PostGameCounters(const net::FinishedGame& game) {
+    (void)service_.Call(net::GameCountersCall(game));
+}
+
+void TForm1::Online::PostDealCounters(const records::StatisticsValues& gameValues) {
+    (void)service_.Call(net::DealCountersCall(gameValues));
+}
+
+std::optional<records::StatisticsValues> TForm1::Online::ReadDealCounters() {
+    return net::WorldDealCounters(service_.Result(
+        {net::WebOperation::ReadDealCounters, {{"gid", std::to_string(net::kDefaultGameNumber)}}}));
+}
+
+bool TForm1::Online::CountStart(bool firstStart) {
+    return service_
+        .Result({net::WebOperation::CountStart,
+                 {{"gid", std::to_string(net::kDefaultGameNumber)},
+                  {"stat1", "1"},
+                  {"stat2", firstStart ? "1" : "0"}}})
+        .success;
+}
+
+std::optional<records::UsageCounters> TForm1::Online::ReadUsageCounters() {
+    const net::WebCallResult result = service_.Result(
+        {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kDefaultGameNumber)}}});
+    if (!result.success) {
+        return std::nullopt;
+    }
+    records::UsageCounters shown;
+    const std::array<std::string, 10> values = net::WorldStatisticsValues(result);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        shown[i] = net::ServiceText(values[i]);
+    }
+    return shown;
+}
+
+bool TForm1::Online::CountLike(const QString& nick) {
+    return service_
+        .Result({net::WebOperation::CountLike,
+                 {{"gid", std::to_string(net::kDefaultGameNumber)},
+                  {"stat3", "1"},
+                  {"stat4", net::ServiceBytes(nick.toStdString())}}})
+        .success;
+}
+
+table::CounterValues TForm1::Online::CounterValues(int mode) {
+    table::CounterValues values;
+    const auto counters = [this] {
+        return service_.Result({net::WebOperation::ReadUsageCounters,
+                                {{"gid", std::to_string(net::kDefaultGameNumber)}}});
+    };
+    switch (mode) {
+        case 1:
+        case 2: {
+            const net::WebCallResult result = counters();
+            values.answered = result.success;
+            // The people's won and lost points against the computer, and their games.
+            values.iqCountA = net::NumberField(result, "statX4").value_or(0);
+            values.iqCountB = net::NumberField(result, "statX3").value_or(0);
+            values.games = net::NumberField(result, "statX1").value_or(0);
+            break;
+        }
+        case 3:
+        case 4:
+        case 5: {
+            const int board = mode == 3
+                                  ? net::kOwnBoard
+                                  : (mode == 4 ? net::kOtherPlatformBoard : net::kAccountBoard);
+            const net::WebCallResult result =
+                service_.Result({net::WebOperation::ReadBoard, {{"gid", std::to_string(board)}}});
+            values.answered = result.success;
+            const net::BoardEntry best = net::BoardEntries(result).front();
+            if (!best.Empty()) {
+                values.bestValue = best.score;
+                values.bestName = net::ServiceText(best.nick);
+            }
+            break;
+        }
+        default: {
+            const net::WebCallResult result =
+                service_.Result({net::WebOperation::ReadClubMembers, {}});
+            values.answered = result.success;
+            values.clubMembers = result.success ? std::stoll(result.result) : 0;
+            break;
+        }
+    }
+    return values;
+}
+
+}  // namespace falbrin

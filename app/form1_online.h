@@ -1,0 +1,64 @@
+// The main window's part of the online services: the web service it talks to, the games chat's
+// state with its periodic check on the calendar timer, the world top ten windows, the usage
+// counters of a finished game and of the start, the world statistics' values, and the menu
+// counter display's values.
+#pragma once
+
+#include <optional>
+
+#include "app/form1.h"
+#include "net/chat_window.h"
+#include "net/online_service.h"
+#include "net/usage_counters.h"
+#include "records/club_host.h"
+#include "table/menu_clocks.h"
+
+namespace falbrin {
+
+class TForm1::Online {
+  public:
+    Online(TForm1& form, widgets::DesignHost& host);
+
+    net::OnlineService& Service() { return service_; }
+    net::OnlineContext& Context() { return context_; }
+    net::ChatState& Chat() { return chat_; }
+
+    /// The menu's "Chat" and the chat notice: the games chat window.
+    void OpenChat();
+    /// The menu screen's world top-ten picture.
+    void OpenWorldTopTen();
+    /// After a series of 20 games against the computer.
+    void OpenWriter(long long score);
+    /// Each tick of the calendar timer: every 90th looks for new chat messages.
+    void CalendarTick();
+    /// CheckNewChat and what follows a find: the flag, the sound, the window during a game.
+    void CheckChat();
+
+    /// PostGameCounters of a finished game.
+    void PostGameCounters(const net::FinishedGame& game);
+    /// PostDealCounters with what a game against the computer added to the statistics file.
+    void PostDealCounters(const records::StatisticsValues& gameValues);
+    /// The world-wide statistics sums; nothing when the service does not answer.
+    std::optional<records::StatisticsValues> ReadDealCounters();
+    /// CountStart; true when the service counted it.
+    bool CountStart(bool firstStart);
+    /// The ten values of the world statistics window; nothing when the service does not answer.
+    std::optional<records::UsageCounters> ReadUsageCounters();
+    /// "I like this game!" with a nick (UTF-8).
+    bool CountLike(const QString& nick);
+    /// The values the counter display shows in a mode.
+    table::CounterValues CounterValues(int mode);
+
+  private:
+    /// The pauses of the status page, once it has been read.
+    void SyncPauses();
+
+    TForm1& form_;
+    net::OnlineService service_;
+    net::OnlineContext context_;
+    net::ChatState chat_;
+    net::ChatCheckCounter chatCounter_;
+    bool chatOpen_ = false;
+};
+
+}  // namespace falbrin
