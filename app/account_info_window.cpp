@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
+#include "net/wait_for_work.h"
 #include "records/account_pictures.h"
 #include "records/modal_window.h"
 #include "widgets/png_resource.h"
@@ -122,7 +122,7 @@ void TFAcc2::ButtonUpdateClick() {
     }
     bool saved = false;
     net::Account& account = online_.Account();
-    WaitForWork([&] { saved = account.SaveInfo(info); });
+    net::WaitForWork([&] { saved = account.SaveInfo(info); });
     if (saved) {
         ShowDetails();
     } else {
@@ -135,7 +135,7 @@ void TFAcc2::ButtonRefreshClick() {
     const std::string bytes(chosen_.constData(), static_cast<std::size_t>(chosen_.size()));
     std::string error;
     std::optional<std::string> loaded;
-    WaitForWork([&] {
+    net::WaitForWork([&] {
         error = online_.UploadAccountPicture(nick, bytes);
         if (error.empty()) {
             loaded = online_.FetchAccountPicture(nick);

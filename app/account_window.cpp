@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "app/account_info_window.h"
-#include "app/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
+#include "net/wait_for_work.h"
 #include "records/account_pictures.h"
 #include "records/countries.h"
 #include "records/country_flags.h"
@@ -205,7 +205,7 @@ QWidget* TFAcc1::MakeTopTenPage() {
 void TFAcc1::ButtonRefreshTopClick() {
     std::optional<std::vector<net::TZibTop10>> top;
     net::Account& account = online_.Account();
-    WaitForWork([&] { top = account.ReadTopTen(); });
+    net::WaitForWork([&] { top = account.ReadTopTen(); });
     for (std::size_t i = 0; i < TopRows.size(); ++i) {
         QString row;
         if (!top) {
@@ -354,7 +354,7 @@ void TFAcc1::ShowAccount() {
 void TFAcc1::ReadClubMembers() {
     std::optional<int> members;
     net::Account& account = online_.Account();
-    WaitForWork([&] { members = account.ReadClubMembers(); });
+    net::WaitForWork([&] { members = account.ReadClubMembers(); });
     clubMembers_ = members;
 }
 
@@ -372,7 +372,7 @@ void TFAcc1::ButtonCreateClick() {
     user.DateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     net::RegisterOutcome outcome{};
     net::Account& account = online_.Account();
-    WaitForWork([&] { outcome = account.Register(user); });
+    net::WaitForWork([&] { outcome = account.Register(user); });
     switch (outcome) {
         case net::RegisterOutcome::Created:
             Host().showNotice(qText("Your account has been successfully created!"));
@@ -399,7 +399,7 @@ void TFAcc1::ButtonLoginClick() {
     const std::string nick = ToBytes(EditNick->text());
     const std::string password = ToBytes(EditPassword->text());
     bool signedIn = false;
-    WaitForWork([&] { signedIn = account.SignIn(nick, password); });
+    net::WaitForWork([&] { signedIn = account.SignIn(nick, password); });
     if (!signedIn) {
         Host().showNotice(qText("Login failed!"));
     } else {
@@ -446,7 +446,7 @@ void TFAcc1::ButtonTransferClick() {
     }
     const std::string nick = ToBytes(EditTransferNick->text());
     net::TransferOutcome outcome{};
-    WaitForWork([&] { outcome = account.Transfer(nick, amount); });
+    net::WaitForWork([&] { outcome = account.Transfer(nick, amount); });
     switch (outcome) {
         case net::TransferOutcome::Done:
             Host().showNotice(qText("Transfer is successful!"));
@@ -467,7 +467,7 @@ void TFAcc1::ButtonTransferClick() {
 
 void TFAcc1::ButtonRefreshResultsClick() {
     net::Account& account = online_.Account();
-    WaitForWork([&] {
+    net::WaitForWork([&] {
         account.ReadGame();
         account.ReadZibs();
     });
@@ -477,7 +477,7 @@ void TFAcc1::ButtonRefreshResultsClick() {
 void TFAcc1::LoadOwnPicture() {
     const std::string nick = online_.Account().User().Nick;
     std::optional<std::string> bytes;
-    WaitForWork([&] { bytes = online_.FetchAccountPicture(nick); });
+    net::WaitForWork([&] { bytes = online_.FetchAccountPicture(nick); });
     online_.SetAccountPicture(
         kOwnPhotoSlot,
         bytes ? QImage::fromData(QByteArray::fromStdString(*bytes), "JPEG") : QImage());

@@ -3,7 +3,7 @@
 // registration date, "Play global rating" and the club's size, and the buttons that create the
 // account, sign in and out and save or delete the user file; "My results" shows the account's
 // record for this game, "Zibs" its balance and the transfer to another member, "About me" its
-// personal details. Every request runs off the window's thread (app/wait_for_work.h).
+// personal details. Every request runs off the window's thread (net/wait_for_work.h).
 #pragma once
 
 #include <QCheckBox>

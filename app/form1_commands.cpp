@@ -11,13 +11,13 @@
 #include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/game_rules.h"
-#include "app/wait_for_work.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
 #include "game/sound_names.h"
 #include "net/account_game.h"
+#include "net/wait_for_work.h"
 #include "records/about_window.h"
 #include "records/club.h"
 #include "records/club_list.h"
@@ -146,7 +146,7 @@ void TForm1::AccountButtonClick() {
         // failure sounding, the first two followed by a wait.
         bool started = false;
         const bool soundOn = settings_.soundOn;
-        app::WaitForWork([&] {
+        net::WaitForWork([&] {
             started = net::StartAccountGame(account, [this, soundOn](auto wait) {
                 QMetaObject::invokeMethod(
                     this, [soundOn] { PlayNamedSound(game::sound::kRefused, false, soundOn); });

@@ -9,13 +9,13 @@
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
-#include "app/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/file_stamp.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "net/account_game.h"
+#include "net/wait_for_work.h"
 #include "records/end_game_window.h"
 #include "records/file_messages.h"
 #include "records/fixed_fields.h"
@@ -81,7 +81,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         net::Account& account = form_.webService_->Account();
         const long long seriesScore = form_.player_.seriesScore + result_;
         while (true) {
-            app::WaitForWork([&] {
+            net::WaitForWork([&] {
                 finish_ = net::FinishAccountGame(account, static_cast<int>(result_),
                                                  static_cast<int>(seriesScore));
             });
@@ -102,18 +102,18 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     std::optional<int> PostBoardRecord(long long score) override {
         std::optional<int> place;
         net::Account& account = form_.webService_->Account();
-        app::WaitForWork([&] { place = net::PostSeriesToBoard(account, score); });
+        net::WaitForWork([&] { place = net::PostSeriesToBoard(account, score); });
         return place;
     }
     bool AddZibs(int zibs) override {
         bool claimed = false;
         net::Account& account = form_.webService_->Account();
-        app::WaitForWork([&] { claimed = net::ClaimSeriesBonus(account, zibs); });
+        net::WaitForWork([&] { claimed = net::ClaimSeriesBonus(account, zibs); });
         return claimed;
     }
     void ReadZibs() override {
         net::Account& account = form_.webService_->Account();
-        app::WaitForWork([&] { account.ReadZibs(); });
+        net::WaitForWork([&] { account.ReadZibs(); });
     }
     bool AskYesNo(const std::string& text) override {
         return QMessageBox::question(&form_, QApplication::applicationDisplayName(),
