@@ -5,7 +5,7 @@
 // loss while it runs and the real result after it), transfers Zibs to a second account, posts a
 // series result with the world top ten's writer and finds it, with the account board's series, in
 // the reader, and writes in the games chat. Copy B, a second process of the program with folders
-// of its own, finds the chat's notice, reads the message and answers; copy A finds the answer.
+// of its own, finds the chat's notice, reads the messages and answers; copy A finds the answer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -222,6 +222,10 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
                                         [](net::TFormChat& chat) {
                                             chat.Edit1->setText(QStringLiteral("Hello from A"));
                                             EXPECT_TRUE(chat.Post());
+                                            chat.Timer1Timer();  // the next post is allowed
+                                            chat.Edit1->setText(
+                                                QStringLiteral("Who plays tonight"));
+                                            EXPECT_TRUE(chat.Post());
                                             chat.accept();
                                         }));
     QProcess copyB;
@@ -236,7 +240,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     EXPECT_EQ(copyB.exitCode(), 0) << copyB.readAll().toStdString();
     a.Online().CheckChat();
     EXPECT_TRUE(a.Online().Chat().newChat);
-    EXPECT_EQ(a.Online().Chat().newestOnBoard, 2);
+    EXPECT_EQ(a.Online().Chat().newestOnBoard, 3);
 
     qunsetenv("FALBRIN_FTP");
     EXPECT_EQ(service.Stop(), 0);
@@ -252,23 +256,26 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
     RegisterBuiltinResources();
     Copy b(qEnvironmentVariable("TMPDIR"), port, "Boris", "Omsk");
     ASSERT_TRUE(b.WaitForStart());
-    // The check of the calendar timer: a message newer than any seen, the notice raised and the
-    // notice file beside the program folder made.
+    // The check of the calendar timer: the notice file beside the program folder made (a fresh
+    // one counts message 1 as seen), a message newer than that, the notice raised.
     b.Online().CheckChat();
     EXPECT_TRUE(b.Online().Chat().newChat);
-    EXPECT_EQ(b.Online().Chat().newestOnBoard, 1);
+    EXPECT_EQ(b.Online().Chat().newestOnBoard, 2);
     EXPECT_TRUE(std::filesystem::exists(b.Online().Context().sharedFolder / "ZibChatZib.ini"));
     ASSERT_TRUE(Through<net::TFormChat>(
         [&] { b.Online().OpenChat(); },
         [](net::TFormChat& chat) {
-            ASSERT_EQ(chat.ShownRows().size(), 1);
-            EXPECT_TRUE(chat.ShownRows()[0].endsWith(QStringLiteral(": Anna / Hello from A (new)")))
+            ASSERT_EQ(chat.ShownRows().size(), 2);
+            EXPECT_TRUE(
+                chat.ShownRows()[0].endsWith(QStringLiteral(": Anna / Who plays tonight (new)")))
                 << chat.ShownRows()[0].toStdString();
+            EXPECT_TRUE(chat.ShownRows()[1].endsWith(QStringLiteral(": Anna / Hello from A")))
+                << chat.ShownRows()[1].toStdString();
             chat.Edit1->setText(QStringLiteral("Hello from B"));
             EXPECT_TRUE(chat.Post());
             chat.accept();
         }));
-    EXPECT_EQ(net::LoadChatNotice(b.Online().Context().sharedFolder).newestSeen, 2);
+    EXPECT_EQ(net::LoadChatNotice(b.Online().Context().sharedFolder).newestSeen, 3);
 }
 
 }  // namespace
