@@ -53,6 +53,11 @@ void AccountDetailsView::Arrange(int fieldsTop) {
     }
 }
 
+int AccountDetailsView::ContentBottom() const {
+    return std::max(ImagePhoto->geometry().bottom() + 1,
+                    fieldsTop_ + static_cast<int>(Texts.size()) * kRowStep);
+}
+
 void AccountDetailsView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Arrange(fieldsTop_);

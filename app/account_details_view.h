@@ -27,6 +27,8 @@ class AccountDetailsView : public QWidget {
     void ShowPhoto(const QImage& photo);
     /// Places the photo at the top left and the fields right of it, the first at `fieldsTop`.
     void Arrange(int fieldsTop);
+    /// Below the photo and the last field.
+    int ContentBottom() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -44,7 +44,6 @@ constexpr int kLargestTransfer = 1000000;
 constexpr int kOwnPhotoSlot = 1;
 constexpr int kPresidentPhotoSlot = 2;
 constexpr int kPhotoWidth = records::kAccountPhotoWidth + 2 * records::kAccountFrameBorder;
-constexpr int kPhotoHeight = records::kAccountPhotoHeight + 2 * records::kAccountFrameBorder;
 constexpr int kDetailsWidth = 700;
 constexpr int kDetailsHeight = 400;
 // The president's nick, country and city, and rating stand above the details.
@@ -258,12 +257,13 @@ QWidget* TFAcc1::MakeAboutPage() {
     AboutDetails = new AccountDetailsView(page);
     AboutDetails->setGeometry(kMargin, kMargin, kDetailsWidth, kDetailsHeight);
     AboutDetails->Arrange(0);
+    // The buttons below the photo and the fourteen fields.
+    const int buttonsTop = kMargin + AboutDetails->ContentBottom() + kFootGap;
     ButtonRefreshPhoto = MakeButton(qText("Refresh photo"), page);
-    ButtonRefreshPhoto->setGeometry(kMargin, 2 * kMargin + kPhotoHeight, kPhotoWidth,
-                                    kButtonHeight);
+    ButtonRefreshPhoto->setGeometry(kMargin, buttonsTop, kPhotoWidth, kButtonHeight);
     ButtonEditInfo = MakeButton(qText("Update info"), page);
-    ButtonEditInfo->setGeometry(2 * kMargin + kPhotoWidth, 2 * kMargin + kPhotoHeight,
-                                kWideButtonWidth, kButtonHeight);
+    ButtonEditInfo->setGeometry(2 * kMargin + kPhotoWidth, buttonsTop, kWideButtonWidth,
+                                kButtonHeight);
     connect(ButtonRefreshPhoto, &QAbstractButton::clicked, this, &TFAcc1::ButtonRefreshPhotoClick);
     connect(ButtonEditInfo, &QAbstractButton::clicked, this, &TFAcc1::ButtonEditInfoClick);
     return page;

@@ -152,9 +152,6 @@ void PrepareAccount(falbrin::app::WebService& online) {
                        "",
                        ""};
         account.SaveInfo(info);
-        // The photo goes to the picture store when one is there (FALBRIN_FTP); else no photo.
-        const QByteArray photo = Photo();
-        online.UploadAccountPicture("Anna", std::string(photo.constData(), photo.size()));
         TZibGame game;
         game.Kon = 12;
         game.Rating = 84.6;
@@ -163,6 +160,9 @@ void PrepareAccount(falbrin::app::WebService& online) {
         account.PostGame(game);
         falbrin::service::WinSeriesPrize(account.Client(), "Anna");
     }
+    // The photo goes to the picture store when one is there (FALBRIN_FTP); else no photo.
+    const QByteArray photo = Photo();
+    online.UploadAccountPicture("Anna", std::string(photo.constData(), photo.size()));
     account.SignOut();
 }
 
