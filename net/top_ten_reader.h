@@ -51,6 +51,8 @@ class TFormServerRead : public widgets::TDesignedForm {
     void ChooseSort(char kind);
     void Refresh();
     void Button2Click();
+    /// One tick of TimerViews: the next frame of the selected view button.
+    void AnimateViewButton();
 
     /// The view shown last while the program runs.
     static int LastView();
@@ -69,7 +71,6 @@ class TFormServerRead : public widgets::TDesignedForm {
 
   private:
     void ShowViewButtons();
-    void AnimateViewButton();
     void DrawMainList();
     void DrawLowerList();
 

@@ -84,6 +84,9 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
                                        QString::number(after->Score).rightJustified(6)))
         << fifth->text().toStdString();
     EXPECT_EQ(fifth->ColorSB(), widgets::TColorSB::DRed);
+    EXPECT_EQ(w.form.Menu().SideIconControl(table::SideIcon::Account)->toolTip(),
+              QStringLiteral("<b>You are logged in to your account!</b><br>Sign out / Play "
+                             "global rating"));
     EXPECT_EQ(service.Stop(), 0);
 }
 
@@ -116,12 +119,7 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
 }
 
 TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlays) {
-    const int port = [] {
-        service::ServiceProcess stopped;
-        const int p = stopped.Port();
-        stopped.Stop();
-        return p;
-    }();
+    const int port = service::StoppedServicePort();
     ProgramWindow w(port);
     QElapsedTimer clock;
     clock.start();
@@ -176,6 +174,9 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     w.form.SideIconClick(table::SideIcon::Account);
     EXPECT_TRUE(std::exchange(seen, false));
     EXPECT_NE(w.form.Menu().ClubButtons[4]->ColorSB(), widgets::TColorSB::DRed);
+    EXPECT_EQ(w.form.Menu().SideIconControl(table::SideIcon::Account)->toolTip(),
+              QStringLiteral("<b>You are not logged in to your account!</b><br>Login to "
+                             "account / Create an account"));
     // A local game against the computer to its end (its usage counters fail quietly).
     w.driver.StartGame();
     ASSERT_TRUE(w.form.DealActive());

@@ -188,12 +188,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
 }
 
 TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
-    const int port = [] {
-        service::ServiceProcess stopped;
-        const int p = stopped.Port();
-        stopped.Stop();
-        return p;
-    }();
+    const int port = service::StoppedServicePort();
     WebService online(Base(port), host_.settings());
     QElapsedTimer clock;
     clock.start();
@@ -228,8 +223,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     ASSERT_TRUE(service.Started());
     service::FtpServer ftp((service.DataDir() / "pictures").string(), "club", "photos");
     ASSERT_TRUE(ftp.Started());
-    qputenv("FALBRIN_FTP", QByteArray::fromStdString(
-                               "ftp://club:photos@127.0.0.1:" + std::to_string(ftp.Port()) + "/"));
+    qputenv("FALBRIN_FTP", QByteArray::fromStdString(service::FtpAddress(ftp, "club", "photos")));
     WebService online(Base(service.Port()), host_.settings());
     ASSERT_EQ(online.Account().Register(service::SampleAccount(ToCp1251("Борис"))),
               net::RegisterOutcome::Created);

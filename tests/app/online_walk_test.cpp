@@ -104,8 +104,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(service.Started());
     service::FtpServer ftp((service.DataDir() / "pictures").string(), "club", "photos");
     ASSERT_TRUE(ftp.Started());
-    qputenv("FALBRIN_FTP", QByteArray::fromStdString(
-                               "ftp://club:photos@127.0.0.1:" + std::to_string(ftp.Port()) + "/"));
+    qputenv("FALBRIN_FTP", QByteArray::fromStdString(service::FtpAddress(ftp, "club", "photos")));
     net::CurlTransport transport;
     net::WebClient client(transport, LoopbackBase(service.Port()));
     net::Account boris(client);
