@@ -5,7 +5,9 @@
 // loss while it runs and the real result after it), transfers Zibs to a second account, posts a
 // series result with the world top ten's writer and finds it, with the account board's series, in
 // the reader, and writes in the games chat. Copy B, a second process of the program with folders
-// of its own, finds the chat's notice, reads the messages and answers; copy A finds the answer.
+// of its own and the Russian interface, finds the chat's notice, reads the messages and answers,
+// and signs in to the second account; copy A finds the answer. With FALBRIN_WALK_SHOTS naming a
+// folder, both copies leave a picture of their menu with the account on the fifth button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -58,6 +60,15 @@ QByteArray GreenPhoto() {
     return bytes;
 }
 
+/// With FALBRIN_WALK_SHOTS naming a folder, a picture of the window there (for the docs).
+void Shot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("FALBRIN_WALK_SHOTS");
+    if (!folder.isEmpty()) {
+        QTest::qWait(200);  // the window painted
+        window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+}
+
 /// Opens a modal window of the program with `open` and answers it with `answer` (which must close
 /// it); false when the window never came.
 template <typename W>
@@ -74,12 +85,14 @@ bool Through(const std::function<void()>& open, std::function<void(W&)> answer) 
 /// A copy of the program whose folders (the program folder and the one above it, where the chat's
 /// notice file lives) are its own: the temporary folders are made inside `root`.
 struct Copy {
-    Copy(const QString& root, int port, const std::string& nick, const std::string& city)
+    Copy(const QString& root, int port, const std::string& nick, const std::string& city,
+         int language = kEnglish)
         : tmp((qputenv("TMPDIR", root.toLocal8Bit()), root)),
-          window(port, [nick, city](Settings& s) {
+          window(port, [nick, city, language](Settings& s) {
               s.topTenNick = nick;
               s.topTenCity = city;
               s.topTenCountry = "1-026";
+              s.language = language;
           }) {}
     QString tmp;
     test::ProgramWindow window;
@@ -175,6 +188,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(after);
     EXPECT_EQ(after->Kon, 1);
     EXPECT_NEAR(after->Rating, after->Score + 0.05, 1e-3);
+    Shot(a.Form(), QStringLiteral("menu-account-english"));
 
     // 4. Zibs: 25 won on the account board, 7 of them to Boris.
     ASSERT_TRUE(service::WinSeriesPrize(client, "Anna"));
@@ -253,7 +267,7 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
     }
     SetLanguageIndex(kEnglish);
     RegisterBuiltinResources();
-    Copy b(qEnvironmentVariable("TMPDIR"), port, "Boris", "Omsk");
+    Copy b(qEnvironmentVariable("TMPDIR"), port, "Boris", "Omsk", kRussian);
     ASSERT_TRUE(b.WaitForStart());
     // The check of the calendar timer: the notice file beside the program folder made (a fresh
     // one counts message 1 as seen), a message newer than that, the notice raised.
@@ -275,6 +289,16 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
             chat.accept();
         }));
     EXPECT_EQ(net::LoadChatNotice(b.Online().Context().sharedFolder).newestSeen, 3);
+    // Boris signs in from the account picture (the Russian copy): the fifth button is his.
+    ASSERT_TRUE(Through<app::TFAcc1>([&] { b.Form().SideIconClick(table::SideIcon::Account); },
+                                     [](app::TFAcc1& w) {
+                                         w.EditNick->setText(QStringLiteral("Boris"));
+                                         w.EditPassword->setText(QStringLiteral("secret1"));
+                                         w.ButtonLogin->click();
+                                         w.accept();
+                                     }));
+    EXPECT_TRUE(b.Form().Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Boris ")));
+    Shot(b.Form(), QStringLiteral("menu-account-russian"));
 }
 
 }  // namespace
