@@ -14,6 +14,7 @@
 #include "net/account.h"
 #include "net/chat_window.h"
 #include "net/top_ten_reader.h"
+#include "net/top_ten_writer.h"
 #include "net/web_curl_transport.h"
 #include "records/club_list.h"
 #include "records/world_stats_window.h"
@@ -118,9 +119,47 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     EXPECT_TRUE(w.form.DealActive());
 }
 
+TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
+    service::ServiceProcess service;
+    ASSERT_TRUE(service.Started());
+    {
+        net::CurlTransport transport;
+        net::WebClient client(transport, LoopbackBase(service.Port()));
+        ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Anna")),
+                  net::RegisterOutcome::Created);
+    }
+    test::ProgramWindow w(service.Port(), [](Settings& s) { s.networkGame = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
+    test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
+        window.EditNick->setText(QStringLiteral("Anna"));
+        window.EditPassword->setText(QStringLiteral("secret1"));
+        window.ButtonLogin->click();
+        window.accept();
+    });
+    w.form.SideIconClick(table::SideIcon::Account);
+    ASSERT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedIn);
+    const widgets::TZibCardsButton* fifth = w.form.Menu().ClubButtons[4];
+    EXPECT_FALSE(fifth->text().startsWith(QStringLiteral("Anna")));
+    EXPECT_NE(fifth->ColorSB(), widgets::TColorSB::DRed);
+    // The button is the (empty) member's: no account window, no game.
+    bool opened = false;
+    test::WhenModal<app::TFAcc1>([&opened](app::TFAcc1& window) {
+        opened = true;
+        window.accept();
+    });
+    test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(w.form.DealActive());
+    EXPECT_EQ(service.Stop(), 0);
+}
+
 TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlays) {
     const int port = service::StoppedServicePort();
-    ProgramWindow w(port);
+    // A passport, so that the writer does not ask for one first.
+    test::ProgramWindow w(port, [](Settings& s) {
+        s.topTenNick = "Anna";
+        s.topTenCity = "Riga";
+    });
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
@@ -153,6 +192,20 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     });
     online.OpenChat();
     EXPECT_TRUE(std::exchange(seen, false));
+    // The chat's check on the calendar timer finds nothing and raises no notice.
+    online.CheckChat();
+    EXPECT_FALSE(online.Chat().newChat);
+    // The world top ten's writer after a series: the send fails with its notice.
+    test::WhenModal<net::TFormServerWrite>([&](net::TFormServerWrite& writer) {
+        seen = true;
+        writer.Button1Click();
+        EXPECT_FALSE(writer.Sent());
+        EXPECT_TRUE(writer.Button1->isEnabled());
+        writer.accept();
+    });
+    online.OpenWriter(900);
+    EXPECT_TRUE(std::exchange(seen, false));
+    EXPECT_TRUE(w.notices.contains(QStringLiteral("Unable to write the result of the game!")));
     // The world statistics picture.
     test::WhenModal<records::TFStat>([&](records::TFStat& stats) {
         seen = true;
