@@ -275,6 +275,10 @@ TEST(OnlineTable, WholeGamesEndWithTheSameTotalsAtBothSeatsAndTheResultAtTheServ
             ASSERT_FALSE(all.empty()) << "stuck at step " << step;
             const auto [seat, choice] = all[rng() % all.size()];
             Act(*seat, choice);
+            // "Next Round" asks for one deal: the button waits for it.
+            if (seat->written.back().starts_with("bnext")) {
+                EXPECT_FALSE(seat->g().mainButton.enabled);
+            }
             // Exactly one clock runs while a deal is played: the one of the side to act.
             server.From(*seat);
             if (one.s().TurnState == TurnState::OwnMove) {
