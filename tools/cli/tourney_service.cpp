@@ -11,6 +11,8 @@ using net::WebOperation;
 constexpr int kTables = 10;
 // A free seat in the service's records.
 constexpr char kFreeSeat[] = "X";
+// The house player does not know the address the internet sees: it names none.
+constexpr char kUnknownAddress[] = "0.0.0.0";
 
 net::WebCallInput Input(WebOperation operation, net::NamedValues values, int seat = 1) {
     net::WebCallInput input;
@@ -79,7 +81,7 @@ SeatTaking TourneyService::TakeSeat(int table, int seat, const SeatPlayer& p) {
                     {"country" + s, p.country},
                     {"city" + s, p.city},
                     {"sex" + s, p.sex},
-                    {"ip" + s, ""}},
+                    {"ip" + s, kUnknownAddress}},
                    seat));
     if (r.result == "0") {
         return SeatTaking::Seated;
