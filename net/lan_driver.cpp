@@ -80,9 +80,7 @@ void LanDriver::SendChat(std::string_view text) {
 }
 
 void LanDriver::Resume() {
-    if (holds_ > 0) {
-        --holds_;
-    }
+    gate_.Release();
     Pump();
 }
 
@@ -105,30 +103,24 @@ void LanDriver::SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenE
 }
 
 void LanDriver::Pump() {
-    if (pumping_) {
-        return;  // a read that came while an action was applied waits behind it
-    }
-    struct Pumping {
-        bool& flag;
-        explicit Pumping(bool& f) : flag(f) { flag = true; }
-        ~Pumping() { flag = false; }
-    } pumping(pumping_);
-    while (holds_ == 0 && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
-        const std::optional<SessionEvent> event = session_.Next();
-        if (event) {
-            Handle(*event);
-            continue;
+    gate_.Run([this] {
+        while (!gate_.held() && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
+            const std::optional<SessionEvent> event = session_.Next();
+            if (event) {
+                Handle(*event);
+                continue;
+            }
+            // Everything that arrived before the end has been handled: now the end is told.
+            if (dropped_ != DropReason::None) {
+                endReported_ = true;
+                owner_.Dropped(dropped_, gameRunning());
+            } else if (peerGone_) {
+                endReported_ = true;
+                owner_.PeerLeft(gameRunning());
+            }
+            break;
         }
-        // Everything that arrived before the end has been handled: now the end is told.
-        if (dropped_ != DropReason::None) {
-            endReported_ = true;
-            owner_.Dropped(dropped_, gameRunning());
-        } else if (peerGone_) {
-            endReported_ = true;
-            owner_.PeerLeft(gameRunning());
-        }
-        break;
-    }
+    });
 }
 
 void LanDriver::Handle(const SessionEvent& event) {

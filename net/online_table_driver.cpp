@@ -174,9 +174,7 @@ void OnlineTableDriver::SendChat(std::string_view text) {
 }
 
 void OnlineTableDriver::Resume() {
-    if (holds_ > 0) {
-        --holds_;
-    }
+    gate_.Release();
     Pump();
 }
 
@@ -217,47 +215,44 @@ void OnlineTableDriver::WriteRecord(std::string_view message) {
 }
 
 void OnlineTableDriver::Pump() {
-    if (pumping_) {
-        return;  // a read that came while an action was applied waits behind it
-    }
-    struct Pumping {
-        bool& flag;
-        explicit Pumping(bool& f) : flag(f) { flag = true; }
-        ~Pumping() { flag = false; }
-    } pumping(pumping_);
-    while (holds_ == 0 && reading_ && (flow_ == nullptr || !flow_->busy())) {
-        if (const std::optional<Action> action = stream_.Next()) {
-            Handle(*action);
-            continue;
-        }
-        // Everything that arrived before the end has been handled: now the end is told.
-        const DropReason dropped = stream_.dropReason();
-        if (dropped == DropReason::None && !serverGone_) {
-            break;
-        }
-        reading_ = false;
-        if (dropped != DropReason::None) {
-            owner_.Dropped(dropped);
-            if (connectionOpen_) {
-                connectionOpen_ = false;
-                owner_.CloseConnection();
+    gate_.Run([this] {
+        while (!gate_.held() && reading_ && (flow_ == nullptr || !flow_->busy())) {
+            if (const std::optional<Action> action = stream_.Next()) {
+                Handle(*action);
+                continue;
             }
-        }
-        owner_.ChatInput(false);
-        if (state_ == RelayState::Finished || state_ == RelayState::Idle) {
-            break;  // the game was over: the connection ends quietly
-        }
-        if (!gameRunning()) {
-            // No game on the table yet (waiting for the opponent): the seat is lost.
-            state_ = RelayState::Idle;
-            clock_.Stop();
-            owner_.ClockTimer(false);
-            owner_.GameOver(OnlineEnd::ConnectionLost, std::nullopt);
+            // Everything that arrived before the end has been handled: now the end is told.
+            if (stream_.dropReason() != DropReason::None || serverGone_) {
+                ServerEnded();
+            }
             break;
         }
-        EndEarly(OnlineEnd::ConnectionLost, false);
-        break;
+    });
+}
+
+void OnlineTableDriver::ServerEnded() {
+    reading_ = false;
+    const DropReason dropped = stream_.dropReason();
+    if (dropped != DropReason::None) {
+        owner_.Dropped(dropped);
+        if (connectionOpen_) {
+            connectionOpen_ = false;
+            owner_.CloseConnection();
+        }
     }
+    owner_.ChatInput(false);
+    if (state_ == RelayState::Finished || state_ == RelayState::Idle) {
+        return;  // the game was over: the connection ends quietly
+    }
+    if (!gameRunning()) {
+        // No game on the table yet (waiting for the opponent): the seat is lost.
+        state_ = RelayState::Idle;
+        clock_.Stop();
+        owner_.ClockTimer(false);
+        owner_.GameOver(OnlineEnd::ConnectionLost, std::nullopt);
+        return;
+    }
+    EndEarly(OnlineEnd::ConnectionLost, false);
 }
 
 void OnlineTableDriver::Handle(const Action& action) {

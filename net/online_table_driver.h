@@ -80,9 +80,8 @@ std::optional<EndNotice> NoticeFor(OnlineEnd end, const std::string& opponentNam
 std::vector<std::string> NoticeLines(const EndNotice& notice, const WordTable& words, int language);
 
 /// What a seat at the online table must do and show; every method but Write may be left as it is.
-class OnlineTableOwner {
+class OnlineTableOwner : public TableOwner {
   public:
-    virtual ~OnlineTableOwner() = default;
     /// One record (or several) to write to the game server's connection.
     virtual void Write(std::string_view bytes) = 0;
     /// The driver is done with the connection ("a", "T", the own time-out, a dropped server):
@@ -110,25 +109,6 @@ class OnlineTableOwner {
     /// The first deal since joining arrived: the game starts (the tournament window closes,
     /// the player slot of the online table is used). Called before the deal is laid out.
     virtual void GameStarting() {}
-    /// A received action is about to be applied to the table (it passed the guard).
-    virtual void Applying(const Action& action) { (void)action; }
-    /// A received action was ignored: a move while no deal runs, a position outside the hand.
-    virtual void Ignored(const Action& action, ReceivedVerdict why) {
-        (void)action;
-        (void)why;
-    }
-    /// A deal ended: its number and its points from this side (own = player 2's).
-    virtual void DealEnded(int dealNumber, int own, int other) {
-        (void)dealNumber;
-        (void)own;
-        (void)other;
-    }
-    /// The last deal reached the target: the two game scores before the final difference.
-    virtual void GameEnded(int gameNumber, int own, int other) {
-        (void)gameNumber;
-        (void)own;
-        (void)other;
-    }
     /// The game at the table is over: finished, or ended early with a notice to show ("Attention"
     /// and its lines). The table already shows only "Exit to menu" when it ended early.
     virtual void GameOver(OnlineEnd end, const std::optional<EndNotice>& notice) {
@@ -187,7 +167,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     void SendChat(std::string_view text);
 
     /// Handling waits until Resume (as many Resumes as Holds).
-    void Hold() { ++holds_; }
+    void Hold() { gate_.Hold(); }
     void Resume();
     /// To call after each of the own player's actions on the flow: handles what waited while the
     /// flow was busy and reports a deal or game that just ended.
@@ -202,6 +182,8 @@ class OnlineTableDriver final : public game::NetworkPeer {
   private:
     void WriteRecord(std::string_view message);
     void Pump();
+    // The server closed or was dropped: the end, told after everything before it.
+    void ServerEnded();
     void Handle(const Action& action);
     void TakeDeal(const DealMessage& deal);
     void ApplyMove(const Action& action);
@@ -224,8 +206,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     RelayState state_ = RelayState::Idle;
     MoveClock clock_;
     DealProgress progress_;
-    int holds_ = 0;
-    bool pumping_ = false;
+    HandlingGate gate_;
     bool connectionOpen_ = false;  // records may be written
     bool reading_ = false;         // reads are taken
     bool awaitingFirstDeal_ = false;

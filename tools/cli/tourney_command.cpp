@@ -116,7 +116,7 @@ std::optional<Options> Parse(Args args) {
 
 void PrintNotice(const net::EndNotice& notice) {
     for (const std::string& line : net::NoticeLines(notice, Words(), kEnglish)) {
-        PrintLine("notice: " + EscapedText(line));
+        PrintLineNow("notice: " + EscapedText(line));
     }
 }
 
@@ -165,7 +165,7 @@ class TourneySeat final : public net::OnlineTableOwner {
                 case ReadStatus::Data:
                     lastHeard = Clock::now();
                     if (options_.log) {
-                        PrintLine("< " + EscapedText(bytes, true));
+                        PrintLineNow("< " + EscapedText(bytes, true));
                     }
                     driver_.Receive(bytes);
                     break;
@@ -193,7 +193,7 @@ class TourneySeat final : public net::OnlineTableOwner {
     // net::OnlineTableOwner
     void Write(std::string_view bytes) override {
         if (options_.log) {
-            PrintLine("> " + EscapedText(bytes, true));
+            PrintLineNow("> " + EscapedText(bytes, true));
         }
         // A failed write shows as the server's end at the next read.
         if (open_) {
@@ -208,7 +208,7 @@ class TourneySeat final : public net::OnlineTableOwner {
         clockOn_ = running;
     }
     void ChatLine(const std::string& text, int seat) override {
-        PrintLine("chat " + std::to_string(seat) + ": " + EscapedText(text));
+        PrintLineNow("chat " + std::to_string(seat) + ": " + EscapedText(text));
     }
     void GameStarting() override {
         const int other = 3 - driver_.seat();
@@ -216,12 +216,10 @@ class TourneySeat final : public net::OnlineTableOwner {
     }
     void Applying(const net::Action& action) override { player_.PeerActs(action); }
     void DealEnded(int n, int own, int other) override {
-        PrintLine("deal " + std::to_string(n) + ": own=" + std::to_string(own) +
-                  " other=" + std::to_string(other));
+        PrintLineNow(TotalsLine("deal", n, own, other));
     }
     void GameEnded(int n, int own, int other) override {
-        PrintLine("game " + std::to_string(n) + ": own=" + std::to_string(own) +
-                  " other=" + std::to_string(other));
+        PrintLineNow(TotalsLine("game", n, own, other));
     }
     void GameOver(net::OnlineEnd end, const std::optional<net::EndNotice>& notice) override {
         end_ = end;
@@ -319,6 +317,10 @@ int TourneyCommand(Args args) {
         std::fprintf(stderr, "error: %s\n", base.error.c_str());
         return 2;
     }
+    // From here a stop request ends the run cleanly: a seat taken is given up again.
+    stopRequested = false;
+    std::signal(SIGTERM, RequestStop);
+    std::signal(SIGINT, RequestStop);
     net::CurlTransport transport;
     net::WebClient client(transport, base.base);
     TourneyService service(client);
@@ -346,26 +348,19 @@ int TourneyCommand(Args args) {
                      taking == SeatTaking::Taken ? "the seat is taken" : "cannot take the seat");
         return 1;
     }
-    PrintLine("seat " + std::to_string(seat) + " at table " + std::to_string(options.table));
-    std::fflush(stdout);
-
-    stopRequested = false;
-    std::signal(SIGTERM, RequestStop);
-    std::signal(SIGINT, RequestStop);
+    PrintLineNow("seat " + std::to_string(seat) + " at table " + std::to_string(options.table));
     int status = 0;
     TourneySeat table(options, seat, service);
     for (long game = 0; game < options.games; ++game) {
         std::string error;
-        const auto connection =
-            TcpConnection::Connect(address->first, static_cast<std::uint16_t>(address->second),
-                                   error);
+        const auto connection = TcpConnection::Connect(
+            address->first, static_cast<std::uint16_t>(address->second), error);
         if (!connection) {
             std::fprintf(stderr, "error: %s\n", error.c_str());
             status = 1;
             break;
         }
         const Outcome outcome = table.PlayOneGame(*connection);
-        std::fflush(stdout);
         if (outcome == Outcome::ServerLost) {
             std::fputs("error: lost connection with the game server\n", stderr);
             status = 1;
@@ -380,7 +375,6 @@ int TourneyCommand(Args args) {
         std::fputs("error: cannot leave the seat\n", stderr);
         status = 1;
     }
-    std::fflush(stdout);
     return status;
 }
 

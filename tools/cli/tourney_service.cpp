@@ -69,20 +69,19 @@ std::optional<std::pair<std::string, int>> TourneyService::TableAddress(int tabl
 
 SeatTaking TourneyService::TakeSeat(int table, int seat, const SeatPlayer& p) {
     const std::string s = std::to_string(seat);
-    const net::WebCallResult r =
-        Call(Input(WebOperation::SetSeat,
-                   {{"gid", Gid()},
-                    {"num", std::to_string(table)},
-                    {"can", "1"},
-                    {"nick" + s, p.nick},
-                    {"score" + s, p.score},
-                    {"kon" + s, p.games},
-                    {"rating" + s, p.rating},
-                    {"country" + s, p.country},
-                    {"city" + s, p.city},
-                    {"sex" + s, p.sex},
-                    {"ip" + s, kUnknownAddress}},
-                   seat));
+    const net::WebCallResult r = Call(Input(WebOperation::SetSeat,
+                                            {{"gid", Gid()},
+                                             {"num", std::to_string(table)},
+                                             {"can", "1"},
+                                             {"nick" + s, p.nick},
+                                             {"score" + s, p.score},
+                                             {"kon" + s, p.games},
+                                             {"rating" + s, p.rating},
+                                             {"country" + s, p.country},
+                                             {"city" + s, p.city},
+                                             {"sex" + s, p.sex},
+                                             {"ip" + s, kUnknownAddress}},
+                                            seat));
     if (r.result == "0") {
         return SeatTaking::Seated;
     }
@@ -108,8 +107,8 @@ bool TourneyService::LeaveSeat(int table, int seat) {
 }
 
 std::string TourneyService::SeatNick(int table, int seat) {
-    const net::WebCallResult r = Call(
-        Input(WebOperation::ReadSeatPlayer, {{"gid", Gid()}, {"num", std::to_string(table)}}, seat));
+    const net::WebCallResult r = Call(Input(
+        WebOperation::ReadSeatPlayer, {{"gid", Gid()}, {"num", std::to_string(table)}}, seat));
     const std::string_view nick = r.Field("nick");
     return r.success && nick != kFreeSeat ? std::string(nick) : std::string();
 }
