@@ -131,7 +131,9 @@ void OnlineTableDriver::ConnectionClosed() {
 }
 
 void OnlineTableDriver::Tick() {
-    if (!clock_.running()) {
+    // A tick that comes while the table is busy (a card flying, a pause) is lost, as a timer
+    // that cannot fire while the program waits: the clock goes on with the next one.
+    if (!clock_.running() || gate_.held() || (flow_ != nullptr && flow_->busy())) {
         return;
     }
     const ClockTick tick = clock_.Tick();

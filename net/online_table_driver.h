@@ -154,7 +154,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     /// The connection closed or failed. During a game that is not over: "Lost connection with
     /// the server!" (after what arrived before it).
     void ConnectionClosed();
-    /// One second of the clock timer.
+    /// One second of the clock timer. Lost while the table is held or busy.
     void Tick();
     /// The player leaves the seat: "disA" goes out and nothing more is read; the owner closes
     /// the connection.

@@ -454,6 +454,20 @@ TEST(OnlineTable, TheOpponentsClockRunsOutWithoutEndingTheGame) {
     EXPECT_EQ(seat.lastOver(), OnlineEnd::OpponentTimeUp);
 }
 
+TEST(OnlineTable, TicksWhileTheTableIsHeldAreLost) {
+    Seat seat(1, "Anna");
+    Dealt(seat);
+    seat.driver.Hold();  // a card flies, a pause runs: the program waits
+    for (int t = 0; t < 2 * kMoveSeconds; ++t) {
+        seat.driver.Tick();
+    }
+    EXPECT_EQ(seat.ownClock, kMoveSeconds);
+    EXPECT_TRUE(seat.overs.empty());
+    seat.driver.Resume();
+    seat.driver.Tick();
+    EXPECT_EQ(seat.ownClock, kMoveSeconds - 1);
+}
+
 TEST(OnlineTable, AServerThatFloodsOrSendsNoDealIsDropped) {
     PeerStream::Limits limits;
     limits.maxWaiting = 8;
