@@ -1,7 +1,6 @@
 #include "net/protocol_messages.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "common/cp1251.h"
 #include "net/table_record.h"
