@@ -264,15 +264,16 @@ void OnlineTableDriver::Handle(const Action& action) {
             owner_.ChatLine(action.text, action.seat);
             return;
         case ActionKind::OpponentLeft:
-            if (state_ == RelayState::Joined) {
+            // Only while a game is on: before the first deal no game was played or won.
+            if (state_ == RelayState::Joined && !awaitingFirstDeal_) {
                 owner_.PlaySound(game::sound::kRefused);
                 EndEarly(OnlineEnd::OpponentLeft, true);
             }
             return;
         case ActionKind::OpponentTimeUp:
             // Only while the game is on: after its end (the own time ran out, the result was
-            // shown) a late "T" must not turn it into a win.
-            if (state_ == RelayState::Joined) {
+            // shown) a late "T" must not turn it into a win, nor one before the first deal.
+            if (state_ == RelayState::Joined && !awaitingFirstDeal_) {
                 owner_.PlaySound(game::sound::kDealWonByHuman);
                 EndEarly(OnlineEnd::OpponentTimeUp, true);
             }

@@ -133,6 +133,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     int seat() const { return seat_; }
     RelayState state() const { return state_; }
     const MoveClock& clock() const { return clock_; }
+    const std::string& ownName() const { return ownName_; }
     const std::string& opponentName() const { return opponentName_; }
     /// The opponent's name (the window reads it from the service at each deal); it is shown on
     /// the table and in the notices.

@@ -358,11 +358,12 @@ def main():
         check(service.url is not None and service.tables > 0, "the service starts")
         check(all(register(service, nick) for nick in ("ann", "bob", "cid", "dan")),
               "four accounts")
-        whole_games(service, GAMES)
-        drops_at_any_record(service)
-        opponent_time_up(service)
-        flood_and_stall(service)
-        server_dies(service)
+        for part in (lambda: whole_games(service, GAMES), lambda: drops_at_any_record(service),
+                     lambda: opponent_time_up(service), lambda: flood_and_stall(service),
+                     lambda: server_dies(service)):
+            started = time.monotonic()
+            part()
+            print("     (%.1f s)" % (time.monotonic() - started), flush=True)
     finally:
         service.stop(kill=True)
         service.remove()
