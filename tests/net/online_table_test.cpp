@@ -301,11 +301,17 @@ TEST(OnlineTable, WholeGamesEndWithTheSameTotalsAtBothSeatsAndTheResultAtTheServ
             if (seat->written.back().starts_with("bnext")) {
                 EXPECT_FALSE(seat->g().mainButton.enabled);
             }
-            // Exactly one clock runs while a deal is played: the one of the side to act.
+            // While a card is due, both tables show the clock of the seat that is to play it.
             server.From(*seat);
-            if (one.s().TurnState == TurnState::OwnMove) {
-                EXPECT_EQ(one.ownClock, kMoveSeconds);
-                EXPECT_EQ(two.opponentClock, kMoveSeconds);
+            for (Seat* at : {&one, &two}) {
+                Seat& other = at == &one ? two : one;
+                // (Before "To Begin" seat 1's clock runs, whoever leads.)
+                if (at->s().TurnState == TurnState::OwnMove && at->s().PlayStarted == 2) {
+                    EXPECT_EQ(at->ownClock, kMoveSeconds);
+                    EXPECT_EQ(at->opponentClock, std::nullopt);
+                    EXPECT_EQ(other.opponentClock, kMoveSeconds);
+                    EXPECT_EQ(other.ownClock, std::nullopt);
+                }
             }
         }
         ASSERT_TRUE(server.result);
