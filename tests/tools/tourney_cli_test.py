@@ -317,7 +317,11 @@ def flood_and_stall(service):
     s1, out1, _ = finish(one, 30)
     check(s2 == 1 and "dropped the game server" in err2 and "Lost connection" in out2,
           "a flooding server is dropped (%s %s)" % (s2, err2.strip()))
-    check(two.peak_kib < 64 * 1024, "... and the program stays small: %d KiB at most" % two.peak_kib)
+    # The other seat played the same short game without the flood: the flooded one may not hold
+    # much more (the flood is 4 MiB; it is read 64 KiB at a time and dropped).
+    check(0 < two.peak_kib < one.peak_kib + 8 * 1024,
+          "... and the program stays small: %d KiB at most, %d KiB without the flood" %
+          (two.peak_kib, one.peak_kib))
     check(s1 == 0 and "interrupted the game!" in out1, "... and the other seat wins")
 
     one, two, proxy = game_with_proxy(service, 6, {"stall_after": 6})
