@@ -110,7 +110,9 @@ class OnlineTableOwner : public TableOwner {
     /// the player slot of the online table is used). Called before the deal is laid out.
     virtual void GameStarting() {}
     /// The game at the table is over: finished, or ended early with a notice to show ("Attention"
-    /// and its lines). The table already shows only "Exit to menu" when it ended early.
+    /// and its lines). The table already shows only "Exit to menu" when it ended early. Also
+    /// called, with ConnectionLost and no notice, when the connection goes before the first deal:
+    /// there was no game, the seat is lost ("Server connection error!" is the lobby's).
     virtual void GameOver(OnlineEnd end, const std::optional<EndNotice>& notice) {
         (void)end;
         (void)notice;
