@@ -133,6 +133,9 @@ def finish(process, seconds=PROCESS_SECONDS):
         f.seek(0)
         texts.append(f.read().decode("utf-8", "replace"))
         f.close()
+    # Under the sanitizers a fault may end the program with the very status a test expects.
+    if "Sanitizer" in texts[1] or "runtime error:" in texts[1]:
+        check(False, "a sanitizer report: " + texts[1][:300])
     return process.returncode, texts[0], texts[1]
 
 
