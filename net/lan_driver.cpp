@@ -28,8 +28,7 @@ void LanDriver::Open() {
     session_.Open();
     gameStarted_ = false;
     waitingForFirstDeal_ = false;
-    progress_.Reset();
-    gamesEnded_ = 0;
+    progress_ = DealProgress{};  // a new connection counts its games from 0
     peerGone_ = false;
     dropped_ = DropReason::None;
     endReported_ = false;
@@ -177,15 +176,7 @@ void LanDriver::NoteProgress() {
     if (flow_ == nullptr || waitingForFirstDeal_) {
         return;
     }
-    const std::optional<DealEnd> end = progress_.Note(flow_->deal());
-    if (!end) {
-        return;
-    }
-    owner_.DealEnded(end->dealNumber, end->own, end->other);
-    if (end->gameOver) {
-        ++gamesEnded_;
-        owner_.GameEnded(gamesEnded_, end->gameOwn, end->gameOther);
-    }
+    progress_.Report(flow_->deal(), owner_);
 }
 
 void LanDriver::SetNames() {

@@ -66,7 +66,7 @@ class LanDriver final : public game::NetworkPeer {
     /// A game is on the table and not over: a disconnect now interrupts it.
     bool gameRunning() const;
     /// Games that reached their target over this connection.
-    int gamesEnded() const { return gamesEnded_; }
+    int gamesEnded() const { return progress_.gamesEnded(); }
     /// True once the peer left or was dropped and that was reported.
     bool ended() const { return endReported_; }
 
@@ -118,7 +118,6 @@ class LanDriver final : public game::NetworkPeer {
     bool gameStarted_ = false;          // a game was started or taken over on this table
     bool waitingForFirstDeal_ = false;  // the client's table waits for the server's deal
     DealProgress progress_;
-    int gamesEnded_ = 0;
     bool peerGone_ = false;
     DropReason dropped_ = DropReason::None;
     bool endReported_ = false;

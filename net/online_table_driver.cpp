@@ -395,15 +395,7 @@ void OnlineTableDriver::NoteProgress() {
     if (flow_ == nullptr || awaitingFirstDeal_ || (lastEnd_ && *lastEnd_ != OnlineEnd::Finished)) {
         return;  // no deal yet, or the game ended early: nothing more is counted
     }
-    const std::optional<DealEnd> end = progress_.Note(flow_->deal());
-    if (!end) {
-        return;
-    }
-    owner_.DealEnded(end->dealNumber, end->own, end->other);
-    if (end->gameOver) {
-        ++gamesEnded_;
-        owner_.GameEnded(gamesEnded_, end->gameOwn, end->gameOther);
-    }
+    progress_.Report(flow_->deal(), owner_);
 }
 
 void OnlineTableDriver::SetNames() {

@@ -143,7 +143,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     /// A game is on the table and not over.
     bool gameRunning() const;
     /// Games at this table that reached their target since the driver was made.
-    int gamesEnded() const { return gamesEnded_; }
+    int gamesEnded() const { return progress_.gamesEnded(); }
     /// How the last game ended, once it has.
     std::optional<OnlineEnd> lastEnd() const { return lastEnd_; }
 
@@ -214,7 +214,6 @@ class OnlineTableDriver final : public game::NetworkPeer {
     bool reading_ = false;         // reads are taken
     bool awaitingFirstDeal_ = false;
     bool serverGone_ = false;
-    int gamesEnded_ = 0;
     std::optional<OnlineEnd> lastEnd_;
 };
 

@@ -85,16 +85,22 @@ struct DealEnd {
     int gameOther = 0;
 };
 
-/// Reports each end of a deal once.
+/// Reports each end of a deal once, and counts the games that reached their target.
 class DealProgress {
   public:
-    /// A new game or connection: nothing is pending.
+    /// A new game or connection: nothing is pending (the games counted stay).
     void Reset() { reported_ = true; }
     /// Looks at the table after an action: the deal that has just ended, if one has.
     std::optional<DealEnd> Note(const game::DealState& s);
+    /// Looks at the table and tells the owner of a deal that ended and of a game that ended
+    /// with it.
+    void Report(const game::DealState& s, TableOwner& owner);
+    /// Games that reached their target so far.
+    int gamesEnded() const { return gamesEnded_; }
 
   private:
     bool reported_ = true;  // the end of the deal on the table was reported
+    int gamesEnded_ = 0;
 };
 
 }  // namespace falbrin::net
