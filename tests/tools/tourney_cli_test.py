@@ -233,6 +233,24 @@ class Proxy:
 
 # --- The tests ---------------------------------------------------------------------------------
 
+def errors_and_waiting(service):
+    run = cli("tourney", "--service", service.url, "--nick", "ann", "--pw", "secret")
+    check(run.returncode == 2 and run.stderr.startswith("error: "), "no table: usage, status 2")
+    run = cli("tourney", "--service", service.url, "--nick", "ann", "--pw", "wrong", "--table", "8")
+    check(run.returncode == 1 and "cannot sign in" in run.stderr, "a wrong password: status 1")
+    # Seat 1 waits for an opponent; a second player who asks for seat 1 is refused.
+    waiting = tourney(service, "ann", 8, "--games", "1")
+    check(wait_for_seat(service, 8, 1, "ann"), "the first player takes seat 1 and waits")
+    run = cli("tourney", "--service", service.url, "--nick", "bob", "--pw", "secret", "--table",
+              "8", "--seat", "1")
+    check(run.returncode == 1 and "the seat is taken" in run.stderr, "seat 1 taken: status 1")
+    # SIGTERM while waiting: the seat is given up.
+    waiting.send_signal(signal.SIGTERM)
+    status, out, err = finish(waiting, 10)
+    check(status == 0 and seat_nick(service, 8, 1) == "X",
+          "SIGTERM while waiting leaves the seat (%s %s)" % (status, err.strip()))
+
+
 def whole_games(service, games):
     per_table = games // 2
     started = time.monotonic()
@@ -365,7 +383,7 @@ def main():
         check(service.url is not None and service.tables > 0, "the service starts")
         check(all(register(service, nick) for nick in ("ann", "bob", "cid", "dan")),
               "four accounts")
-        for part in (lambda: whole_games(service, GAMES), lambda: drops_at_any_record(service),
+        for part in (lambda: errors_and_waiting(service), lambda: whole_games(service, GAMES), lambda: drops_at_any_record(service),
                      lambda: opponent_time_up(service), lambda: flood_and_stall(service),
                      lambda: server_dies(service)):
             started = time.monotonic()

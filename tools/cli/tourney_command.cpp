@@ -295,6 +295,7 @@ class TourneySeat final : public net::OnlineTableOwner {
 
 int Usage() {
     std::fputs(
+        "error: wrong or missing arguments\n"
         "usage: falbrin-cli tourney [--service URL] --nick N --pw P --table T [--seat 1|2] "
         "[--games K] [--random] [--seed S] [--log]\n"
         "       [--game-server HOST:PORT]\n",
