@@ -36,6 +36,13 @@ struct ProgramWindow : test::ProgramWindow {
         : test::ProgramWindow(port, [](Settings& s) { s.clubView = records::kSeriesView; }) {}
 };
 
+/// Registers the sample account "Anna" on the service at a port.
+net::RegisterOutcome RegisterAnna(int port) {
+    net::CurlTransport transport;
+    net::WebClient client(transport, LoopbackBase(port));
+    return net::Account(client).Register(service::SampleAccount("Anna"));
+}
+
 class AccountGame : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { widgets::StartTestApplication("test_app_account"); }
@@ -94,12 +101,7 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
 TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
-    {
-        net::CurlTransport transport;
-        net::WebClient client(transport, LoopbackBase(service.Port()));
-        ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Anna")),
-                  net::RegisterOutcome::Created);
-    }
+    ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     ProgramWindow w(service.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
     ASSERT_TRUE(w.form.WebService()->Account().SignIn("Anna", "secret1"));
@@ -122,12 +124,7 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
 TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
-    {
-        net::CurlTransport transport;
-        net::WebClient client(transport, LoopbackBase(service.Port()));
-        ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Anna")),
-                  net::RegisterOutcome::Created);
-    }
+    ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     test::ProgramWindow w(service.Port(), [](Settings& s) { s.networkGame = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
