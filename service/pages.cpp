@@ -135,7 +135,7 @@ Pages::Pages(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
 
 void Pages::InstallDefaults(const std::filesystem::path& shipped) const {
     std::error_code ec;
-    for (const char* folder : {"pages", "music", "pictures"}) {
+    for (const char* folder : {"pages", "music", "pictures", "download"}) {
         std::filesystem::create_directories(dir_ / folder, ec);
     }
     const auto copyShipped = [&](const char* folder, const char* extension) {
