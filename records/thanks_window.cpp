@@ -27,8 +27,8 @@ QString ThanksText() {
         html +=
             QStringLiteral(
                 "<tr><td><b>%1</b></td><td>&nbsp;%2</td></tr>"
-                "<tr><td colspan='2' style='font-size:small; color:#6a5030'>"
-                "&nbsp;&nbsp;%3 &middot; %4</td></tr>")
+                "<tr><td colspan='2' style='font-size:small'>"
+                "&nbsp;&nbsp;<i>%3 &middot; %4</i></td></tr>")
                 .arg(FromView(entry.project).toHtmlEscaped(), qText(entry.gives).toHtmlEscaped(),
                      FromView(entry.licence).toHtmlEscaped(),
                      FromView(entry.package).toHtmlEscaped());
@@ -47,7 +47,6 @@ TFormThank::TFormThank(widgets::DesignHost& host, QWidget* parent)
     Scroll1->setFrameShape(QFrame::NoFrame);
     Scroll1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Scroll1->setWidgetResizable(true);
-    Scroll1->viewport()->setAutoFillBackground(false);
     LabelThanks = new QLabel;
     LabelThanks->setTextFormat(Qt::RichText);
     LabelThanks->setText(
@@ -65,6 +64,13 @@ void TFormThank::ArrangeContent(widgets::Look) {
     Label1->setGeometry(kMargin, kHeadingTop, width, kHeadingHeight);
     const int top = kHeadingTop + kHeadingHeight + 4;
     LabelThanks->setFont(RoleFont(widgets::FontRole::Small, widgets::kWindowTextHeight));
+    // The look colours the window's own labels; the list inside the scroll area takes their
+    // colour and stands on the window's own background.
+    QPalette palette = LabelThanks->palette();
+    palette.setColor(QPalette::WindowText, Label1->palette().color(QPalette::WindowText));
+    LabelThanks->setPalette(palette);
+    LabelThanks->setAutoFillBackground(false);
+    Scroll1->viewport()->setAutoFillBackground(false);
     Scroll1->setGeometry(kMargin, top, width, Content()->height() - top - kButtonRoom);
     PlaceAtFoot(Button1, kButtonWidth, kButtonBottomGap);
 }
