@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/form1.h"
@@ -16,12 +14,10 @@
 #include "common/resource_library.h"
 #include "common/word_table.h"
 #include "net/advertising_window.h"
-#include "records/profile_check.h"
-#include "records/profile_file.h"
-#include "records/statistics.h"
 #include "records/thanks_window.h"
 #include "resources/review/window_shots.h"
 #include "testing/table_driver.h"
+#include "tests/app/nested_program_folder.h"
 
 namespace {
 
@@ -37,24 +33,9 @@ void Wait(const std::function<bool()>& done, int ms) {
 
 // The menu with both notices at a window size, grabbed.
 QImage MenuWithNotices(const QString& programFolder, int windowSize) {
-    QTemporaryDir root;
-    QDir(root.path()).mkpath(QStringLiteral("Falbrin"));
-    const QString folder = root.path() + QStringLiteral("/Falbrin/");
-    const std::string club =
-        records::FormatProfile(records::FreshProfile(records::kCountingDistribution));
-    for (const auto& [name, bytes] :
-         {std::pair{records::kClubFileName, club}, std::pair{records::kNetworkClubFileName, club},
-          std::pair{records::kStatisticsFileName,
-                    records::FormatStatistics(records::StatisticsValues{})}}) {
-        QFile file(folder + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        }
-    }
-    QFile::copy(programFolder + QStringLiteral("../ZibCalendar01.dll"),
-                folder + QStringLiteral("ZibCalendar01.dll"));
+    const test::NestedProgramFolder folder(programFolder + QStringLiteral("../ZibCalendar01.dll"));
     Settings settings = test::QuietSettings(windowSize);
-    TForm1 form([settings] { return settings; }, folder);
+    TForm1 form([settings] { return settings; }, folder.Program());
     form.SetNotice([](const QString&) {});
     form.SetUrlOpener([](const QUrl&) { return true; });
     form.Calendar().SetTurnInterval(200);

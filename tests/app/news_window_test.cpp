@@ -22,12 +22,10 @@
 #include "common/word_table.h"
 #include "net/advertising_window.h"
 #include "net/news.h"
-#include "records/profile_check.h"
-#include "records/profile_file.h"
-#include "records/statistics.h"
 #include "records/thanks_list.h"
 #include "records/thanks_window.h"
 #include "testing/table_driver.h"
+#include "tests/app/nested_program_folder.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
 
@@ -40,6 +38,14 @@ constexpr int kShortTickMs = 100;
 
 std::string Base(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
+}
+
+// A loopback port where a service listened a moment ago: nothing answers there now.
+int StoppedServicePort() {
+    ServiceProcess stopped;
+    const int port = stopped.Port();
+    stopped.Stop();
+    return port;
 }
 
 // Turns the event loop until `done` or the time is up; true when done.
@@ -56,32 +62,6 @@ std::string ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
-
-// A program folder inside a folder of its own (the notice files live in the folder above),
-// with the club and statistics files of a fresh program and the calendar library, so that the
-// calendar timer runs.
-struct NestedFolder {
-    NestedFolder() {
-        QDir(root.path()).mkpath(QStringLiteral("Falbrin"));
-        const std::string club =
-            records::FormatProfile(records::FreshProfile(records::kCountingDistribution));
-        Write(records::kClubFileName, club);
-        Write(records::kNetworkClubFileName, club);
-        Write(records::kStatisticsFileName, records::FormatStatistics(records::StatisticsValues{}));
-        QFile::copy(QStringLiteral(FALBRIN_LIBRARY_DIR "/ZibCalendar01.dll"),
-                    Program() + QStringLiteral("ZibCalendar01.dll"));
-    }
-    QString Program() const { return root.path() + QStringLiteral("/Falbrin/"); }
-    QString Shared(const QString& name) const { return root.path() + QLatin1Char('/') + name; }
-    void Write(std::string_view name, const std::string& bytes) const {
-        QFile file(Program() +
-                   QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        }
-    }
-    QTemporaryDir root;
-};
 
 // The main window of a program on the service at `base`, past its intro, with the calendar
 // ticking every kShortTickMs, its notices and opened addresses collected.
@@ -102,7 +82,7 @@ struct Window {
         WaitFor([this] { return form->WebService() && form->WebService()->StatusApplied(); },
                 10000);
     }
-    NestedFolder folder;
+    test::NestedProgramFolder folder{QStringLiteral(FALBRIN_LIBRARY_DIR "/ZibCalendar01.dll")};
     std::unique_ptr<TForm1> form;
     std::unique_ptr<test::TableDriver> driver;
     QStringList notices;
@@ -157,7 +137,7 @@ TEST_F(NewsWindow, TheLargerTableShowsBothNoticesOnThePanel) {
     ServiceProcess service;
     ASSERT_TRUE(service.Started()) << service.Log();
     qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(Base(service.Port())));
-    NestedFolder folder;
+    test::NestedProgramFolder folder{QStringLiteral(FALBRIN_LIBRARY_DIR "/ZibCalendar01.dll")};
     TForm1 form([] { return test::QuietSettings(5); }, folder.Program());
     form.SetNotice([](const QString&) {});
     form.show();
@@ -269,12 +249,7 @@ TEST_F(NewsWindow, TheMobileEditionIsDownloadedWhereTheServiceNamesIt) {
 }
 
 TEST_F(NewsWindow, WithoutTheServiceEveryPlaceShowsItsNoticeAndNothingHangs) {
-    const int port = [] {
-        ServiceProcess stopped;
-        const int p = stopped.Port();
-        stopped.Stop();
-        return p;
-    }();
+    const int port = StoppedServicePort();
     QElapsedTimer clock;
     clock.start();
     Window w(Base(port));
@@ -314,12 +289,7 @@ TEST_F(NewsWindow, WithoutTheServiceEveryPlaceShowsItsNoticeAndNothingHangs) {
 }
 
 TEST_F(NewsWindow, TheHelpPictureOpensOneOfTwoPagesOfOurs) {
-    const int port = [] {
-        ServiceProcess stopped;
-        const int p = stopped.Port();
-        stopped.Stop();
-        return p;
-    }();
+    const int port = StoppedServicePort();
     Window w(Base(port));
     // The English book of the program folder: a page of it opens, no apology first.
     for (const char* folder : {"Help", "Help/en"}) {
