@@ -7,7 +7,8 @@
 // forward to the deal flow, the records and the windows; the window never edits the deal
 // itself. The parts live in files of their own: form1.cpp (creation, start-up, phases, keys,
 // closing), form1_menu.cpp (the menu screen), form1_commands.cpp (the menu's commands and the
-// popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options).
+// popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options),
+// form1_news.cpp (the news and chat notices, the advertising, thanks, help and mobile pictures).
 #pragma once
 
 #include <QDateTime>
