@@ -2,7 +2,6 @@
 // the notice file, the tick count between two looks; the advertising document's count and
 // entries, four different entries for every draw, and the addresses that may be fetched.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "net/advertising.h"
 #include "net/mobile_edition.h"
 #include "net/news.h"
+#include "tests/records/temp_folder.h"
 
 namespace falbrin::net {
 namespace {
@@ -68,10 +68,10 @@ TEST(News, LooksEveryThirdTickOnTheMenuWhileNothingIsPending) {
     EXPECT_FALSE(held.Tick(false, true));
 }
 
-TEST(News, CheckAndOpenKeepTheSeenNumberInTheNoticeFile) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("falbrin-news-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+using NewsFile = records::TempFolderTest;
+
+TEST_F(NewsFile, CheckAndOpenKeepTheSeenNumberInTheNoticeFile) {
+    const std::filesystem::path& folder = this->folder();
     std::optional<std::string> page = "<!-- ZibNews00003 -->";
     std::vector<std::string> asked;
     const PageFetch fetch = [&](const std::string& address) {
@@ -103,7 +103,6 @@ TEST(News, CheckAndOpenKeepTheSeenNumberInTheNoticeFile) {
     EXPECT_TRUE(CheckNews(fetch, "http://h:1", folder, state));
     // A folder that is not there is not written, and nothing fails.
     EXPECT_FALSE(SaveNewsNotice(folder / "missing", 5));
-    std::filesystem::remove_all(folder);
 }
 
 const std::string_view kDocument =
