@@ -176,8 +176,7 @@ TEST_F(NewsWindow, AdvertisingShowsFourEntriesWithTheirPicturesAndLinks) {
         names.insert(showing.entries[i].name);
         EXPECT_FALSE(showing.pictures[i].isNull()) << showing.entries[i].picture;
     }
-    EXPECT_EQ(names.size(), 4u);  // the shipped document names four games
-    EXPECT_TRUE(names.count("Falbrin"));
+    EXPECT_EQ(names.size(), 4u);  // four different games of the shipped document
     net::TFormAdv window(host, showing);
     window.show();
     for (std::size_t i = 0; i < window.Images.size(); ++i) {

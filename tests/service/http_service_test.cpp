@@ -449,7 +449,7 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
 
     EXPECT_NE(a.Get("/radio/ZibRadio.ser").find("#ZIB0001#"), std::string::npos);
     const std::string adv = a.Get("/adv");
-    EXPECT_EQ(adv.rfind("SecAdv0000=004\n", 0), 0u) << adv;
+    EXPECT_EQ(adv.rfind("SecAdv0000=006\n", 0), 0u) << adv;
     EXPECT_NE(adv.find("SecAdv001I=http://127.0.0.1:" + std::to_string(service_->Port()) +
                        "/pictures/adv-falbrin.jpg"),
               std::string::npos);
@@ -466,7 +466,7 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
             ++pictures;
         }
     }
-    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(pictures, 6);
 #endif
 }
 
