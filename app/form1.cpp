@@ -420,6 +420,7 @@ void TForm1::TableShown() {
     // screen makes way; the music stops.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
     menu_->Hide();
+    notices_->Hide();
     calendar_->HideBoxes();
     if (settings_.menuDesign != settings_.tableDesign) {
         LoadDesignBackground(settings_.tableDesign == kPurpleDesign);

@@ -31,6 +31,7 @@
 #include "records/profile_lines.h"
 #include "records/speed_window.h"
 #include "records/statistics_window.h"
+#include "records/thanks_window.h"
 #include "records/top_ten_window.h"
 #include "records/user_file.h"
 #include "records/welcome_window.h"
@@ -223,20 +224,20 @@ void TForm1::SideIconClick(table::SideIcon icon) {
     using table::SideIcon;
     switch (icon) {
         case SideIcon::AdvL1:
-            ShowPlaceholder(qText("Our games"));
+            OpenAdvertising();
             break;
         case SideIcon::AdvL2:
         case SideIcon::AdvL3:
-            ShowNotice(qText("The mobile edition is temporarily unavailable!"));
+            MobileEditionClick(icon);
             break;
         case SideIcon::Help:
-            ShowPlaceholder(qText("Help"));
+            OpenOnlineHelp();
             break;
         case SideIcon::Tournament:
             ShowNotice(qText("Log in to your account!"));
             break;
         case SideIcon::AdvR1:
-            ShowPlaceholder(qText("Support us!"));
+            records::OpenThanksWindow(*host_, this);
             break;
         case SideIcon::AdvR2:
             online_->OpenWorldTopTen();

@@ -19,6 +19,7 @@ void TForm1::CreateMenuScreen() {
     calendar_->SetProgramFolder(programFolder_);
     connect(calendar_, &table::HolidayCalendar::Ticked, this, [this] { online_->CalendarTick(); });
     menu_->counterSource = [this](int mode) { return online_->CounterValues(mode); };
+    CreateNotices();
     app::MenuScreen& m = *menu_;
     for (int k = 0; k < table::kClubButtons; ++k) {
         connect(m.ClubButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
@@ -79,11 +80,12 @@ void TForm1::ShowMenuScreen() {
     PlaceSideIcons();
     // 15. "New Player" and the club of the profile file in use.
     LoadClubList();
-    // 16., 17. The menu is up (the radio, music, news and chat pictures come with their
-    // services).
+    // 16., 17. The menu is up with the news and chat notices (the radio and music pictures come
+    // with their services).
     menuShown_ = true;
     menu_->RxGIFAn1->show();
     menu_->RxGIFAn2->show();
+    ShowNotices();
     update();
 }
 
@@ -100,8 +102,10 @@ void TForm1::DrawCaptionPictures() {
 }
 
 void TForm1::PlaceSideIcons() {
-    menu_->PlaceSideIcons(webService_ ? webService_->AccountLamp()
-                                      : records::AccountState::kSignedOut);
+    menu_->PlaceSideIcons(
+        webService_ ? webService_->AccountLamp() : records::AccountState::kSignedOut,
+        webService_ && webService_->StatusApplied() &&
+            !webService_->Addresses().StoreAddress().empty());
 }
 
 void TForm1::LoadClubList() {

@@ -400,13 +400,13 @@ bool MenuScreen::PlaceClocks(bool calendarShown, const QDateTime& now) {
     return true;
 }
 
-void MenuScreen::PlaceSideIcons(records::AccountState account) {
+void MenuScreen::PlaceSideIcons(records::AccountState account, bool storeLinkKnown) {
     const table::Scaling& s = *paint_.scaling;
     for (int i = 0; i < table::kSideIcons; ++i) {
         const auto icon = static_cast<SideIcon>(i);
         widgets::TImage& image = *SideIcons[static_cast<std::size_t>(i)];
-        // The store icon only with room for it and a store link, which no service gave yet.
-        if (icon == SideIcon::AdvL3 && !table::ShowsStoreIcon(s, false)) {
+        // The store icon only with room for it and a store link.
+        if (icon == SideIcon::AdvL3 && !table::ShowsStoreIcon(s, storeLinkKnown)) {
             image.hide();
             continue;
         }

@@ -88,8 +88,9 @@ class MenuScreen {
     /// Places and draws the clock and the counter display at the large sizes; hides them at the
     /// others. True when they are shown.
     bool PlaceClocks(bool calendarShown, const QDateTime& now);
-    /// Places and draws the side icons with the account lamp of an account state.
-    void PlaceSideIcons(records::AccountState account);
+    /// Places and draws the side icons with the account lamp of an account state; the store
+    /// icon only when the service named the store page.
+    void PlaceSideIcons(records::AccountState account, bool storeLinkKnown = false);
     /// Shows the texts of the club list on the member buttons and the top-three panels; the fifth
     /// member button turns red while it shows the signed-in account.
     void ShowClubList(const records::ClubList& list, bool accountOnFifth = false);
