@@ -27,6 +27,7 @@
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
 #include "app/table_view.h"
+#include "app/tournament_link.h"
 #include "app/web_service.h"
 #include "common/file_stamp.h"
 #include "common/music_player.h"
@@ -106,6 +107,8 @@ class TForm1 : public QWidget {
     void BModeClick();
     void ImCaptionClick();
     void SideIconClick(table::SideIcon icon);
+    /// The menu's tournament picture: the lobby when the account is signed in.
+    void ShowTournament();
 
     // The popup menu's commands.
     void QuitClick();
@@ -281,6 +284,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<app::TableView> view_;
     std::unique_ptr<app::TablePeer> peer_;
     app::LanGame* lan_ = nullptr;
+    app::TournamentLink* tournamentLink_ = nullptr;
     std::unique_ptr<app::TableRecorder> dealRecorder_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;

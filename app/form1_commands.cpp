@@ -232,7 +232,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             ShowPlaceholder(qText("Help"));
             break;
         case SideIcon::Tournament:
-            ShowNotice(qText("Log in to your account!"));
+            ShowTournament();
             break;
         case SideIcon::AdvR1:
             ShowPlaceholder(qText("Support us!"));
