@@ -61,6 +61,8 @@ class TFTour : public widgets::TDesignedForm {
     /// The game server's first deal arrived: the seat is no longer the lobby's, the window
     /// closes (the table and seat stay known to the game).
     void GameStarted();
+    /// "Close" and Escape: refused while the user is seated at a running game server.
+    void reject() override;
 
     MySeat Seat() const { return mySeat_; }
     const TournamentPlayer& Player() const { return me_; }
@@ -72,7 +74,6 @@ class TFTour : public widgets::TDesignedForm {
     int ClientWidth() const override;
     int ClientHeight(int rowHeight) const override;
     void ArrangeContent(widgets::Look look) override;
-    void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

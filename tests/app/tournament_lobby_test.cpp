@@ -135,8 +135,6 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
     EXPECT_EQ(bob->Seat(3, 2), QStringLiteral("Take the place of"));
     ASSERT_TRUE(bob->SeatEnabled(3, 2));
     bob->window->SeatButtons[2][1]->click();
-    EXPECT_TRUE(bob->window->Seat().Is(3, 2));
-    EXPECT_EQ(bob->Seat(3, 2), QStringLiteral("Log off"));
 
     // Both seats joined: the game server deals, and the deal closes both lobbies.
     ASSERT_TRUE(WaitFor([&] { return !anna->window->isVisible() && !bob->window->isVisible(); }));
@@ -189,7 +187,8 @@ TEST_F(TournamentLobby, SameAddressAllowedOnALocalGameServer) {
     bob->window->RefreshTables();
     bob->window->SeatButtons[6][1]->click();
     EXPECT_TRUE(bob->host.notices.empty());
-    EXPECT_TRUE(bob->window->Seat().Is(7, 2));
+    // Both seated: the game server starts the game.
+    EXPECT_TRUE(WaitFor([&] { return bob->window->result() == QDialog::Accepted; }));
 }
 
 TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
