@@ -29,7 +29,7 @@ void Require(bool condition) {
 }
 
 void CheckReading(std::string_view read, const Reading& reading) {
-    std::size_t taken = reading.unfinishedDeal.size();
+    std::size_t taken = reading.unfinished.size();
     for (const Action& action : reading.actions) {
         taken += action.length;
         Require(action.position >= 0 && action.position <= 9);
@@ -39,7 +39,7 @@ void CheckReading(std::string_view read, const Reading& reading) {
         Require(!Describe(action).empty());
     }
     Require(taken == read.size());
-    Require(reading.unfinishedDeal.size() < kDealMessageSize);
+    Require(reading.unfinished.size() < kDealMessageSize);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "net/peer_progress.h"
 #include "net/protocol_deal.h"
 #include "net/protocol_messages.h"
 
@@ -9,7 +10,6 @@ namespace falbrin::net {
 
 using game::kHuman;
 using game::kOpponent;
-using game::PlayerAction;
 using game::TurnState;
 
 LanDriver::LanDriver(NetRole role, std::string ownName, LanDriverOwner& owner,
@@ -28,7 +28,7 @@ void LanDriver::Open() {
     session_.Open();
     gameStarted_ = false;
     waitingForFirstDeal_ = false;
-    dealReported_ = true;
+    progress_.Reset();
     gamesEnded_ = 0;
     peerGone_ = false;
     dropped_ = DropReason::None;
@@ -67,7 +67,7 @@ void LanDriver::StartGame(game::RulesSettings rules) {
     const bool client = role() == NetRole::Client;
     rules.kind = client ? game::GameKind::NetworkClient : game::GameKind::NetworkServer;
     gameStarted_ = true;
-    dealReported_ = true;
+    progress_.Reset();
     waitingForFirstDeal_ = client;
     SetNames();
     flow_->StartGame(rules);
@@ -161,7 +161,7 @@ void LanDriver::Handle(const SessionEvent& event) {
     if (action.kind == ActionKind::Deal) {
         TakeDeal(action.deal);
     } else {
-        Apply(action);
+        ApplyReceived(*flow_, action);
     }
     NoteProgress();
 }
@@ -181,56 +181,18 @@ void LanDriver::TakeDeal(const DealMessage& deal) {
     TakeOverDeal(*flow_, deal, arrival);
 }
 
-void LanDriver::Apply(const Action& action) {
-    game::DealFlow& flow = *flow_;
-    switch (action.kind) {
-        case ActionKind::OpenPlayOwnFirst:
-        case ActionKind::OpenPlayPeerFirst:
-            flow.PeerOpensPlay(action.kind == ActionKind::OpenPlayOwnFirst);
-            break;
-        case ActionKind::ExchangeSeven:
-            flow.OpponentAction(PlayerAction::Exchange());
-            break;
-        case ActionKind::Declare:
-            flow.OpponentAction(PlayerAction::Declare());
-            break;
-        case ActionKind::NoDeclaration:
-            flow.OpponentAction(PlayerAction::Cancel());
-            break;
-        case ActionKind::PlayCard:
-            flow.OpponentAction(PlayerAction::Play(action.position));
-            break;
-        case ActionKind::LayCard:
-            flow.OpponentAction(PlayerAction::Lay(action.position));
-            break;
-        case ActionKind::CollectTrick:
-            flow.CollectTrick();
-            break;
-        default:
-            break;  // nothing else reaches a local-network table
-    }
-}
-
 void LanDriver::NoteProgress() {
     if (flow_ == nullptr || waitingForFirstDeal_) {
         return;
     }
-    const game::DealState& s = flow_->deal();
-    if (!s.DealActive) {
+    const std::optional<DealEnd> end = progress_.Note(flow_->deal());
+    if (!end) {
         return;
     }
-    if (s.TurnState != TurnState::NextDeal && s.TurnState != TurnState::GameOver) {
-        dealReported_ = false;
-        return;
-    }
-    if (dealReported_) {
-        return;
-    }
-    dealReported_ = true;
-    owner_.DealEnded(s.DealNumber, s.DealPoints[kHuman], s.DealPoints[kOpponent]);
-    if (s.TurnState == TurnState::GameOver) {
+    owner_.DealEnded(end->dealNumber, end->own, end->other);
+    if (end->gameOver) {
         ++gamesEnded_;
-        owner_.GameEnded(gamesEnded_, s.GameScore[kHuman], s.GameScore[kOpponent]);
+        owner_.GameEnded(gamesEnded_, end->gameOwn, end->gameOther);
     }
 }
 

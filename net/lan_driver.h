@@ -22,6 +22,7 @@
 
 #include "game/deal_flow.h"
 #include "game/network_peer.h"
+#include "net/peer_progress.h"
 #include "net/protocol_guard.h"
 #include "net/protocol_session.h"
 
@@ -127,7 +128,6 @@ class LanDriver final : public game::NetworkPeer {
     void Pump();
     void Handle(const SessionEvent& event);
     void TakeDeal(const DealMessage& deal);
-    void Apply(const Action& action);
     // Reports a deal or a game that ended since the last look.
     void NoteProgress();
     void SetNames();
@@ -139,7 +139,7 @@ class LanDriver final : public game::NetworkPeer {
     bool pumping_ = false;
     bool gameStarted_ = false;          // a game was started or taken over on this table
     bool waitingForFirstDeal_ = false;  // the client's table waits for the server's deal
-    bool dealReported_ = true;          // the end of the deal on the table was reported
+    DealProgress progress_;
     int gamesEnded_ = 0;
     bool peerGone_ = false;
     DropReason dropped_ = DropReason::None;
