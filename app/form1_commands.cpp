@@ -290,6 +290,8 @@ void TForm1::LeaveGame() {
     }
     // 3. The connection closes; the table goes; the menu comes back with the music.
     lan_->Close();
+    tournamentSeat_->Close();
+    onlineTable_ = false;
     view_->HideTable();
     flow_->AbandonDeal();
     ReturnToMenu();

@@ -338,14 +338,6 @@ void TFTour::closeEvent(QCloseEvent* event) {
     TDesignedForm::closeEvent(event);
 }
 
-bool OpenTournament(OnlineContext& context, TournamentLink& link, TournamentPlayer me,
-                    QWidget* parent) {
-    return records::OpenModalThen<TFTour>(
-        context.host, records::OpeningSound::WindowOpens,
-        [](TFTour& window) { return window.result() == QDialog::Accepted; }, context, link,
-        std::move(me), parent);
-}
-
 // ---- The tournament top ten ----
 
 char TFormTourTop10::LastKind() {

@@ -92,10 +92,6 @@ class TFTour : public widgets::TDesignedForm {
     bool started_ = false;
 };
 
-/// `ShowTournament`'s window, modal. Returns true when the window closed because a game began.
-bool OpenTournament(OnlineContext& context, TournamentLink& link, TournamentPlayer me,
-                    QWidget* parent = nullptr);
-
 /// The tournament top ten (`TFormTourTop10`, "Tournament Top Ten"): the ten best by score,
 /// rating or games, and the user's place below them, a medal for places 1 to 10.
 class TFormTourTop10 : public widgets::TDesignedForm {

@@ -1,23 +1,41 @@
-// The tournament lobby on the offscreen platform against a real companion service (a fresh SQLite
-// folder, its game server on free loopback ports): two copies take the two seats of table 3
-// through their seat buttons and the game server's first deal closes both lobbies; the buttons'
-// availability while seated, "Log off", the same-address rule, the service stopped ("Server
-// Off", "No Connect") and the game server gone while seated ("Server connection error!" and the
-// seat given up), and the tournament top ten with the medal of a top-ten place.
+// The tournament in real main windows on the offscreen platform, against a real companion
+// service (a fresh SQLite folder, its game server on free loopback ports). The lobby: two copies
+// take the two seats of table 3 through their seat buttons and the game server's first deal
+// closes both lobbies; the buttons' availability while seated, "Log off", the same-address rule,
+// the service dying while seated ("Server connection error!" and the seat given up); the
+// tournament top ten with the medal of a top-ten place. The game: two copies signed in to their
+// own accounts play a whole tournament game driven by simulated clicks, with the move clocks on
+// the table, chat lines in the seat colours, the players' pictures as the name plates' balloons,
+// the history entry of kind "Tourney" and the tournament top ten afterwards; a seat that drops
+// mid-game leaves the other with "interrupted the game!" and "You won!".
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
-#include "app/tournament_link.h"
+#include "app/form1.h"
 #include "common/cp1251.h"
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
+#include "net/account.h"
 #include "net/tournament_window.h"
+#include "net/web_curl_transport.h"
 #include "records/country_flags.h"
+#include "records/file_bytes.h"
+#include "records/history_files.h"
+#include "records/history_lines.h"
+#include "records/statistics.h"
+#include "table/chat_lines.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
+#include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
 
@@ -42,28 +60,53 @@ bool WaitFor(Done done, int ms = 5000) {
     return done();
 }
 
-// One copy of the program in the lobby: its host, service link, game-server link and window.
+constexpr int kWaitMs = 10000;
+// Steps of both players before a game counts as stuck.
+constexpr int kMostSteps = 20000;
+
+// One copy of the program: its folder, its main window past the intro (its web service is the
+// test's, through FALBRIN_SERVICE), its messages, and a lobby window of its own when a test
+// opens one directly.
 struct Copy {
-    Copy(const std::string& base, const QString& root, const std::string& nick,
-         const std::string& ip)
-        : host(root + QStringLiteral("/")), service(base) {
+    Copy(const std::string& base, const std::string& nick, const std::string& ip,
+         std::uint64_t seed)
+        : form(
+              [] {
+                  Settings s = test::QuietSettings();
+                  s.flyingCards = false;
+                  return s;
+              },
+              folder.Path()),
+          driver(form, seed),
+          host(folder.Path()),
+          service(base) {
+        form.SetNotice([this](const QString& text) { messages << text; });
+        form.SetConfirmation([](const QString&) { return true; });
+        form.show();
+        driver.EndIntro();
         context = std::make_unique<net::OnlineContext>(net::OnlineContext{
             host,
             service,
             {},
             [](std::string_view code) { return records::CountryFlag(code).toImage(); },
             [](std::string_view code) { return QString::fromUtf8(code.data(), code.size()); },
-            ToPath(root),
-            ToPath(root)});
-        net::TournamentPlayer me;
+            ToPath(folder.Path()),
+            ToPath(folder.Path())});
         me.nick = nick;
         me.country = "1-026";
         me.city = "Riga";
         me.ip = ip;
-        window = std::make_unique<TFTour>(*context, link, me);
-        QObject::connect(&link, &TournamentLink::dealArrived, window.get(), &TFTour::GameStarted);
+    }
+    // The lobby on the window's seat, as the tournament picture opens it but not modal.
+    void OpenLobby() {
+        form.TournamentSeat().SetOwnName(me.nick);
+        window = std::make_unique<TFTour>(*context, form.TournamentSeat(), me);
+        QObject::connect(&form.TournamentSeat(), &OnlineTable::gameStarting, window.get(),
+                         &TFTour::GameStarted);
         window->show();
     }
+    OnlineTable& link() { return form.TournamentSeat(); }
+    const game::DealState& deal() { return form.Flow().deal(); }
     QString Seat(int table, int seat) const {
         return window->SeatButtons[table - 1][seat - 1]->text();
     }
@@ -72,10 +115,14 @@ struct Copy {
     }
     QString LastNotice() const { return host.notices.empty() ? QString() : host.notices.back()[0]; }
 
+    test::FreshProgramFolder folder;
+    TForm1 form;
+    test::TableDriver driver;
+    QStringList messages;
     widgets::TestHost host;
     net::OnlineService service;
     std::unique_ptr<net::OnlineContext> context;
-    TournamentLink link;
+    net::TournamentPlayer me;
     std::unique_ptr<TFTour> window;
 };
 
@@ -89,13 +136,16 @@ class TournamentLobby : public ::testing::Test {
     void Start(std::vector<std::string> args = {}) {
         service_ = std::make_unique<ServiceProcess>(std::move(args));
         ASSERT_TRUE(service_->Started()) << service_->Log();
+        qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(Base(service_->Port())));
     }
     std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
-        return std::make_unique<Copy>(Base(service_->Port()), dir_.path(), nick, ip);
+        auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
+        copy->OpenLobby();
+        return copy;
     }
 
-    QTemporaryDir dir_;
     std::unique_ptr<ServiceProcess> service_;
+    std::uint64_t seed_ = 10;
 };
 
 TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
@@ -127,7 +177,7 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
     EXPECT_FALSE(anna->window->ButtonClose->isEnabled());
     anna->window->reject();
     EXPECT_TRUE(anna->window->isVisible());
-    ASSERT_TRUE(WaitFor([&] { return anna->link.Joined(); }));
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
 
     bob->window->RefreshTables();
     EXPECT_EQ(bob->Seat(3, 1), QStringLiteral("anna : 0"));
@@ -141,11 +191,12 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
     EXPECT_EQ(anna->window->result(), QDialog::Accepted);
     EXPECT_EQ(bob->window->result(), QDialog::Accepted);
     EXPECT_FALSE(anna->window->Seat().Seated());
-    const std::string deal = anna->link.TakeReceived();
-    ASSERT_FALSE(deal.empty());
-    EXPECT_EQ(deal.front(), 'b');
-    EXPECT_EQ(anna->link.Table(), 3);
-    EXPECT_EQ(bob->link.Seat(), 2);
+    // The deal is on both tables, seat 1 holding the first eight cards of the pack.
+    ASSERT_TRUE(WaitFor([&] { return anna->deal().DealActive && bob->deal().DealActive; }));
+    EXPECT_TRUE(anna->link().InGame());
+    EXPECT_EQ(anna->deal().HandCount[game::kHuman], 8);
+    EXPECT_EQ(anna->link().Table(), 3);
+    EXPECT_EQ(bob->link().Seat(), 2);
 }
 
 TEST_F(TournamentLobby, LogOffFreesTheSeat) {
@@ -153,12 +204,12 @@ TEST_F(TournamentLobby, LogOffFreesTheSeat) {
     auto anna = MakeCopy("anna", "10.0.0.1");
     anna->window->SeatButtons[4][0]->click();
     ASSERT_TRUE(anna->window->Seat().Is(5, 1));
-    ASSERT_TRUE(WaitFor([&] { return anna->link.Joined(); }));
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
     anna->window->SeatButtons[4][0]->click();
     EXPECT_FALSE(anna->window->Seat().Seated());
     EXPECT_EQ(anna->Seat(5, 1), QStringLiteral("Take the place of"));
     EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
-    EXPECT_FALSE(anna->link.Joined());
+    EXPECT_FALSE(anna->link().Driver()->state() == net::RelayState::Joined);
 }
 
 TEST_F(TournamentLobby, SameAddressRule) {
@@ -195,7 +246,7 @@ TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
     Start();
     auto anna = MakeCopy("anna", "10.0.0.1");
     anna->window->SeatButtons[2][0]->click();
-    ASSERT_TRUE(WaitFor([&] { return anna->link.Joined(); }));
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
     // The whole service (and its game server) dies: the one-second check finds the connection
     // gone, says so and clears the seat; the tables read "Server Off".
     service_->Kill();
@@ -228,6 +279,180 @@ TEST_F(TournamentLobby, TopTenWithAMedalForATopTenPlace) {
     EXPECT_TRUE(top.ImageMedal->isHidden());
     EXPECT_EQ(top.LabelPlace->text(), QStringLiteral("Your place: No Connect"));
     service_.reset();
+}
+
+// Two copies signed in to their own accounts: the tournament picture opens each lobby, anna
+// takes seat a of table 3 and bob seat b, and the game server's deal starts the game on both.
+class TournamentGame : public TournamentLobby {
+  protected:
+    // Runs `action` on the lobby of `nick` once it is the active modal window.
+    static void WhenLobbyOf(const std::string& nick, std::function<void(TFTour&)> action) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, nick, action = std::move(action)] {
+            auto* lobby = qobject_cast<TFTour*>(QApplication::activeModalWidget());
+            if (lobby != nullptr && lobby->Player().nick == nick) {
+                poll->stop();
+                poll->deleteLater();
+                action(*lobby);
+            }
+        });
+        poll->start();
+    }
+    void SeatBoth() {
+        Start();
+        net::CurlTransport transport;
+        net::WebClient client(transport, Base(service_->Port()));
+        net::Account accounts(client);
+        for (const char* nick : {"anna", "bob"}) {
+            ASSERT_EQ(accounts.Register(service::SampleAccount(nick)),
+                      net::RegisterOutcome::Created);
+        }
+        anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 21);
+        bob_ = std::make_unique<Copy>(Base(service_->Port()), "bob", "10.0.0.2", 22);
+        for (auto* copy : {anna_.get(), bob_.get()}) {
+            ASSERT_TRUE(WaitFor([copy] { return copy->form.WebService()->StatusApplied(); }));
+            ASSERT_TRUE(copy->form.WebService()->Account().SignIn(copy->me.nick, "secret1"));
+        }
+        // Anna's lobby: seat a of table 3; then bob's: seat b; the deal closes both.
+        WhenLobbyOf("anna", [this](TFTour& a) {
+            lobbiesSeen_ = true;
+            a.SeatButtons[2][0]->click();
+            WhenLobbyOf("bob", [](TFTour& b) {
+                EXPECT_EQ(b.SeatButtons[2][0]->text(), QStringLiteral("anna : 0"));
+                b.SeatButtons[2][1]->click();
+            });
+            QTimer::singleShot(0, [this] { bob_->form.ShowTournament(); });
+        });
+        anna_->form.ShowTournament();
+        ASSERT_TRUE(lobbiesSeen_);
+        ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive && bob_->deal().DealActive; },
+                            kWaitMs));
+    }
+    // One action of a copy's human while its game runs; a copy with nothing to do lets the
+    // events run for a moment (the driver's own wait is for a computer opponent's timer).
+    static void Step(Copy& copy) {
+        const game::DealState& s = copy.deal();
+        const bool canAct = s.TurnState == game::TurnState::Declaring ||
+                            (s.PlayStarted == 2 && s.TurnState == game::TurnState::OwnMove) ||
+                            copy.form.View().Button7()->isEnabled();
+        if (s.gameIsOver || copy.form.MenuShown() || !canAct) {
+            QTest::qWait(1);
+            return;
+        }
+        copy.driver.Step();
+    }
+
+    std::unique_ptr<Copy> anna_;
+    std::unique_ptr<Copy> bob_;
+    bool lobbiesSeen_ = false;
+};
+
+TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
+    SeatBoth();
+    // Slot 8, both options on for good, the opponent's nick on the table, seat 1's clock runs.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        EXPECT_EQ(copy->form.Player().slot, 8);
+        EXPECT_TRUE(copy->form.CurrentSettings().sevenExchangeBonus);
+        EXPECT_TRUE(copy->form.CurrentSettings().shortGame);
+    }
+    EXPECT_EQ(anna_->link().Driver()->opponentName(), "bob");
+    EXPECT_EQ(bob_->link().Driver()->opponentName(), "anna");
+    EXPECT_EQ(anna_->link().Driver()->clock().side(), net::ClockSide::Own);
+    EXPECT_EQ(bob_->link().Driver()->clock().side(), net::ClockSide::Opponent);
+    // The players' pictures: the built-in portraits, shown as the name plates' balloons.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        for (const char* nick : {"anna", "bob"}) {
+            EXPECT_TRUE(std::filesystem::exists(ToPath(copy->folder.Path()) / "History" /
+                                                (std::string(nick) + ".bmp")))
+                << nick;
+        }
+        EXPECT_TRUE(copy->form.View()
+                        .Area(table::TableArea::Say1)
+                        ->toolTip()
+                        .contains(QStringLiteral("bob.bmp")) ||
+                    copy->form.View()
+                        .Area(table::TableArea::Say1)
+                        ->toolTip()
+                        .contains(QStringLiteral("anna.bmp")));
+    }
+    // A chat line in seat 1's colour on both tables.
+    anna_->form.View().Edit1()->setText(QStringLiteral("Hi bob"));
+    anna_->form.View().BitBtn1()->click();
+    ASSERT_TRUE(WaitFor([this] { return bob_->form.View().ChatLines().size() == 1; }));
+    EXPECT_EQ(bob_->form.View().ChatLines()[0].text, "Hi bob");
+    EXPECT_EQ(bob_->form.View().ChatLines()[0].colour, table::ChatSeatColour(1));
+    EXPECT_EQ(anna_->form.View().ChatLines()[0], bob_->form.View().ChatLines()[0]);
+
+    int steps = 0;
+    while (!(anna_->deal().gameIsOver && bob_->deal().gameIsOver) && steps < kMostSteps) {
+        Step(*anna_);
+        Step(*bob_);
+        ++steps;
+    }
+    ASSERT_TRUE(anna_->deal().gameIsOver && bob_->deal().gameIsOver) << steps << " steps";
+    EXPECT_TRUE(anna_->messages.isEmpty()) << anna_->messages.join('|').toStdString();
+    EXPECT_TRUE(bob_->messages.isEmpty()) << bob_->messages.join('|').toStdString();
+    // Seat 1 sums up: "xend" to seat 2, then the results to the game server.
+    ASSERT_TRUE(WaitFor([this] { return anna_->form.View().Button7()->isEnabled(); }));
+    test::TableDriver::Press(anna_->form.View().Button7());
+    ASSERT_TRUE(WaitFor([this] {
+        return anna_->link().Driver()->lastEnd() == net::OnlineEnd::Finished &&
+               bob_->link().Driver()->lastEnd() == net::OnlineEnd::Finished;
+    }));
+    EXPECT_EQ(anna_->deal().GameScore[2], bob_->deal().GameScore[1]);
+    EXPECT_EQ(anna_->deal().GameScore[1], bob_->deal().GameScore[2]);
+    // The service has the game once seat 1's result record is in.
+    net::CurlTransport transport;
+    net::WebClient client(transport, Base(service_->Port()));
+    const auto games = [&](const std::string& nick) {
+        return client.Call({net::WebOperation::ReadTourRating, {{"nick", nick}}})
+            .result.Field("kon");
+    };
+    ASSERT_TRUE(WaitFor([&] { return games("anna") == "1" && games("bob") == "1"; }));
+
+    // Both leave with "Exit to menu": the lobby opens again (closed here), and the history has
+    // an entry of kind "T" naming both seats.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        bool lobbyAgain = false;
+        test::WhenModal<TFTour>([&lobbyAgain](TFTour& lobby) {
+            lobbyAgain = true;
+            lobby.reject();
+        });
+        ASSERT_TRUE(WaitFor([copy] { return copy->form.View().Button8()->isEnabled(); }));
+        test::TableDriver::Press(copy->form.View().Button8());
+        ASSERT_TRUE(WaitFor([copy] { return copy->form.MenuShown(); }));
+        EXPECT_TRUE(lobbyAgain);
+        const std::string history =
+            records::ReadFileBytes(records::HistoryFilePath(ToPath(copy->folder.Path()), 1))
+                .value_or("");
+        const records::HistoryRecord entry =
+            records::SplitRecordLine(history.substr(0, history.find('\n')));
+        EXPECT_EQ(entry.kind, "T");
+        EXPECT_EQ(entry.players, "bob/anna");  // as the local network's: seat 2 first
+        // The local statistics stay as they were: no game against the computer was added.
+        EXPECT_EQ(copy->folder.Read(QStringLiteral("Falbrin.sta")),
+                  records::FormatStatistics(records::StatisticsValues{}));
+    }
+    // The tournament top ten shows both.
+    net::TFormTourTop10 top(*anna_->context, anna_->me);
+    top.Choose('k');
+    ASSERT_EQ(top.Rows().size(), 2);
+    EXPECT_TRUE(top.Rows()[0].endsWith(QStringLiteral(" 1")));
+    EXPECT_TRUE(anna_->messages.isEmpty()) << anna_->messages.join('|').toStdString();
+}
+
+TEST_F(TournamentGame, ASeatThatDropsLeavesTheOtherTheWinner) {
+    SeatBoth();
+    // Bob's program goes away mid-deal: anna hears "Player bob interrupted the game!" and
+    // "You won!", and only "Exit to menu" is left.
+    bob_->link().Close();
+    ASSERT_TRUE(WaitFor([this] { return anna_->deal().gameIsOver; }));
+    ASSERT_FALSE(anna_->messages.isEmpty());
+    EXPECT_EQ(anna_->messages.back(), QStringLiteral("Player bob interrupted the game!\nYou won!"));
+    EXPECT_TRUE(anna_->form.View().Button8()->isEnabled());
+    EXPECT_FALSE(anna_->form.View().Button7()->isEnabled());
+    EXPECT_EQ(anna_->link().Driver()->lastEnd(), net::OnlineEnd::OpponentLeft);
 }
 
 }  // namespace
