@@ -1,6 +1,8 @@
 #include "app/online_table.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include "common/cp1251.h"
 #include "common/word_table.h"
@@ -76,6 +78,8 @@ OnlineTable::OnlineTable(game::DealFlow& flow, TableView& view, QWidget* window,
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, &OnlineTable::Pump);
     view_.Edit1()->installEventFilter(new ChatEnter(*this, this));
+    view_.Area(table::TableArea::Say1)->installEventFilter(this);
+    view_.Area(table::TableArea::Say2)->installEventFilter(this);
     connect(view_.BitBtn1(), &QPushButton::clicked, this, &OnlineTable::SendTableChatLine);
 }
 
@@ -125,8 +129,7 @@ void OnlineTable::Close() {
     failed_ = false;
     if (inGame_) {
         inGame_ = false;
-        view_.SetPlateBalloon(1, {});
-        view_.SetPlateBalloon(2, {});
+        balloons_ = {};
         view_.EnableChatEntry(false);
     }
 }
@@ -213,9 +216,28 @@ void OnlineTable::ReadPlayers() {
     if (!players_.opponent.nick.empty()) {
         driver_->SetOpponentName(FromCp1251(players_.opponent.nick));
     }
-    view_.SetPlateBalloon(game::kOpponent,
-                          PlayerBalloon(hooks_.programFolder, players_.opponent.nick));
-    view_.SetPlateBalloon(game::kHuman, PlayerBalloon(hooks_.programFolder, players_.own.nick));
+    balloons_ = {PlayerBalloon(hooks_.programFolder, players_.opponent.nick),
+                 PlayerBalloon(hooks_.programFolder, players_.own.nick)};
+}
+
+bool OnlineTable::eventFilter(QObject* watched, QEvent* event) {
+    const int player = watched == view_.Area(table::TableArea::Say1)   ? 1
+                       : watched == view_.Area(table::TableArea::Say2) ? 2
+                                                                       : 0;
+    if (player == 0) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ToolTip) {
+        const QString& balloon = Balloon(player);
+        if (inGame_ && !balloon.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), balloon,
+                               static_cast<QWidget*>(watched));
+            return true;
+        }
+    } else if (event->type() == QEvent::Leave) {
+        QToolTip::hideText();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void OnlineTable::GameOver(net::OnlineEnd end, const std::optional<net::EndNotice>& notice) {

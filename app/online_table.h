@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,6 +68,12 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     void SetTableBusy(std::function<bool()> busy) { tableBusy_ = std::move(busy); }
     /// The one-second clock timer.
     QTimer& TimerTimer() { return timerTimer_; }
+    /// The balloon of a player's name plate (1 the opponent, 2 the user): his picture.
+    const QString& Balloon(int player) const { return balloons_[player == 1 ? 0 : 1]; }
+
+  protected:
+    /// Resting on a name plate during a tournament game shows the player's picture.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
     /// The game server's first deal came: the lobby closes, the window takes the table.
@@ -101,6 +108,7 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     std::function<bool()> tableBusy_;
     TournamentPlayers players_;
     std::string ownName_;
+    std::array<QString, 2> balloons_;
     int table_ = 0;
     int seat_ = 0;
     bool failed_ = false;

@@ -458,12 +458,6 @@ void TableView::DrawScoreBoard(int player, const game::ScoreBoard& board) {
     NameScoreBoard(player);
 }
 
-void TableView::SetPlateBalloon(int player, const QString& balloon) {
-    if (player == 1 || player == 2) {
-        AreaOf(player == 1 ? TableArea::Say1 : TableArea::Say2)->setToolTip(balloon);
-    }
-}
-
 void TableView::DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour) {
     if (player < 1 || player > 2) {
         return;

@@ -85,9 +85,6 @@ class TableView : public game::TableScreen {
     /// A chat line (its leading "s" already removed) in a seat's colour, shortened to the strip;
     /// the oldest of four goes.
     void ShowTableChatLine(int seat, std::string_view text);
-    /// The balloon of a player's name plate (rich text; empty for none): the players' pictures
-    /// of a tournament game.
-    void SetPlateBalloon(int player, const QString& balloon);
     /// Empties the strip (the first deal of a network game).
     void ClearChat();
     /// Enables or disables the entry box and its send button.
