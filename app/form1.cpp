@@ -236,6 +236,7 @@ void TForm1::StartUp() {
     connect(webService_.get(), &app::WebService::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in
+            LoadClubList();
             update();
         }
     });

@@ -132,8 +132,11 @@ class TForm1 : public QWidget {
     void DrawCaptionPictures();
     /// The side icons.
     void PlaceSideIcons();
-    /// The club list of the profile file in use on the menu's buttons.
+    /// The club list of the profile file in use on the menu's buttons (the fifth one the signed-in
+    /// account's).
     void LoadClubList();
+    /// True while the fifth member button belongs to the signed-in account (no network game).
+    bool AccountOnFifthButton() const;
     /// After a recorded deal: the menu's own background again, and the menu's pictures.
     void RestoreMenuAfterRecording();
 

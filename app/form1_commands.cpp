@@ -113,9 +113,9 @@ void TForm1::ClubButtonClick(int slot) {
     if (!menuShown_ || busy_ > 0) {
         return;
     }
-    // The fifth member button belongs to the account while it is signed in.
-    if (slot == records::kMemberSlots && webService_ &&
-        webService_->AccountLamp() != records::AccountState::kSignedOut) {
+    // The fifth member button belongs to the account while it is signed in and no network game
+    // is chosen.
+    if (slot == records::kMemberSlots && AccountOnFifthButton()) {
         AccountButtonClick();
         return;
     }
@@ -171,6 +171,7 @@ void TForm1::AccountButtonClick() {
         account.SetPlaying(false);
     }
     PlaceSideIcons();
+    LoadClubList();  // signing out in the window gives the fifth button back to the member
     update();
 }
 
@@ -247,6 +248,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             if (app::OpenAccountWindow(*host_, *webService_, false,
                                        records::UserFilePath(ToPath(programFolder_)), this)) {
                 PlaceSideIcons();
+                LoadClubList();
                 update();
             }
             break;

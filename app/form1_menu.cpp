@@ -105,10 +105,26 @@ void TForm1::PlaceSideIcons() {
 }
 
 void TForm1::LoadClubList() {
-    const records::ClubList list = records::LoadClubList(
-        ProfilePath(), settings_.clubView,
-        [this](std::string_view utf8) { return app::MenuScreen::ClubTextWidth(settings_, utf8); });
-    menu_->ShowClubList(list);
+    const records::TextWidth width = [this](std::string_view utf8) {
+        return app::MenuScreen::ClubTextWidth(settings_, utf8);
+    };
+    records::ClubList list = records::LoadClubList(ProfilePath(), settings_.clubView, width);
+    // While the account is signed in and no network game is chosen, the fifth member button is
+    // the account's: its nick, games, series score or rating from the service.
+    const bool accountOnFifth = AccountOnFifthButton();
+    if (accountOnFifth) {
+        const net::Account& account = webService_->Account();
+        const net::TZibGame& record = account.Game();
+        list.members[records::kMemberSlots - 1] = records::AccountMemberText(
+            {account.User().Nick, record.Rating, record.Kon, record.Score, {}}, settings_.clubView,
+            width);
+    }
+    menu_->ShowClubList(list, accountOnFifth);
+}
+
+bool TForm1::AccountOnFifthButton() const {
+    return webService_ && !settings_.networkGame &&
+           webService_->AccountLamp() != records::AccountState::kSignedOut;
 }
 
 std::filesystem::path TForm1::ProfilePath() const {

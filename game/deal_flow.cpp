@@ -312,6 +312,8 @@ bool DealFlow::DoMainButton() {
             break;
         case TurnState::NextDeal:
             if (IsOnline(g_.settings.kind)) {
+                // The game server deals once per request: the button waits for the deal.
+                EnableButton(g_, TableButton::Main, false);
                 SendToPeer(g_, GameMessage::Of(GameMessage::Kind::NextDeal));
             } else {
                 DoStartDeal(true);

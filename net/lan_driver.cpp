@@ -28,8 +28,7 @@ void LanDriver::Open() {
     session_.Open();
     gameStarted_ = false;
     waitingForFirstDeal_ = false;
-    progress_.Reset();
-    gamesEnded_ = 0;
+    progress_ = DealProgress{};  // a new connection counts its games from 0
     peerGone_ = false;
     dropped_ = DropReason::None;
     endReported_ = false;
@@ -80,9 +79,7 @@ void LanDriver::SendChat(std::string_view text) {
 }
 
 void LanDriver::Resume() {
-    if (holds_ > 0) {
-        --holds_;
-    }
+    gate_.Release();
     Pump();
 }
 
@@ -105,30 +102,24 @@ void LanDriver::SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenE
 }
 
 void LanDriver::Pump() {
-    if (pumping_) {
-        return;  // a read that came while an action was applied waits behind it
-    }
-    struct Pumping {
-        bool& flag;
-        explicit Pumping(bool& f) : flag(f) { flag = true; }
-        ~Pumping() { flag = false; }
-    } pumping(pumping_);
-    while (holds_ == 0 && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
-        const std::optional<SessionEvent> event = session_.Next();
-        if (event) {
-            Handle(*event);
-            continue;
+    gate_.Run([this] {
+        while (!gate_.held() && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
+            const std::optional<SessionEvent> event = session_.Next();
+            if (event) {
+                Handle(*event);
+                continue;
+            }
+            // Everything that arrived before the end has been handled: now the end is told.
+            if (dropped_ != DropReason::None) {
+                endReported_ = true;
+                owner_.Dropped(dropped_, gameRunning());
+            } else if (peerGone_) {
+                endReported_ = true;
+                owner_.PeerLeft(gameRunning());
+            }
+            break;
         }
-        // Everything that arrived before the end has been handled: now the end is told.
-        if (dropped_ != DropReason::None) {
-            endReported_ = true;
-            owner_.Dropped(dropped_, gameRunning());
-        } else if (peerGone_) {
-            endReported_ = true;
-            owner_.PeerLeft(gameRunning());
-        }
-        break;
-    }
+    });
 }
 
 void LanDriver::Handle(const SessionEvent& event) {
@@ -185,15 +176,7 @@ void LanDriver::NoteProgress() {
     if (flow_ == nullptr || waitingForFirstDeal_) {
         return;
     }
-    const std::optional<DealEnd> end = progress_.Note(flow_->deal());
-    if (!end) {
-        return;
-    }
-    owner_.DealEnded(end->dealNumber, end->own, end->other);
-    if (end->gameOver) {
-        ++gamesEnded_;
-        owner_.GameEnded(gamesEnded_, end->gameOwn, end->gameOther);
-    }
+    progress_.Report(flow_->deal(), owner_);
 }
 
 void LanDriver::SetNames() {

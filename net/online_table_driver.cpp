@@ -131,7 +131,9 @@ void OnlineTableDriver::ConnectionClosed() {
 }
 
 void OnlineTableDriver::Tick() {
-    if (!clock_.running()) {
+    // A tick that comes while the table is busy (a card flying, a pause) is lost, as a timer
+    // that cannot fire while the program waits: the clock goes on with the next one.
+    if (!clock_.running() || gate_.held() || (flow_ != nullptr && flow_->busy())) {
         return;
     }
     const ClockTick tick = clock_.Tick();
@@ -174,9 +176,7 @@ void OnlineTableDriver::SendChat(std::string_view text) {
 }
 
 void OnlineTableDriver::Resume() {
-    if (holds_ > 0) {
-        --holds_;
-    }
+    gate_.Release();
     Pump();
 }
 
@@ -217,47 +217,44 @@ void OnlineTableDriver::WriteRecord(std::string_view message) {
 }
 
 void OnlineTableDriver::Pump() {
-    if (pumping_) {
-        return;  // a read that came while an action was applied waits behind it
-    }
-    struct Pumping {
-        bool& flag;
-        explicit Pumping(bool& f) : flag(f) { flag = true; }
-        ~Pumping() { flag = false; }
-    } pumping(pumping_);
-    while (holds_ == 0 && reading_ && (flow_ == nullptr || !flow_->busy())) {
-        if (const std::optional<Action> action = stream_.Next()) {
-            Handle(*action);
-            continue;
-        }
-        // Everything that arrived before the end has been handled: now the end is told.
-        const DropReason dropped = stream_.dropReason();
-        if (dropped == DropReason::None && !serverGone_) {
-            break;
-        }
-        reading_ = false;
-        if (dropped != DropReason::None) {
-            owner_.Dropped(dropped);
-            if (connectionOpen_) {
-                connectionOpen_ = false;
-                owner_.CloseConnection();
+    gate_.Run([this] {
+        while (!gate_.held() && reading_ && (flow_ == nullptr || !flow_->busy())) {
+            if (const std::optional<Action> action = stream_.Next()) {
+                Handle(*action);
+                continue;
             }
-        }
-        owner_.ChatInput(false);
-        if (state_ == RelayState::Finished || state_ == RelayState::Idle) {
-            break;  // the game was over: the connection ends quietly
-        }
-        if (!gameRunning()) {
-            // No game on the table yet (waiting for the opponent): the seat is lost.
-            state_ = RelayState::Idle;
-            clock_.Stop();
-            owner_.ClockTimer(false);
-            owner_.GameOver(OnlineEnd::ConnectionLost, std::nullopt);
+            // Everything that arrived before the end has been handled: now the end is told.
+            if (stream_.dropReason() != DropReason::None || serverGone_) {
+                ServerEnded();
+            }
             break;
         }
-        EndEarly(OnlineEnd::ConnectionLost, false);
-        break;
+    });
+}
+
+void OnlineTableDriver::ServerEnded() {
+    reading_ = false;
+    const DropReason dropped = stream_.dropReason();
+    if (dropped != DropReason::None) {
+        owner_.Dropped(dropped);
+        if (connectionOpen_) {
+            connectionOpen_ = false;
+            owner_.CloseConnection();
+        }
     }
+    owner_.ChatInput(false);
+    if (state_ == RelayState::Finished || state_ == RelayState::Idle) {
+        return;  // the game was over: the connection ends quietly
+    }
+    if (!gameRunning()) {
+        // No game on the table yet (waiting for the opponent): the seat is lost.
+        state_ = RelayState::Idle;
+        clock_.Stop();
+        owner_.ClockTimer(false);
+        owner_.GameOver(OnlineEnd::ConnectionLost, std::nullopt);
+        return;
+    }
+    EndEarly(OnlineEnd::ConnectionLost, false);
 }
 
 void OnlineTableDriver::Handle(const Action& action) {
@@ -267,15 +264,16 @@ void OnlineTableDriver::Handle(const Action& action) {
             owner_.ChatLine(action.text, action.seat);
             return;
         case ActionKind::OpponentLeft:
-            if (state_ == RelayState::Joined) {
+            // Only while a game is on: before the first deal no game was played or won.
+            if (state_ == RelayState::Joined && !awaitingFirstDeal_) {
                 owner_.PlaySound(game::sound::kRefused);
                 EndEarly(OnlineEnd::OpponentLeft, true);
             }
             return;
         case ActionKind::OpponentTimeUp:
             // Only while the game is on: after its end (the own time ran out, the result was
-            // shown) a late "T" must not turn it into a win.
-            if (state_ == RelayState::Joined) {
+            // shown) a late "T" must not turn it into a win, nor one before the first deal.
+            if (state_ == RelayState::Joined && !awaitingFirstDeal_) {
                 owner_.PlaySound(game::sound::kDealWonByHuman);
                 EndEarly(OnlineEnd::OpponentTimeUp, true);
             }
@@ -397,15 +395,7 @@ void OnlineTableDriver::NoteProgress() {
     if (flow_ == nullptr || awaitingFirstDeal_ || (lastEnd_ && *lastEnd_ != OnlineEnd::Finished)) {
         return;  // no deal yet, or the game ended early: nothing more is counted
     }
-    const std::optional<DealEnd> end = progress_.Note(flow_->deal());
-    if (!end) {
-        return;
-    }
-    owner_.DealEnded(end->dealNumber, end->own, end->other);
-    if (end->gameOver) {
-        ++gamesEnded_;
-        owner_.GameEnded(gamesEnded_, end->gameOwn, end->gameOther);
-    }
+    progress_.Report(flow_->deal(), owner_);
 }
 
 void OnlineTableDriver::SetNames() {

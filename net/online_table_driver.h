@@ -80,9 +80,8 @@ std::optional<EndNotice> NoticeFor(OnlineEnd end, const std::string& opponentNam
 std::vector<std::string> NoticeLines(const EndNotice& notice, const WordTable& words, int language);
 
 /// What a seat at the online table must do and show; every method but Write may be left as it is.
-class OnlineTableOwner {
+class OnlineTableOwner : public TableOwner {
   public:
-    virtual ~OnlineTableOwner() = default;
     /// One record (or several) to write to the game server's connection.
     virtual void Write(std::string_view bytes) = 0;
     /// The driver is done with the connection ("a", "T", the own time-out, a dropped server):
@@ -110,27 +109,10 @@ class OnlineTableOwner {
     /// The first deal since joining arrived: the game starts (the tournament window closes,
     /// the player slot of the online table is used). Called before the deal is laid out.
     virtual void GameStarting() {}
-    /// A received action is about to be applied to the table (it passed the guard).
-    virtual void Applying(const Action& action) { (void)action; }
-    /// A received action was ignored: a move while no deal runs, a position outside the hand.
-    virtual void Ignored(const Action& action, ReceivedVerdict why) {
-        (void)action;
-        (void)why;
-    }
-    /// A deal ended: its number and its points from this side (own = player 2's).
-    virtual void DealEnded(int dealNumber, int own, int other) {
-        (void)dealNumber;
-        (void)own;
-        (void)other;
-    }
-    /// The last deal reached the target: the two game scores before the final difference.
-    virtual void GameEnded(int gameNumber, int own, int other) {
-        (void)gameNumber;
-        (void)own;
-        (void)other;
-    }
     /// The game at the table is over: finished, or ended early with a notice to show ("Attention"
-    /// and its lines). The table already shows only "Exit to menu" when it ended early.
+    /// and its lines). The table already shows only "Exit to menu" when it ended early. Also
+    /// called, with ConnectionLost and no notice, when the connection goes before the first deal:
+    /// there was no game, the seat is lost ("Server connection error!" is the lobby's).
     virtual void GameOver(OnlineEnd end, const std::optional<EndNotice>& notice) {
         (void)end;
         (void)notice;
@@ -153,6 +135,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     int seat() const { return seat_; }
     RelayState state() const { return state_; }
     const MoveClock& clock() const { return clock_; }
+    const std::string& ownName() const { return ownName_; }
     const std::string& opponentName() const { return opponentName_; }
     /// The opponent's name (the window reads it from the service at each deal); it is shown on
     /// the table and in the notices.
@@ -160,7 +143,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     /// A game is on the table and not over.
     bool gameRunning() const;
     /// Games at this table that reached their target since the driver was made.
-    int gamesEnded() const { return gamesEnded_; }
+    int gamesEnded() const { return progress_.gamesEnded(); }
     /// How the last game ended, once it has.
     std::optional<OnlineEnd> lastEnd() const { return lastEnd_; }
 
@@ -174,7 +157,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     /// The connection closed or failed. During a game that is not over: "Lost connection with
     /// the server!" (after what arrived before it).
     void ConnectionClosed();
-    /// One second of the clock timer.
+    /// One second of the clock timer. Lost while the table is held or busy.
     void Tick();
     /// The player leaves the seat: "disA" goes out and nothing more is read; the owner closes
     /// the connection.
@@ -187,7 +170,7 @@ class OnlineTableDriver final : public game::NetworkPeer {
     void SendChat(std::string_view text);
 
     /// Handling waits until Resume (as many Resumes as Holds).
-    void Hold() { ++holds_; }
+    void Hold() { gate_.Hold(); }
     void Resume();
     /// To call after each of the own player's actions on the flow: handles what waited while the
     /// flow was busy and reports a deal or game that just ended.
@@ -202,6 +185,8 @@ class OnlineTableDriver final : public game::NetworkPeer {
   private:
     void WriteRecord(std::string_view message);
     void Pump();
+    // The server closed or was dropped: the end, told after everything before it.
+    void ServerEnded();
     void Handle(const Action& action);
     void TakeDeal(const DealMessage& deal);
     void ApplyMove(const Action& action);
@@ -224,13 +209,11 @@ class OnlineTableDriver final : public game::NetworkPeer {
     RelayState state_ = RelayState::Idle;
     MoveClock clock_;
     DealProgress progress_;
-    int holds_ = 0;
-    bool pumping_ = false;
+    HandlingGate gate_;
     bool connectionOpen_ = false;  // records may be written
     bool reading_ = false;         // reads are taken
     bool awaitingFirstDeal_ = false;
     bool serverGone_ = false;
-    int gamesEnded_ = 0;
     std::optional<OnlineEnd> lastEnd_;
 };
 

@@ -61,4 +61,16 @@ std::optional<DealEnd> DealProgress::Note(const game::DealState& s) {
     return end;
 }
 
+void DealProgress::Report(const game::DealState& s, TableOwner& owner) {
+    const std::optional<DealEnd> end = Note(s);
+    if (!end) {
+        return;
+    }
+    owner.DealEnded(end->dealNumber, end->own, end->other);
+    if (end->gameOver) {
+        ++gamesEnded_;
+        owner.GameEnded(gamesEnded_, end->gameOwn, end->gameOther);
+    }
+}
+
 }  // namespace falbrin::net

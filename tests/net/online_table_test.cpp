@@ -157,13 +157,21 @@ struct Seat : OnlineTableOwner {
 // The game server of one table in memory, as service/game_server does it: deals to both seats
 // once both joined, relays every record to the other seat, deals again on seat 1's "bnext",
 // answers "TOut" with "T" and "disA" with "a", and ends the game on seat 1's result. Deliveries
-// are cut into reads at random places, as TCP may.
+// are cut into reads at random places, as TCP may. With dropAfter, the connection of dropSeat
+// goes after that many records were sent to it: the other seat gets "a".
 struct Server {
     Seat& one;
     Seat& two;
     std::mt19937 rng;
     std::uint64_t dealSeed = 7;
     std::optional<TableResult> result;
+    int dropSeat = 2;
+    int dropAfter = 0;  // 0: no drop
+    int sentToDropSeat = 0;
+    bool dropped = false;
+
+    Seat& SeatNumber(int n) { return n == 1 ? one : two; }
+    bool Gone(const Seat& seat) { return dropped && &seat == &SeatNumber(dropSeat); }
 
     void Deal() {
         const std::string deal = DealRecord(testing::ShuffledPack(++dealSeed));
@@ -171,6 +179,9 @@ struct Server {
         Send(two, deal);
     }
     void Send(Seat& to, const std::string& bytes) {
+        if (Gone(to)) {
+            return;
+        }
         // Cut into one to three reads.
         std::size_t at = 0;
         while (at < bytes.size()) {
@@ -179,12 +190,23 @@ struct Server {
             to.driver.Receive(std::string_view(bytes).substr(at, size));
             at += size;
         }
+        if (&to == &SeatNumber(dropSeat) && ++sentToDropSeat == dropAfter) {
+            // The game is over: the other seat hears "a", then its connection closes too.
+            dropped = true;
+            to.driver.ConnectionClosed();
+            Seat& other = SeatNumber(3 - dropSeat);
+            Send(other, FrameTableRecord("a", dropSeat));
+            other.driver.ConnectionClosed();
+        }
     }
     // Handles what one seat wrote.
     void From(Seat& seat) {
         Seat& other = &seat == &one ? two : one;
         std::string bytes;
         bytes.swap(seat.outbox);
+        if (Gone(seat)) {
+            return;
+        }
         for (std::size_t at = 0; at + kTableRecordLength <= bytes.size();
              at += kTableRecordLength) {
             const std::string record = bytes.substr(at, kTableRecordLength);
@@ -275,11 +297,21 @@ TEST(OnlineTable, WholeGamesEndWithTheSameTotalsAtBothSeatsAndTheResultAtTheServ
             ASSERT_FALSE(all.empty()) << "stuck at step " << step;
             const auto [seat, choice] = all[rng() % all.size()];
             Act(*seat, choice);
-            // Exactly one clock runs while a deal is played: the one of the side to act.
+            // "Next Round" asks for one deal: the button waits for it.
+            if (seat->written.back().starts_with("bnext")) {
+                EXPECT_FALSE(seat->g().mainButton.enabled);
+            }
+            // While a card is due, both tables show the clock of the seat that is to play it.
             server.From(*seat);
-            if (one.s().TurnState == TurnState::OwnMove) {
-                EXPECT_EQ(one.ownClock, kMoveSeconds);
-                EXPECT_EQ(two.opponentClock, kMoveSeconds);
+            for (Seat* at : {&one, &two}) {
+                Seat& other = at == &one ? two : one;
+                // (Before "To Begin" seat 1's clock runs, whoever leads.)
+                if (at->s().TurnState == TurnState::OwnMove && at->s().PlayStarted == 2) {
+                    EXPECT_EQ(at->ownClock, kMoveSeconds);
+                    EXPECT_EQ(at->opponentClock, std::nullopt);
+                    EXPECT_EQ(other.opponentClock, kMoveSeconds);
+                    EXPECT_EQ(other.ownClock, std::nullopt);
+                }
             }
         }
         ASSERT_TRUE(server.result);
@@ -305,6 +337,78 @@ TEST(OnlineTable, WholeGamesEndWithTheSameTotalsAtBothSeatsAndTheResultAtTheServ
         Act(two, -2);
         EXPECT_FALSE(one.s().DealActive);
         EXPECT_FALSE(two.s().DealActive);
+    }
+}
+
+// Plays the game of a seed until the result or until neither seat can act.
+void PlayOut(Server& server, std::uint32_t seed) {
+    server.one.Join();
+    server.two.Join();
+    server.From(server.one);
+    server.From(server.two);
+    server.Deal();
+    std::mt19937 rng(seed);
+    for (int step = 0; step < 20000 && !server.result; ++step) {
+        std::vector<std::pair<Seat*, int>> all;
+        for (Seat* seat : {&server.one, &server.two}) {
+            for (int choice : Choices(*seat)) {
+                all.emplace_back(seat, choice);
+            }
+        }
+        if (all.empty()) {
+            return;
+        }
+        const auto [seat, choice] = all[rng() % all.size()];
+        Act(*seat, choice);
+        server.From(*seat);
+    }
+}
+
+TEST(OnlineTable, ASeatDroppedAfterAnyRecordLeavesTheOtherTheWinner) {
+    constexpr std::uint32_t kSeed = 3;
+    int total = 0;
+    {
+        Seat one(1, "Anna");
+        Seat two(2, "Boris");
+        Server server{one, two, std::mt19937(kSeed), 7, std::nullopt};
+        PlayOut(server, kSeed);
+        ASSERT_TRUE(server.result);
+        total = server.sentToDropSeat;
+    }
+    ASSERT_GT(total, 50);
+    for (int dropSeat : {1, 2}) {
+        for (int n = 1; n <= total; ++n) {
+            SCOPED_TRACE("seat " + std::to_string(dropSeat) + " dropped after record " +
+                         std::to_string(n));
+            Seat one(1, "Anna");
+            Seat two(2, "Boris");
+            one.driver.SetOpponentName("Boris");
+            two.driver.SetOpponentName("Anna");
+            Server server{one, two, std::mt19937(kSeed), 7, std::nullopt, dropSeat, n};
+            PlayOut(server, kSeed);
+            Seat& gone = dropSeat == 1 ? one : two;
+            Seat& stays = dropSeat == 1 ? two : one;
+            ASSERT_EQ(gone.overs.size(), 1u);
+            ASSERT_EQ(stays.overs.size(), 1u);
+            const OnlineEnd goneEnd = gone.overs[0].first;
+            const OnlineEnd staysEnd = stays.overs[0].first;
+            EXPECT_TRUE(goneEnd == OnlineEnd::ConnectionLost || goneEnd == OnlineEnd::Finished);
+            // Before the first deal reached it there was no game: the seat is only lost.
+            const bool noGame = staysEnd == OnlineEnd::ConnectionLost && !stays.overs[0].second;
+            EXPECT_TRUE(staysEnd == OnlineEnd::OpponentLeft || staysEnd == OnlineEnd::Finished ||
+                        noGame);
+            if (staysEnd == OnlineEnd::OpponentLeft) {
+                EXPECT_EQ(
+                    NoticeLines(*stays.overs[0].second, Words(), kEnglish),
+                    (std::vector<std::string>{
+                        "Player " + gone.driver.ownName() + " interrupted the game!", "You won!"}));
+                EXPECT_EQ(stays.s().TurnState, TurnState::GameOver);
+                EXPECT_TRUE(stays.g().secondButton.enabled);
+                EXPECT_FALSE(stays.g().mainButton.enabled);
+            }
+            EXPECT_FALSE(stays.clockTimer || gone.clockTimer);
+            EXPECT_EQ(one.ignored + two.ignored, 0);
+        }
     }
 }
 
@@ -448,6 +552,20 @@ TEST(OnlineTable, TheOpponentsClockRunsOutWithoutEndingTheGame) {
     // The server says so: "T".
     seat.driver.Receive(R("T", 1));
     EXPECT_EQ(seat.lastOver(), OnlineEnd::OpponentTimeUp);
+}
+
+TEST(OnlineTable, TicksWhileTheTableIsHeldAreLost) {
+    Seat seat(1, "Anna");
+    Dealt(seat);
+    seat.driver.Hold();  // a card flies, a pause runs: the program waits
+    for (int t = 0; t < 2 * kMoveSeconds; ++t) {
+        seat.driver.Tick();
+    }
+    EXPECT_EQ(seat.ownClock, kMoveSeconds);
+    EXPECT_TRUE(seat.overs.empty());
+    seat.driver.Resume();
+    seat.driver.Tick();
+    EXPECT_EQ(seat.ownClock, kMoveSeconds - 1);
 }
 
 TEST(OnlineTable, AServerThatFloodsOrSendsNoDealIsDropped) {
