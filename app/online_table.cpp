@@ -16,9 +16,6 @@ namespace {
 constexpr int kPumpMs = 20;
 // The move clock's tick.
 constexpr int kClockMs = 1000;
-// Reads of a deal's players when the service was busy, and the wait between them.
-constexpr int kMostPlayerReads = 30;
-constexpr int kPlayerReadRetryMs = 100;
 // The most the socket holds unread: the driver's stream has its own bounds behind it.
 constexpr qint64 kSocketBuffer = 64 * 1024;
 

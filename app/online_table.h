@@ -109,7 +109,6 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     TournamentPlayers players_;
     std::string ownName_;
     std::array<QString, 2> balloons_;
-    int playerReads_ = 0;
     int table_ = 0;
     int seat_ = 0;
     bool failed_ = false;
