@@ -68,9 +68,11 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         game.kind = CountedKind(kind);
         game.gameNumber = form_.player_.games;
         game.result = result;
-        // Network and online-table games count only on the server and on seat 1; the window
-        // plays neither yet, so it claims neither role.
-        game.networkServer = false;
+        // Network and online-table games count only on the server and on seat 1 (the
+        // connection is still open: it closes after the counters); the window plays no
+        // online table yet.
+        game.networkServer =
+            kind == records::GameKind::kNetwork && form_.lan_->Role() == net::NetRole::Server;
         game.onlineSeat = 0;
         form_.online_->PostGameCounters(game);
     }
@@ -168,7 +170,8 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const bool account =
         form_.webService_ && form_.webService_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
-    if (form_.NetworkGameRunning()) {
+    // A network game is filed as one even when the other copy left once it was over.
+    if (form_.lan_->GameOnTable()) {
         // The history names both seats: seat 1 is the server, seat 2 the client.
         setup.kind = records::GameKind::kNetwork;
         const std::string& own = form_.player_.name;
