@@ -16,6 +16,8 @@ namespace falbrin::test {
 
 /// How long a step of a network test waits for the other side.
 inline constexpr int kLanWaitMs = 10000;
+/// Steps of the players before a game counts as stuck.
+inline constexpr int kLanMostSteps = 20000;
 
 /// A loopback port that was free a moment ago.
 inline quint16 FreePort() {

@@ -28,7 +28,7 @@ using test::Modal;
 using test::When;
 
 constexpr int kWaitMs = test::kLanWaitMs;
-constexpr int kMostSteps = 20000;
+constexpr int kMostSteps = test::kLanMostSteps;
 constexpr int kPeerSeed = 3;
 constexpr int kWindowSeed = 9;
 // The deal message's fixed length.

@@ -30,8 +30,7 @@ using test::PeerTotals;
 using test::When;
 
 constexpr int kWaitMs = test::kLanWaitMs;
-// Steps of the window's player before a game counts as stuck.
-constexpr int kMostSteps = 20000;
+constexpr int kMostSteps = test::kLanMostSteps;
 constexpr int kPeerSeed = 5;
 constexpr int kWindowSeed = 7;
 

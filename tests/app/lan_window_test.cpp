@@ -30,8 +30,7 @@ using test::Modal;
 using test::When;
 
 constexpr int kWaitMs = test::kLanWaitMs;
-// Steps of both players before a game counts as stuck.
-constexpr int kMostSteps = 20000;
+constexpr int kMostSteps = test::kLanMostSteps;
 
 class LanGame : public ::testing::Test {
   protected:
