@@ -67,7 +67,7 @@ W* Modal() {
 /// Fills the open sign-in window for a new player (password "pw") in the given role and
 /// presses OK.
 inline void SignInNewPlayer(records::TFormPassword& w, const QString& name, bool client) {
-    if (client) {
+    if (client && !w.RadioClient->isChecked()) {
         w.RadioClient->click();
     }
     w.Edit1->setText(name);

@@ -70,6 +70,7 @@ class LanGame : public ::testing::Test {
         When([] { return Modal<records::TFormPassword>() != nullptr; },
              [this] {
                  records::TFormPassword& w = *Modal<records::TFormPassword>();
+                 w.RadioClient->click();
                  EXPECT_EQ(w.Edit4->text(), "127.0.0.1");  // the last server address
                  test::SignInNewPlayer(w, QStringLiteral("Boris"), true);
              });
