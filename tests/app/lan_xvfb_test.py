@@ -181,7 +181,14 @@ class Copy:
         fail("%s: no %s %s" % (self.role, role, name))
 
     def main(self):
-        return self.app.getChildAtIndex(0)
+        """The main window; the tree may be rebuilt for a moment (a window opens or closes)."""
+        for _ in range(50):
+            for i in range(self.app.childCount):
+                w = self.app.getChildAtIndex(i)
+                if w is not None and w.getRoleName() == "filler" and w.name == "Falbrin":
+                    return w
+            time.sleep(0.1)
+        fail(self.role + ": the main window is gone")
 
     def move(self, x, y):
         """Moves the main window to the left top corner (x, y) (no window manager here); the
@@ -350,6 +357,10 @@ def play(server, client, shots):
             client.move(*client.place)
             if time.time() > end:
                 fail(copy.role + " did not come back to the menu")
+            # A press that came while the button was still off is made again.
+            leave = find(copy.main(), "push button", "Exit to menu")
+            if leave is not None and sensitive(leave):
+                click(leave)
             # Leaving may be asked for again (Yes).
             question = copy.window("dialog") or copy.window("alert")
             yes = find(question, "push button", "Yes") if question is not None else None
