@@ -73,9 +73,10 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         game.kind = CountedKind(kind);
         game.gameNumber = form_.player_.games;
         game.result = result;
-        // Network and online-table games count only on the server and on seat 1.
+        // Network and online-table games count only on the server and on seat 1 (the
+        // connection is still open: it closes after the counters).
         game.networkServer =
-            form_.NetworkGameRunning() && form_.lan_->Role() == net::NetRole::Server;
+            kind == records::GameKind::kNetwork && form_.lan_->Role() == net::NetRole::Server;
         game.onlineSeat =
             kind == records::GameKind::kOnlineServer ? form_.tournamentSeat_->Seat() : 0;
         form_.online_->PostGameCounters(game);
@@ -195,7 +196,8 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
         const std::string& own = form_.player_.name;
         const std::string& other = players.opponent.nick;
         setup.historyPlayers = records::JoinSeatNames({first ? own : other, first ? other : own});
-    } else if (form_.NetworkGameRunning()) {
+    } else if (form_.lan_->GameOnTable()) {
+        // A network game is filed as one even when the other copy left once it was over.
         // The history names both seats: seat 1 is the server, seat 2 the client.
         setup.kind = records::GameKind::kNetwork;
         const std::string& own = form_.player_.name;
