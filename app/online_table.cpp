@@ -18,6 +18,9 @@ constexpr int kPumpMs = 20;
 constexpr int kClockMs = 1000;
 // The most the socket holds unread: the driver's stream has its own bounds behind it.
 constexpr qint64 kSocketBuffer = 64 * 1024;
+// How often, and how many times, the players' read is tried again while the service is busy.
+constexpr int kPlayersRetryMs = 50;
+constexpr int kPlayersMostTries = 200;
 
 // The Enter key in the chat entry sends the line while a tournament game is on.
 class ChatEnter : public QObject {
@@ -77,6 +80,8 @@ OnlineTable::OnlineTable(game::DealFlow& flow, TableView& view, QWidget* window,
     });
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, &OnlineTable::Pump);
+    playersTimer_.setSingleShot(true);
+    connect(&playersTimer_, &QTimer::timeout, this, &OnlineTable::ReadPlayers);
     view_.Edit1()->installEventFilter(new ChatEnter(*this, this));
     view_.Area(table::TableArea::Say1)->installEventFilter(this);
     view_.Area(table::TableArea::Say2)->installEventFilter(this);
@@ -116,6 +121,7 @@ void OnlineTable::Leave() {
 void OnlineTable::Close() {
     pumpTimer_.stop();
     timerTimer_.stop();
+    playersTimer_.stop();
     if (driver_ != nullptr) {
         driver_->Close();
     }
@@ -202,6 +208,7 @@ void OnlineTable::GameStarting() {
 
 void OnlineTable::Applying(const net::Action& action) {
     if (action.kind == net::ActionKind::Deal) {
+        playersTries_ = 0;
         ReadPlayers();
     }
 }
@@ -209,6 +216,12 @@ void OnlineTable::Applying(const net::Action& action) {
 void OnlineTable::ReadPlayers() {
     net::OnlineService* service = hooks_.service ? hooks_.service() : nullptr;
     if (service == nullptr || driver_ == nullptr) {
+        return;
+    }
+    if (service->Busy()) {
+        if (++playersTries_ <= kPlayersMostTries) {
+            playersTimer_.start(kPlayersRetryMs);
+        }
         return;
     }
     players_ =

@@ -95,7 +95,9 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     void GameOver(net::OnlineEnd end, const std::optional<net::EndNotice>& notice) override;
 
     void Pump();
-    // At each deal: the players, their pictures, the balloons, the opponent's name.
+    // At each deal: the players, their pictures, the balloons, the opponent's name. While the
+    // service is busy with another window's call (the lobby's, when the first deal comes in
+    // during it) the read is made again a moment later, a bounded number of times.
     void ReadPlayers();
 
     game::DealFlow& flow_;
@@ -104,6 +106,8 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     QTcpSocket socket_;
     QTimer timerTimer_;
     QTimer pumpTimer_;
+    QTimer playersTimer_;
+    int playersTries_ = 0;
     std::unique_ptr<net::OnlineTableDriver> driver_;
     std::function<bool()> tableBusy_;
     TournamentPlayers players_;

@@ -569,6 +569,7 @@ void TableView::SpeakCard(game::CardCode card) {
 
 void TableView::Pause(int milliseconds) {
     // The game waits; what the window has to paint is shown meanwhile, nothing else runs.
+    milliseconds = std::min(milliseconds, pauseCapMs_);
     QElapsedTimer clock;
     clock.start();
     FlushPaints();

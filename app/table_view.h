@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "app/hand_keys.h"
@@ -114,6 +115,9 @@ class TableView : public game::TableScreen {
     void SpeakCard(game::CardCode card) override;
     void Pause(int milliseconds) override;
     void SetComputerTimer(bool running) override;
+    /// Holds every later pause to at most `milliseconds`: window tests that run two tables in
+    /// one process would otherwise have each table's fixed pauses stop the other one too.
+    void CapPauses(int milliseconds) { pauseCapMs_ = milliseconds; }
 
   private:
     // What a name plate was last drawn with. The main timer asks for player 1's plate on every
@@ -179,6 +183,7 @@ class TableView : public game::TableScreen {
     game::WordKey mainCaption_;       // the main button's caption
     int stockNext_ = table::kStockPastLast;
     bool stockTrumpShown_ = true;
+    int pauseCapMs_ = std::numeric_limits<int>::max();  // see CapPauses
 };
 
 }  // namespace falbrin::app

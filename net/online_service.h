@@ -38,6 +38,8 @@ class OnlineService {
     WebCallOutcome Call(const WebCallInput& input);
     /// The result of Call, for callers that need no more.
     WebCallResult Result(const WebCallInput& input) { return Call(input).result; }
+    /// Whether a call waits now (a call made meanwhile would fail at once).
+    bool Busy() const { return calling_; }
 
     /// What the status page said at start-up.
     bool chatPaused = false;

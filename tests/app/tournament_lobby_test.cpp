@@ -311,6 +311,9 @@ class TournamentGame : public TournamentLobby {
         anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 21);
         bob_ = std::make_unique<Copy>(Base(service_->Port()), "bob", "10.0.0.2", 22);
         for (auto* copy : {anna_.get(), bob_.get()}) {
+            // Both tables run in this one process: a table's pause after a trick would stop
+            // the other one too.
+            copy->form.View().CapPauses(0);
             ASSERT_TRUE(WaitFor([copy] { return copy->form.WebService()->StatusApplied(); }));
             ASSERT_TRUE(copy->form.WebService()->Account().SignIn(copy->me.nick, "secret1"));
         }
@@ -348,17 +351,19 @@ class TournamentGame : public TournamentLobby {
     bool lobbiesSeen_ = false;
 };
 
-// Not run by ctest yet: with both copies in one process the rules' pauses after every trick
-// (the serving seat's and the collecting one's) hold both tables, so a whole game of 500 takes
-// longer than a test may (about two minutes on a loaded machine), and seat 2's balloons are not
-// yet set at the first deal's end of this test. Run by hand with --gtest_also_run_disabled_tests.
-TEST_F(TournamentGame, DISABLED_AWholeGameIsFiledAsTourneyOnBothSides) {
+TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
     SeatBoth();
     // Slot 8, both options on for good, the opponent's nick on the table, seat 1's clock runs.
     for (Copy* copy : {anna_.get(), bob_.get()}) {
         EXPECT_EQ(copy->form.Player().slot, 8);
         EXPECT_TRUE(copy->form.CurrentSettings().sevenExchangeBonus);
         EXPECT_TRUE(copy->form.CurrentSettings().shortGame);
+    }
+    // The players are read at the deal; seat 2's read waits until its lobby's last call is
+    // over (the deal comes in while it runs).
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        EXPECT_TRUE(WaitFor([copy] { return !copy->link().Balloon(2).isEmpty(); }))
+            << copy->me.nick;
     }
     EXPECT_EQ(anna_->link().Driver()->opponentName(), "bob");
     EXPECT_EQ(bob_->link().Driver()->opponentName(), "anna");
@@ -373,7 +378,6 @@ TEST_F(TournamentGame, DISABLED_AWholeGameIsFiledAsTourneyOnBothSides) {
         }
         const QString opponent =
             copy == anna_.get() ? QStringLiteral("bob.bmp") : QStringLiteral("anna.bmp");
-        EXPECT_TRUE(WaitFor([copy] { return !copy->link().Balloon(1).isEmpty(); }));
         EXPECT_TRUE(copy->link().Balloon(1).contains(opponent)) << copy->me.nick;
         EXPECT_TRUE(copy->link().Balloon(2).contains(QString::fromStdString(copy->me.nick)))
             << copy->me.nick;
