@@ -7,7 +7,8 @@
 // own accounts play a whole tournament game driven by simulated clicks, with the move clocks on
 // the table, chat lines in the seat colours, the players' pictures as the name plates' balloons,
 // the history entry of kind "Tourney" and the tournament top ten afterwards; a seat that drops
-// mid-game leaves the other with "interrupted the game!" and "You won!".
+// mid-game leaves the other with "interrupted the game!" and "You won!"; the own move clock
+// running out on either seat; the game server dying mid-game.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -462,6 +463,76 @@ TEST_F(TournamentGame, ASeatThatDropsLeavesTheOtherTheWinner) {
     EXPECT_TRUE(anna_->form.View().Button8()->isEnabled());
     EXPECT_FALSE(anna_->form.View().Button7()->isEnabled());
     EXPECT_EQ(anna_->link().Driver()->lastEnd(), net::OnlineEnd::OpponentLeft);
+}
+
+// The own move clock runs out: that copy tells the game server and hears "Your time is up!" and
+// "You lose!"; the server tells the other, who hears "Player NAME time is up!" and "You won!".
+// Seat 1 moves first; seat 2's own clock runs once seat 1 has made its first move. The timer's
+// ticks are given by the test, as the one-second timer would.
+struct TimeUpCase {
+    const char* name;
+    bool seatTwoRunsOut;
+};
+
+class OwnTimeRunsOut : public TournamentGame, public ::testing::WithParamInterface<TimeUpCase> {};
+
+TEST_P(OwnTimeRunsOut, TheSlowSideLosesAndTheOtherWins) {
+    SeatBoth();
+    Copy& slow = GetParam().seatTwoRunsOut ? *bob_ : *anna_;
+    Copy& other = GetParam().seatTwoRunsOut ? *anna_ : *bob_;
+    // The ticks come faster here than the timer's: the other side has read the players (and so
+    // the slow side's nick) well within a real clock's seconds.
+    ASSERT_TRUE(WaitFor([&other] { return !other.link().Driver()->opponentName().empty(); }));
+    if (GetParam().seatTwoRunsOut) {
+        ASSERT_TRUE(WaitFor(
+            [this] {
+                Step(*anna_);
+                return bob_->link().Driver()->clock().side() == net::ClockSide::Own;
+            },
+            kWaitMs));
+    }
+    ASSERT_EQ(slow.link().Driver()->clock().side(), net::ClockSide::Own);
+    EXPECT_EQ(other.link().Driver()->clock().side(), net::ClockSide::Opponent);
+    // A few ticks more than the clock's seconds: a tick that comes while the table is busy is
+    // lost, as the timer's would be.
+    for (int tick = 0; tick < 3 * net::kMoveSeconds && !slow.deal().gameIsOver; ++tick) {
+        slow.link().Driver()->Tick();
+        QTest::qWait(1);
+    }
+    ASSERT_TRUE(slow.deal().gameIsOver);
+    EXPECT_EQ(slow.link().Driver()->lastEnd(), net::OnlineEnd::OwnTimeUp);
+    ASSERT_FALSE(slow.messages.isEmpty());
+    EXPECT_EQ(slow.messages.back().toStdString(), "Your time is up!\nYou lose!");
+    ASSERT_TRUE(WaitFor([&other] { return other.deal().gameIsOver; }, kWaitMs));
+    EXPECT_EQ(other.link().Driver()->lastEnd(), net::OnlineEnd::OpponentTimeUp);
+    ASSERT_FALSE(other.messages.isEmpty());
+    EXPECT_EQ(other.messages.back().toStdString(),
+              "Player " + slow.me.nick + " time is up!\nYou won!");
+    // Only "Exit to menu" is left on both tables.
+    for (Copy* copy : {&slow, &other}) {
+        EXPECT_TRUE(copy->form.View().Button8()->isEnabled()) << copy->me.nick;
+        EXPECT_FALSE(copy->form.View().Button7()->isEnabled()) << copy->me.nick;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeats, OwnTimeRunsOut,
+                         ::testing::Values(TimeUpCase{"SeatOne", false},
+                                           TimeUpCase{"SeatTwo", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The service and its game server die mid-deal: both tables say "Lost connection with the
+// server!" and leave only "Exit to menu".
+TEST_F(TournamentGame, TheGameServerDyingEndsTheGameOnBothTables) {
+    SeatBoth();
+    service_.reset();
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        ASSERT_TRUE(WaitFor([copy] { return copy->deal().gameIsOver; }, kWaitMs)) << copy->me.nick;
+        EXPECT_EQ(copy->link().Driver()->lastEnd(), net::OnlineEnd::ConnectionLost);
+        ASSERT_FALSE(copy->messages.isEmpty());
+        EXPECT_EQ(copy->messages.back().toStdString(), "Lost connection with the server!");
+        EXPECT_TRUE(copy->form.View().Button8()->isEnabled());
+        EXPECT_FALSE(copy->form.View().Button7()->isEnabled());
+    }
 }
 
 }  // namespace
