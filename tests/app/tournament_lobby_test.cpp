@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "app/form1.h"
 #include "common/cp1251.h"
@@ -36,6 +38,7 @@
 #include "table/chat_lines.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "tests/app/lan_cli_peer.h"
 #include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
@@ -534,6 +537,128 @@ TEST_F(TournamentGame, TheGameServerDyingEndsTheGameOnBothTables) {
         EXPECT_FALSE(copy->form.View().Button7()->isEnabled());
     }
 }
+
+// The window against falbrin-cli's house player at the other seat of table 3, in both seats: a
+// whole game is played, and the window's deal points and game totals are the house player's with
+// own and other swapped. Seat 1 sums up the game.
+struct HouseCase {
+    const char* name;
+    int windowSeat;
+};
+
+class AgainstTheHouse : public TournamentGame, public ::testing::WithParamInterface<HouseCase> {
+  protected:
+    // Clicks `button` once it can be clicked (the lobby reads the tables again now and then).
+    static void ClickWhenEnabled(QPushButton* button) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, button] {
+            if (button->isEnabled()) {
+                poll->stop();
+                poll->deleteLater();
+                button->click();
+            }
+        });
+        poll->start();
+    }
+    std::unique_ptr<test::CliPeer> StartHouse(int seat) {
+        return std::make_unique<test::CliPeer>(
+            QStringList{QStringLiteral("tourney"), QStringLiteral("--service"),
+                        QString::fromStdString(Base(service_->Port())), QStringLiteral("--nick"),
+                        QStringLiteral("house"), QStringLiteral("--pw"), QStringLiteral("secret1"),
+                        QStringLiteral("--table"), QStringLiteral("3"), QStringLiteral("--seat"),
+                        QString::number(seat), QStringLiteral("--seed"), QStringLiteral("5")});
+    }
+};
+
+TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
+    const int seat = GetParam().windowSeat;
+    Start();
+    net::CurlTransport transport;
+    net::WebClient client(transport, Base(service_->Port()));
+    net::Account accounts(client);
+    for (const char* nick : {"anna", "house"}) {
+        ASSERT_EQ(accounts.Register(service::SampleAccount(nick)), net::RegisterOutcome::Created);
+    }
+    anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 31);
+    anna_->form.View().CapPauses(0);
+    ASSERT_TRUE(WaitFor([this] { return anna_->form.WebService()->StatusApplied(); }));
+    ASSERT_TRUE(anna_->form.WebService()->Account().SignIn("anna", "secret1"));
+    std::unique_ptr<test::CliPeer> house;
+    if (seat == 2) {
+        house = StartHouse(1);
+        ASSERT_TRUE(
+            WaitFor([&house] { return house->Lines().contains("seat 1 at table 3"); }, kWaitMs))
+            << house->Errors().toStdString();
+    }
+    WhenLobbyOf("anna", [this, seat, &house](TFTour& lobby) {
+        lobbiesSeen_ = true;
+        ClickWhenEnabled(lobby.SeatButtons[2][seat - 1]);
+        if (seat == 1) {
+            house = StartHouse(2);
+        }
+    });
+    anna_->form.ShowTournament();
+    ASSERT_TRUE(lobbiesSeen_);
+    ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive; }, kWaitMs))
+        << house->Errors().toStdString();
+
+    // The window's deal points as its table shows them when each deal has ended, and the game
+    // totals once the game is over (before the table turns them into the difference).
+    std::map<int, test::PeerTotals> windowDeals;
+    QElapsedTimer clock;
+    clock.start();
+    while (!anna_->deal().gameIsOver && clock.elapsed() < kMostGameMs) {
+        Step(*anna_);
+        const game::DealState& s = anna_->deal();
+        if (s.TurnState == game::TurnState::NextDeal || s.TurnState == game::TurnState::GameOver) {
+            windowDeals[s.DealNumber] = {s.DealPoints[game::kHuman], s.DealPoints[game::kOpponent]};
+        }
+    }
+    const test::PeerTotals windowGame{anna_->deal().GameScore[game::kHuman],
+                                      anna_->deal().GameScore[game::kOpponent]};
+    ASSERT_TRUE(anna_->deal().gameIsOver)
+        << "turn state " << static_cast<int>(anna_->deal().TurnState) << ", deal "
+        << anna_->deal().DealNumber << ", messages " << anna_->messages.join('|').toStdString()
+        << ", house: " << house->Lines().join('|').toStdString() << house->Errors().toStdString();
+    if (seat == 1) {
+        ASSERT_TRUE(WaitFor([this] { return anna_->form.View().Button7()->isEnabled(); }));
+        test::TableDriver::Press(anna_->form.View().Button7());
+    }
+    ASSERT_TRUE(WaitFor(
+        [this] { return anna_->link().Driver()->lastEnd() == net::OnlineEnd::Finished; }, kWaitMs));
+    ASSERT_TRUE(house->WaitFinished(kWaitMs)) << house->Lines().join('\n').toStdString();
+    EXPECT_EQ(house->ExitCode(), 0) << house->Errors().toStdString();
+    EXPECT_TRUE(anna_->messages.isEmpty()) << anna_->messages.join('|').toStdString();
+    // The house player's lines, seen from the window's seat, are the window's.
+    const std::vector<test::PeerTotals> deals = house->Deals();
+    ASSERT_FALSE(windowDeals.empty());
+    EXPECT_EQ(windowDeals.rbegin()->first, static_cast<int>(deals.size()));
+    for (const auto& [deal, points] : windowDeals) {
+        ASSERT_LE(deal, static_cast<int>(deals.size()));
+        const test::PeerTotals& printed = deals[static_cast<std::size_t>(deal - 1)];
+        EXPECT_EQ((test::PeerTotals{printed.other, printed.own}), points) << "deal " << deal;
+    }
+    const std::vector<test::PeerTotals> games = house->Games();
+    ASSERT_EQ(games.size(), 1u) << house->Lines().join('\n').toStdString();
+    const test::PeerTotals houseSeen{games[0].other, games[0].own};
+    if (seat == 1) {
+        EXPECT_EQ(houseSeen, windowGame);
+    } else {
+        // Seat 1's sum-up may come in with the game's last records: the table at seat 2 may
+        // already show the totals as their difference, the winner's plus and the loser's minus.
+        const int lead = houseSeen.own - houseSeen.other;
+        EXPECT_TRUE(windowGame == houseSeen || windowGame == (test::PeerTotals{lead, -lead}))
+            << windowGame.own << "/" << windowGame.other << " against " << houseSeen.own << "/"
+            << houseSeen.other;
+    }
+    EXPECT_GE(std::max(games[0].own, games[0].other), 500);  // the tournament's short game
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeats, AgainstTheHouse,
+                         ::testing::Values(HouseCase{"WindowAtSeatOne", 1},
+                                           HouseCase{"WindowAtSeatTwo", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace falbrin::app
