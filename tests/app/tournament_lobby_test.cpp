@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -659,6 +662,48 @@ INSTANTIATE_TEST_SUITE_P(BothSeats, AgainstTheHouse,
                          ::testing::Values(HouseCase{"WindowAtSeatOne", 1},
                                            HouseCase{"WindowAtSeatTwo", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures for the documentation (docs/screenshots/tournament/), taken when
+// FALBRIN_TOURNAMENT_SHOTS names a folder; run under Xvfb with the xcb platform so that the
+// balloon is a real window on the screen (docs/online.md says how).
+TEST_F(TournamentGame, Screenshots) {
+    const QString folder = qEnvironmentVariable("FALBRIN_TOURNAMENT_SHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "FALBRIN_TOURNAMENT_SHOTS is not set";
+    }
+    QDir().mkpath(folder);
+    SeatBoth();
+    ASSERT_TRUE(WaitFor([this] { return !bob_->link().Balloon(1).isEmpty(); }));
+    // The lobby as a third player sees it: both seats of table 3 taken.
+    auto carl = MakeCopy("carl", "10.0.0.3");
+    ASSERT_TRUE(
+        WaitFor([&carl] { return carl->Seat(3, 2).startsWith(QStringLiteral("bob")); }, kWaitMs))
+        << carl->Seat(3, 2).toStdString();
+    carl->window->raise();
+    QTest::qWait(300);
+    EXPECT_TRUE(carl->window->grab().save(folder + QStringLiteral("/lobby-both-seats.png")));
+    carl->window->close();
+    // A deal at the online table with seat 1's move clock running (the test's ticks).
+    anna_->form.raise();
+    anna_->form.activateWindow();
+    for (int tick = 0; tick < 3; ++tick) {
+        anna_->link().Driver()->Tick();
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(anna_->link().Driver()->clock().side(), net::ClockSide::Own);
+    EXPECT_TRUE(anna_->form.grab().save(folder + QStringLiteral("/deal-online-table.png")));
+    // The balloon of bob's name plate on anna's table: his picture.
+    QWidget* plate = anna_->form.View().Area(table::TableArea::Say1);
+    const QPoint at = plate->mapToGlobal(plate->rect().center());
+    QHelpEvent help(QEvent::ToolTip, plate->rect().center(), at);
+    QApplication::sendEvent(plate, &help);
+    QTest::qWait(500);
+    const QRect area = anna_->form.frameGeometry();
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .toImage();
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/balloon-player-picture.png")));
+}
 
 }  // namespace
 }  // namespace falbrin::app
