@@ -101,6 +101,7 @@ void InternetRadio::Finish(bool listFound) {
             if (!first.empty()) {
                 state_.Name = first.front().name;
                 state_.URL = first.front().url;
+                state_.Resurs = first.front().logo;
             }
         }
     } else {

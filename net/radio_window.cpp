@@ -51,6 +51,10 @@ TFormRadio::TFormRadio(InternetRadio& radio, widgets::DesignHost& host, QWidget*
     ButtonPlus->setToolTip(qText("Louder"));
     Button1 = AddOkButton();
     Image1->setCursor(host.cursor(widgets::CursorRole::Hand));
+    // The pictures are drawn with transparency over the window's own background.
+    for (widgets::TImage* image : {ImageLogo, Image1, ImageVolume}) {
+        image->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
 
     QStringList names = {QStringLiteral("RRADIO_MAING"), QStringLiteral("RRADIO_MAINR"),
                          QStringLiteral("RRADIO_RAMKA"), Latin(kUnknownStationLogo),
@@ -144,8 +148,13 @@ void TFormRadio::ButtonMinusClick() {
 
 void TFormRadio::DrawPictures() {
     const auto draw = [](widgets::TImage& image, const QImage& picture, QPoint at = {}) {
-        image.Picture().fill(Qt::transparent);
-        QPainter p(&image.Picture());
+        // A transparent picture: the window's own background shows around the drawing.
+        QImage& shown = image.Picture();
+        if (shown.format() != QImage::Format_ARGB32_Premultiplied) {
+            shown = QImage(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        }
+        shown.fill(Qt::transparent);
+        QPainter p(&shown);
         p.drawImage(at, picture);
         p.end();
         image.Refresh();

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         QFile::copy(fresh.File(QLatin1String(name)), program + QLatin1String(name));
     }
     for (const QString& name : libraries.entryList({QStringLiteral("*.dll")}, QDir::Files)) {
-        QFile::link(libraries.filePath(name), root.path() + QLatin1Char('/') + name);
+        QFile::link(libraries.absoluteFilePath(name), root.path() + QLatin1Char('/') + name);
     }
 
     falbrin::TForm1 form([] { return falbrin::test::QuietSettings(3); }, program);
@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return radio.Internet().Prepared() && radio.Player().ImagePlay; },
                          kWaitMs) ||
         !radio.Internet().CanUse()) {
-        std::fprintf(stderr, "the radio or the music player did not come up\n");
+        std::fprintf(
+            stderr, "the radio (prepared %d, usable %d) or the music player (%d) did not come up\n",
+            radio.Internet().Prepared(), radio.Internet().CanUse(),
+            radio.Player().ImagePlay != nullptr);
         return 1;
     }
     radio.ToggleRadio();
