@@ -17,12 +17,11 @@ constexpr std::chrono::seconds kListTimeout{5};
 constexpr std::size_t kMaxPlaylistBytes = 1 << 20;
 constexpr int kRightEdgeGap = 53;
 
-std::filesystem::path FolderAbove(const QString& programFolder) {
-    std::filesystem::path folder = ToPath(programFolder);
-    if (!folder.has_filename()) {
-        folder = folder.parent_path();
-    }
-    return folder.parent_path();
+// The current folder, or none when the system cannot tell it.
+std::filesystem::path CurrentFolder() {
+    std::error_code ec;
+    auto folder = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path() : folder;
 }
 
 }  // namespace
@@ -31,8 +30,8 @@ TForm1::Radio::Radio(TForm1& form, widgets::DesignHost& host)
     : form_(form),
       host_(host),
       radio_(std::make_unique<net::InternetRadio>(
-          net::RadioFolders{form.programFolder_, FolderAbove(form.programFolder_),
-                            std::filesystem::current_path(), FolderAbove(DeliveredFolder())})),
+          net::RadioFolders{form.programFolder_, FolderAbove(form.programFolder_), CurrentFolder(),
+                            FolderAbove(DeliveredFolder())})),
       player_(std::make_unique<net::TMyMediaPL>(
           &form, [&form](widgets::TImage& image) { form.paint_.Background(image); })) {
     ImRadio = new widgets::TImage(&form);

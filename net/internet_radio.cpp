@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "common/atomic_file.h"
@@ -11,23 +9,11 @@
 #include "common/library_files.h"
 #include "common/qt_text.h"
 #include "common/resource_library.h"
+#include "records/file_bytes.h"
 
 namespace falbrin::net {
 
 namespace {
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::size_t cap) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > cap) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return in ? std::optional(bytes.str()) : std::nullopt;
-}
-
-constexpr std::size_t kMaxSettingsBytes = 4096;
 
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -92,7 +78,7 @@ void InternetRadio::Finish(bool listFound) {
     prepared_ = true;
     // 3. and 4. The defaults and the settings file when usable; never on otherwise.
     if (canUse_) {
-        const auto file = ReadWhole(folders_.sharedFolder / kRadioSettingsFile, kMaxSettingsBytes);
+        const auto file = records::ReadFileBytes(folders_.sharedFolder / kRadioSettingsFile);
         state_ = ReadRadioSettings(file.value_or(std::string()));
         if (!file) {
             // The default station is the list's first of the first country, so that it plays
@@ -190,7 +176,8 @@ std::vector<RadioStationLine> InternetRadio::Stations() const {
     if (listFile_.empty()) {
         return {};
     }
-    return ParseStationList(ReadWhole(listFile_, kMaxStationListBytes).value_or(std::string()));
+    // The parser reads no more than kMaxStationListBytes of it.
+    return ParseStationList(records::ReadFileBytes(listFile_).value_or(std::string()));
 }
 
 QString InternetRadio::PictureName() const {
