@@ -4,8 +4,9 @@
 // Readers (local network and online records): every byte of a read belongs to exactly one
 // action or to the unfinished deal; a deal read back builds the same bytes again; positions are
 // digits.
-// Stream: it never holds more than one unfinished deal nor more actions than its limit, and what
-// comes out passes through the check against a table that has no deal.
+// Stream (local network and online records): it never holds more than one unfinished deal nor
+// more actions than its limit, and what comes out passes through the check against a table that
+// has no deal.
 // Session: a handshake connects at most once and only a server answers one.
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ void Require(bool condition) {
 }
 
 void CheckReading(std::string_view read, const Reading& reading) {
-    std::size_t taken = reading.unfinishedDeal.size();
+    std::size_t taken = reading.unfinished.size();
     for (const Action& action : reading.actions) {
         taken += action.length;
         Require(action.position >= 0 && action.position <= 9);
@@ -39,7 +40,7 @@ void CheckReading(std::string_view read, const Reading& reading) {
         Require(!Describe(action).empty());
     }
     Require(taken == read.size());
-    Require(reading.unfinishedDeal.size() < kDealMessageSize);
+    Require(reading.unfinished.size() < kDealMessageSize);
 }
 
 }  // namespace
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.maxUnknown = 2048;
     limits.maxWaiting = 16;
     PeerStream stream(limits);
+    PeerStream records(limits);
     LanSession session(context.role, "Anna", limits);
     session.Open();
     int connections = 0;
@@ -68,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckReading(read, ReadRelayRecords(read));
         stream.Feed(read, context);
         Require(stream.heldBytes() < kDealMessageSize);
+        records.FeedRecords(read);
+        Require(records.heldBytes() < kDealMessageSize);
+        Require(records.waiting() <= limits.maxWaiting);
+        while (const auto action = records.Next()) {
+            Require(action->kind != ActionKind::Unknown && action->kind != ActionKind::Abort);
+        }
         Require(stream.waiting() <= limits.maxWaiting);
         // Drain every other read, so that some actions wait across reads.
         if (read.size() % 2 == 0) {

@@ -125,6 +125,20 @@ void DealFlow::PeerOpensPlay(bool ownMoveFirst) {
     });
 }
 
+void DealFlow::PeerFinishesGame() {
+    RunOrQueue([this] { FinishGame(g_); });
+}
+
+void DealFlow::InterruptGame() {
+    RunOrQueue([this] {
+        DealState& s = g_.deal;
+        s.gameIsOver = true;
+        EnableButton(g_, TableButton::Main, false);
+        SetButton(g_, TableButton::Second, Word("Exit to menu"), true);
+        s.TurnState = TurnState::GameOver;
+    });
+}
+
 void DealFlow::OpponentAction(const PlayerAction& action) {
     RunOrQueue([this, action] {
         if (action.kind == PlayerAction::Kind::Play) {
@@ -298,6 +312,8 @@ bool DealFlow::DoMainButton() {
             break;
         case TurnState::NextDeal:
             if (IsOnline(g_.settings.kind)) {
+                // The game server deals once per request: the button waits for the deal.
+                EnableButton(g_, TableButton::Main, false);
                 SendToPeer(g_, GameMessage::Of(GameMessage::Kind::NextDeal));
             } else {
                 DoStartDeal(true);

@@ -94,6 +94,11 @@ class DealFlow {
     /// The driving copy opened play (its "To Begin"): play starts here too, and when this side
     /// moves first its buttons offer what its hand allows.
     void PeerOpensPlay(bool ownMoveFirst);
+    /// The driving copy showed the final result (online seat 1's "xend"): this side shows it too.
+    void PeerFinishesGame();
+    /// The game ends before its target (the opponent left, a move clock ran out, the connection
+    /// was lost): only "Exit to menu" is left.
+    void InterruptGame();
     /// True while an action runs (a flight, a pause): what arrives now waits for its end.
     bool busy() const { return running_; }
     /// True when a left click on the position would play or lay its card (the hand-point

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "net/peer_progress.h"
 #include "net/protocol_deal.h"
 #include "net/protocol_messages.h"
 
@@ -9,7 +10,6 @@ namespace falbrin::net {
 
 using game::kHuman;
 using game::kOpponent;
-using game::PlayerAction;
 using game::TurnState;
 
 LanDriver::LanDriver(NetRole role, std::string ownName, LanDriverOwner& owner,
@@ -28,8 +28,7 @@ void LanDriver::Open() {
     session_.Open();
     gameStarted_ = false;
     waitingForFirstDeal_ = false;
-    dealReported_ = true;
-    gamesEnded_ = 0;
+    progress_ = DealProgress{};  // a new connection counts its games from 0
     peerGone_ = false;
     dropped_ = DropReason::None;
     endReported_ = false;
@@ -67,7 +66,7 @@ void LanDriver::StartGame(game::RulesSettings rules) {
     const bool client = role() == NetRole::Client;
     rules.kind = client ? game::GameKind::NetworkClient : game::GameKind::NetworkServer;
     gameStarted_ = true;
-    dealReported_ = true;
+    progress_.Reset();
     waitingForFirstDeal_ = client;
     SetNames();
     flow_->StartGame(rules);
@@ -80,9 +79,7 @@ void LanDriver::SendChat(std::string_view text) {
 }
 
 void LanDriver::Resume() {
-    if (holds_ > 0) {
-        --holds_;
-    }
+    gate_.Release();
     Pump();
 }
 
@@ -105,30 +102,24 @@ void LanDriver::SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenE
 }
 
 void LanDriver::Pump() {
-    if (pumping_) {
-        return;  // a read that came while an action was applied waits behind it
-    }
-    struct Pumping {
-        bool& flag;
-        explicit Pumping(bool& f) : flag(f) { flag = true; }
-        ~Pumping() { flag = false; }
-    } pumping(pumping_);
-    while (holds_ == 0 && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
-        const std::optional<SessionEvent> event = session_.Next();
-        if (event) {
-            Handle(*event);
-            continue;
+    gate_.Run([this] {
+        while (!gate_.held() && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
+            const std::optional<SessionEvent> event = session_.Next();
+            if (event) {
+                Handle(*event);
+                continue;
+            }
+            // Everything that arrived before the end has been handled: now the end is told.
+            if (dropped_ != DropReason::None) {
+                endReported_ = true;
+                owner_.Dropped(dropped_, gameRunning());
+            } else if (peerGone_) {
+                endReported_ = true;
+                owner_.PeerLeft(gameRunning());
+            }
+            break;
         }
-        // Everything that arrived before the end has been handled: now the end is told.
-        if (dropped_ != DropReason::None) {
-            endReported_ = true;
-            owner_.Dropped(dropped_, gameRunning());
-        } else if (peerGone_) {
-            endReported_ = true;
-            owner_.PeerLeft(gameRunning());
-        }
-        break;
-    }
+    });
 }
 
 void LanDriver::Handle(const SessionEvent& event) {
@@ -161,7 +152,7 @@ void LanDriver::Handle(const SessionEvent& event) {
     if (action.kind == ActionKind::Deal) {
         TakeDeal(action.deal);
     } else {
-        Apply(action);
+        ApplyReceived(*flow_, action);
     }
     NoteProgress();
 }
@@ -181,57 +172,11 @@ void LanDriver::TakeDeal(const DealMessage& deal) {
     TakeOverDeal(*flow_, deal, arrival);
 }
 
-void LanDriver::Apply(const Action& action) {
-    game::DealFlow& flow = *flow_;
-    switch (action.kind) {
-        case ActionKind::OpenPlayOwnFirst:
-        case ActionKind::OpenPlayPeerFirst:
-            flow.PeerOpensPlay(action.kind == ActionKind::OpenPlayOwnFirst);
-            break;
-        case ActionKind::ExchangeSeven:
-            flow.OpponentAction(PlayerAction::Exchange());
-            break;
-        case ActionKind::Declare:
-            flow.OpponentAction(PlayerAction::Declare());
-            break;
-        case ActionKind::NoDeclaration:
-            flow.OpponentAction(PlayerAction::Cancel());
-            break;
-        case ActionKind::PlayCard:
-            flow.OpponentAction(PlayerAction::Play(action.position));
-            break;
-        case ActionKind::LayCard:
-            flow.OpponentAction(PlayerAction::Lay(action.position));
-            break;
-        case ActionKind::CollectTrick:
-            flow.CollectTrick();
-            break;
-        default:
-            break;  // nothing else reaches a local-network table
-    }
-}
-
 void LanDriver::NoteProgress() {
     if (flow_ == nullptr || waitingForFirstDeal_) {
         return;
     }
-    const game::DealState& s = flow_->deal();
-    if (!s.DealActive) {
-        return;
-    }
-    if (s.TurnState != TurnState::NextDeal && s.TurnState != TurnState::GameOver) {
-        dealReported_ = false;
-        return;
-    }
-    if (dealReported_) {
-        return;
-    }
-    dealReported_ = true;
-    owner_.DealEnded(s.DealNumber, s.DealPoints[kHuman], s.DealPoints[kOpponent]);
-    if (s.TurnState == TurnState::GameOver) {
-        ++gamesEnded_;
-        owner_.GameEnded(gamesEnded_, s.GameScore[kHuman], s.GameScore[kOpponent]);
-    }
+    progress_.Report(flow_->deal(), owner_);
 }
 
 void LanDriver::SetNames() {

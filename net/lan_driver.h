@@ -22,6 +22,7 @@
 
 #include "game/deal_flow.h"
 #include "game/network_peer.h"
+#include "net/peer_progress.h"
 #include "net/protocol_guard.h"
 #include "net/protocol_session.h"
 
@@ -29,35 +30,14 @@ namespace falbrin::net {
 
 /// What a side of a local-network game must do and show; every method but Write may be left
 /// as it is.
-class LanDriverOwner {
+class LanDriverOwner : public TableOwner {
   public:
-    virtual ~LanDriverOwner() = default;
     /// Bytes to send to the peer with one socket write.
     virtual void Write(std::string_view bytes) = 0;
     /// The handshake is done; the opponent's name came with it.
     virtual void Connected(const std::string& opponentName) { (void)opponentName; }
     /// A chat line arrived (UTF-8, control characters as "?").
     virtual void ChatLine(const std::string& text) { (void)text; }
-    /// A received action is about to be applied to the table (it passed the guard).
-    virtual void Applying(const Action& action) { (void)action; }
-    /// A received action was ignored: a move while no deal runs, a position outside the hand.
-    virtual void Ignored(const Action& action, ReceivedVerdict why) {
-        (void)action;
-        (void)why;
-    }
-    /// A deal ended: its number and its points from this side (own = player 2's).
-    virtual void DealEnded(int dealNumber, int own, int other) {
-        (void)dealNumber;
-        (void)own;
-        (void)other;
-    }
-    /// A game reached its target: the games ended over this connection so far, and the two
-    /// game scores from this side before the final difference is taken.
-    virtual void GameEnded(int gameNumber, int own, int other) {
-        (void)gameNumber;
-        (void)own;
-        (void)other;
-    }
     /// The peer closed the connection. gameRunning: a game was on the table and not over (the
     /// window shows "... has interrupted game!"); false after a finished game or before one.
     virtual void PeerLeft(bool gameRunning) { (void)gameRunning; }
@@ -86,7 +66,7 @@ class LanDriver final : public game::NetworkPeer {
     /// A game is on the table and not over: a disconnect now interrupts it.
     bool gameRunning() const;
     /// Games that reached their target over this connection.
-    int gamesEnded() const { return gamesEnded_; }
+    int gamesEnded() const { return progress_.gamesEnded(); }
     /// True once the peer left or was dropped and that was reported.
     bool ended() const { return endReported_; }
 
@@ -109,7 +89,7 @@ class LanDriver final : public game::NetworkPeer {
     void SendChat(std::string_view text);
 
     /// Handling waits until Resume (as many Resumes as Holds).
-    void Hold() { ++holds_; }
+    void Hold() { gate_.Hold(); }
     void Resume();
     /// To call after each of this side's own actions on the flow: handles what waited while the
     /// flow was busy and reports a deal or game that just ended.
@@ -127,7 +107,6 @@ class LanDriver final : public game::NetworkPeer {
     void Pump();
     void Handle(const SessionEvent& event);
     void TakeDeal(const DealMessage& deal);
-    void Apply(const Action& action);
     // Reports a deal or a game that ended since the last look.
     void NoteProgress();
     void SetNames();
@@ -135,12 +114,10 @@ class LanDriver final : public game::NetworkPeer {
     LanSession session_;
     LanDriverOwner& owner_;
     game::DealFlow* flow_ = nullptr;
-    int holds_ = 0;
-    bool pumping_ = false;
+    HandlingGate gate_;
     bool gameStarted_ = false;          // a game was started or taken over on this table
     bool waitingForFirstDeal_ = false;  // the client's table waits for the server's deal
-    bool dealReported_ = true;          // the end of the deal on the table was reported
-    int gamesEnded_ = 0;
+    DealProgress progress_;
     bool peerGone_ = false;
     DropReason dropped_ = DropReason::None;
     bool endReported_ = false;

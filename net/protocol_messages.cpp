@@ -1,9 +1,9 @@
 #include "net/protocol_messages.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "common/cp1251.h"
+#include "net/table_record.h"
 #include "records/file_marker.h"
 
 namespace falbrin::net {
@@ -53,9 +53,7 @@ std::string ChatMessage(std::string_view text) {
 }
 
 std::string GameResultMessage(int seat1Result, int seat2Result) {
-    char text[32];
-    std::snprintf(text, sizeof text, "o%5d%5d", seat1Result, seat2Result);
-    return text;
+    return ResultMessage({seat1Result, seat2Result});
 }
 
 std::string EncodeGameMessage(const game::GameMessage& message) {

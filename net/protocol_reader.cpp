@@ -84,7 +84,7 @@ std::size_t ReplyNameLength(std::string_view afterPrefix) {
 //    next read. Returns the bytes taken, 0 when the deal is unfinished.
 std::size_t ReadDeal(std::string_view rest, Reading& reading) {
     if (rest.size() < kDealMessageSize) {
-        reading.unfinishedDeal = rest;
+        reading.unfinished = rest;
         return 0;
     }
     reading.Add(DealAction(rest));

@@ -81,9 +81,10 @@ struct ReaderContext {
 /// What one read holds.
 struct Reading {
     std::vector<Action> actions;
-    /// A deal message cut off by the end of the read ("b" and fewer than 322 more bytes, on the
-    /// client): the start of a message whose rest comes with the next read.
-    std::string_view unfinishedDeal;
+    /// A message cut off by the end of the read, whose rest comes with the next read: on the
+    /// local network a deal message ("b" and fewer than 322 more bytes, on the client); on the
+    /// online table also a record of fewer than 20 characters.
+    std::string_view unfinished;
 
     /// Appends an action; unknown bytes next to unknown bytes extend that action.
     void Add(Action action);

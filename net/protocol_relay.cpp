@@ -1,6 +1,5 @@
 #include "net/protocol_relay.h"
 
-#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -13,7 +12,7 @@ namespace {
 constexpr char kPad = '#';
 constexpr std::size_t kSeatAt = kRelayRecordSize - 1;
 
-// One record (the first 20 characters of rest, or fewer at the end of the read).
+// One whole record; its seat digit has been checked.
 Action ReadRecord(std::string_view record) {
     Action action;
     switch (record[0]) {
@@ -22,8 +21,7 @@ Action ReadRecord(std::string_view record) {
             const std::string_view body = record.substr(1, kSeatAt - 1);
             action.kind = ActionKind::Chat;
             action.text = ReceivedText(body.substr(0, body.find(kPad)));
-            const char seat = record.size() > kSeatAt ? record[kSeatAt] : '\0';
-            action.seat = seat >= '0' && seat <= '9' ? seat - '0' : 0;
+            action.seat = RecordSeat(record);
             break;
         }
         case 'h':
@@ -52,33 +50,31 @@ std::string JoinTableMessage(int seat) {
 
 std::string FrameRelayRecord(std::string_view message, int seat) {
     assert(seat == 1 || seat == 2);
-    std::string record(message);
-    if (record.size() < kRelayRecordSize) {
-        record.resize(kRelayRecordSize, kPad);
-    }
-    record[kSeatAt] = static_cast<char>('0' + seat);
-    return record;
+    return FrameTableRecord(message, seat);
 }
 
 Reading ReadRelayRecords(std::string_view bytes) {
     Reading reading;
     std::string_view rest = bytes;
     while (!rest.empty()) {
-        // 2. A deal record: read by position; the read ends with it.
-        if (rest[0] == kDealLead) {
-            if (rest.size() < kDealMessageSize) {
-                reading.unfinishedDeal = rest;
-                break;
-            }
-            Action deal = DealAction(rest);
-            deal.length = rest.size();
-            reading.Add(std::move(deal));
+        // A deal: read by position once it is whole; what follows it is the next record.
+        const std::size_t size = rest[0] == kDealLead ? kDealMessageSize : kRelayRecordSize;
+        if (rest.size() < size) {
+            reading.unfinished = rest;
             break;
         }
-        // 1., 3.–5. Chat, moves, the opponent's leaving and running out of time.
-        reading.Add(ReadRecord(rest.substr(0, kRelayRecordSize)));
-        // 6. The next record.
-        rest.remove_prefix(std::min(rest.size(), kRelayRecordSize));
+        const std::string_view record = rest.substr(0, size);
+        if (size == kDealMessageSize) {
+            reading.Add(DealAction(record));
+        } else if (RecordSeat(record) == 0) {
+            // No seat sent this: a record out of range is ignored.
+            Action unknown;
+            unknown.length = size;
+            reading.Add(std::move(unknown));
+        } else {
+            reading.Add(ReadRecord(record));
+        }
+        rest.remove_prefix(size);
     }
     return reading;
 }

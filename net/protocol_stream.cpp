@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "net/protocol_relay.h"
+
 namespace falbrin::net {
 
 DropReason PeerStream::Feed(std::string_view bytes, const ReaderContext& context) {
@@ -31,7 +33,26 @@ DropReason PeerStream::Feed(std::string_view bytes, const ReaderContext& context
     const Reading reading = ReadLanBytes(bytes, context);
     Take(reading);
     if (dropped_ == DropReason::None) {
-        heldDeal_.assign(reading.unfinishedDeal);
+        heldDeal_.assign(reading.unfinished);
+    }
+    return dropped_;
+}
+
+DropReason PeerStream::FeedRecords(std::string_view bytes) {
+    if (dropped_ != DropReason::None) {
+        return dropped_;
+    }
+    if (bytes.size() > limits_.maxRead) {
+        return End(DropReason::ReadTooLarge);
+    }
+    // What an earlier read left unfinished (less than one deal) is read again with this one.
+    std::string joined = std::move(heldDeal_);
+    heldDeal_.clear();
+    joined.append(bytes);
+    const Reading reading = ReadRelayRecords(joined);
+    Take(reading);
+    if (dropped_ == DropReason::None) {
+        heldDeal_.assign(reading.unfinished);
     }
     return dropped_;
 }
@@ -61,7 +82,7 @@ void PeerStream::Take(const Reading& reading) {
                 }
         }
     }
-    if (!reading.unfinishedDeal.empty()) {
+    if (!reading.unfinished.empty()) {
         unknownRun_ = 0;
     }
 }

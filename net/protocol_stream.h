@@ -1,7 +1,9 @@
-// The receiving end of a local-network connection between the socket and the deal flow: every
-// read goes in, the actions come out one at a time in arrival order. Between the two it
+// The receiving end of a connection between the socket and the deal flow, on the local network
+// or at the online table: every read goes in, the actions come out one at a time in arrival
+// order. Between the two it
 //  - joins a deal message that the network split across two reads (its length is fixed, so the
-//    rest is known to belong to it; peers that send it in one piece are read as before);
+//    rest is known to belong to it; peers that send it in one piece are read as before), and on
+//    the online table also a 20-character record split across reads;
 //  - holds the actions until the owner is ready for them, so that a message arriving while a
 //    card flies or a pause runs is applied after it, never inside it;
 //  - keeps its memory bounded: a read larger than the limit, a long stretch of bytes that match
@@ -48,13 +50,15 @@ class PeerStream {
     /// Takes one read, as the socket returned it, read in the receiver's context at arrival.
     /// Returns why the stream ended, None while it stays open. An ended stream takes nothing.
     DropReason Feed(std::string_view bytes, const ReaderContext& context);
+    /// Takes one read of the online game server's connection (records, protocol_relay.h).
+    DropReason FeedRecords(std::string_view bytes);
     /// The next action in arrival order; nothing when none waits. Unknown bytes and "abort"
     /// never come out.
     std::optional<Action> Next();
 
     /// Why the stream ended, None while it is open.
     DropReason dropReason() const { return dropped_; }
-    /// Bytes held for a deal message that is not complete yet.
+    /// Bytes held for a deal message (or online record) that is not complete yet.
     std::size_t heldBytes() const { return heldDeal_.size(); }
     /// Actions waiting for the owner.
     std::size_t waiting() const { return waiting_.size(); }

@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxWaitingConnections = 4;
 constexpr auto kJoinTimeout = std::chrono::seconds(10);
+// A connection whose game is over gets this long to take what it is still owed.
+constexpr auto kFlushTimeout = std::chrono::seconds(5);
 constexpr std::size_t kMaxUnsent = 64 * 1024;
 constexpr int kPollMs = 250;
 constexpr int kBacklog = 8;
@@ -95,6 +97,10 @@ class GameServer::Table {
         net::TableRecordReader reader;
         std::string unsent;
         bool closing = false;
+        // The game is over: the connection closes once its last records are sent (or the time
+        // is up), without telling the other seat.
+        bool ending = false;
+        Clock::time_point endBy;
     };
 
     void Run() {
@@ -142,6 +148,9 @@ class GameServer::Table {
         const auto now = Clock::now();
         for (auto& c : connections_) {
             if (c.seat == 0 && now - c.accepted > kJoinTimeout) {
+                c.closing = true;
+            }
+            if (c.ending && (c.unsent.empty() || now > c.endBy)) {
                 c.closing = true;
             }
         }
@@ -197,9 +206,10 @@ class GameServer::Table {
         }
     }
 
+    // The connection in a seat; one whose game is over no longer holds the seat.
     Connection* SeatConnection(int seat) {
         for (auto& c : connections_) {
-            if (c.seat == seat && !c.closing) {
+            if (c.seat == seat && !c.closing && !c.ending) {
                 return &c;
             }
         }
@@ -207,6 +217,9 @@ class GameServer::Table {
     }
 
     void Handle(Connection& c, const std::string& record) {
+        if (c.ending) {
+            return;  // its game is over: nothing it sends belongs to the next one
+        }
         const std::string_view text = net::RecordText(record);
         if (c.seat == 0) {
             // The first record must take a free seat.
@@ -235,19 +248,32 @@ class GameServer::Table {
             if (other) {
                 Send(*other, net::FrameTableRecord("T", c.seat));
             }
-            playing_ = false;
+            EndGame();
         } else if (text == "disA") {
             c.closing = true;
         } else if (!text.empty() && text.front() == 'o' && c.seat == 1) {
             const auto result = net::ReadResultRecord(text);
             if (result && playing_) {
-                playing_ = false;
                 Note("game ends " + std::to_string(result->seat1) + ":" +
                      std::to_string(result->seat2));
                 onResult_(number_, *result);
             }
+            EndGame();
         } else if (other) {
             Send(*other, record);
+        }
+    }
+
+    // The game at the table is over (its result, a time-out, a seat that left): both seats'
+    // connections close once they have what they are owed, so that the next game starts with
+    // two fresh joins and never with a connection that is on its way out.
+    void EndGame() {
+        playing_ = false;
+        for (auto& c : connections_) {
+            if (c.seat != 0 && !c.ending) {
+                c.ending = true;
+                c.endBy = Clock::now() + kFlushTimeout;
+            }
         }
     }
 
@@ -297,13 +323,14 @@ class GameServer::Table {
                     continue;
                 }
                 const int seat = it->seat;
+                const bool ended = it->ending;
                 close(it->fd);
                 connections_.erase(it);
-                if (seat != 0) {
+                if (seat != 0 && !ended) {
                     if (Connection* other = SeatConnection(3 - seat)) {
                         Send(*other, net::FrameTableRecord("a", seat));
                     }
-                    playing_ = false;
+                    EndGame();
                 }
                 again = true;
                 break;

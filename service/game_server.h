@@ -5,6 +5,9 @@
 // "bnext" from seat 1 deals again; "TOut" sends a record starting with "T" to the other seat;
 // "disA" or a dropped connection sends a record starting with "a" to the other seat and frees the
 // seat; the "o" record with the two results ends the game and is handed to the result handler.
+// When a game ends (its result, a time-out, a seat that left) both seats' connections are closed
+// once they have what they are owed: every game starts with two fresh joins, so a seat that joins
+// again at once never starts a game with the other seat's old connection, which is about to go.
 //
 // Each table runs on its own thread with its own sockets, so a fault at one table (a flood, a
 // stuck peer, an exception) closes that table's connections and touches no other table.

@@ -43,7 +43,7 @@ struct Case {
 void Check(const Case& c) {
     const Reading reading = ReadLanBytes(c.bytes, c.context);
     EXPECT_EQ(Summary(reading), c.actions) << c.name;
-    EXPECT_TRUE(reading.unfinishedDeal.empty()) << c.name;
+    EXPECT_TRUE(reading.unfinished.empty()) << c.name;
     // Every byte of the read belongs to exactly one action.
     std::size_t taken = 0;
     for (const Action& a : reading.actions) {
@@ -137,7 +137,7 @@ TEST(ProtocolReader, AReplyJoinedToTheStartOfADealLeavesTheDealUnfinished) {
     const std::string bytes = "connect2Anna" + kDeal.substr(0, 40);
     const Reading reading = ReadLanBytes(bytes, kClientWaiting);
     EXPECT_EQ(Summary(reading), "handshake reply \"Anna\"");
-    EXPECT_EQ(reading.unfinishedDeal, kDeal.substr(0, 40));
+    EXPECT_EQ(reading.unfinished, kDeal.substr(0, 40));
 }
 
 TEST(ProtocolReader, DealsAndWhatFollowsThem) {
@@ -172,8 +172,8 @@ TEST(ProtocolReader, LeavesAnUnfinishedDealForTheNextRead) {
     for (const Split& c : cases) {
         const Reading reading = ReadLanBytes(c.bytes, kClient);
         EXPECT_EQ(Summary(reading), c.actions);
-        EXPECT_EQ(reading.unfinishedDeal.size(), c.unfinished);
-        EXPECT_EQ(reading.unfinishedDeal,
+        EXPECT_EQ(reading.unfinished.size(), c.unfinished);
+        EXPECT_EQ(reading.unfinished,
                   std::string_view(c.bytes).substr(c.bytes.size() - c.unfinished));
     }
 }

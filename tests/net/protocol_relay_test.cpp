@@ -55,17 +55,22 @@ TEST(ProtocolRelay, RecordsAreReadInTurn) {
         {"move", "hh30###############1", "play 3"},
         {"two records", "h-00###############1hs20###############1", "open peer-first, lay 2"},
         {"end of the game", "xend###############1", "finish"},
-        {"opponent left", "a###################", "opponent left"},
-        {"opponent's time up", "T###################", "opponent's time up"},
+        {"opponent left", "a##################2", "opponent left"},
+        {"opponent's time up", "T##################1", "opponent's time up"},
+        // A record no seat sent (its 20th character is no seat digit) is ignored.
+        {"no seat digit", "a###################", "unknown 20"},
+        {"seat digit 3", "hh30###############3", "unknown 20"},
         {"unknown record", "connect1###########1", "unknown 20"},
-        {"short last record", "hh30###############1hc", "play 3, no declaration"},
-        {"deal, then nothing more", "xslt###############1" + deal + "hh30", "collect, deal"},
+        // A record cut off by the end of the bytes waits for its rest (unfinished).
+        {"short last record", "hh30###############1hc", "play 3"},
+        {"deal, then the next record",
+         "xslt###############1" + deal + "hh30###############1" + "hh", "collect, deal, play 3"},
         {"bad deal", std::string(323, 'b'), "bad deal"},
     };
     for (const Case& c : cases) {
         const Reading reading = ReadRelayRecords(c.bytes);
         EXPECT_EQ(Summary(reading), c.actions) << c.name;
-        std::size_t taken = reading.unfinishedDeal.size();
+        std::size_t taken = reading.unfinished.size();
         for (const Action& a : reading.actions) {
             taken += a.length;
         }
@@ -74,8 +79,9 @@ TEST(ProtocolRelay, RecordsAreReadInTurn) {
     // The deal record: fields by position.
     const Reading dealt = ReadRelayRecords(deal + "junk");
     ASSERT_EQ(dealt.actions.size(), 1u);
+    EXPECT_EQ(dealt.unfinished, "junk");
     EXPECT_EQ(dealt.actions[0].deal.pack, testing::ShuffledPack(4));
-    EXPECT_EQ(ReadRelayRecords(deal.substr(0, 100)).unfinishedDeal.size(), 100u);
+    EXPECT_EQ(ReadRelayRecords(deal.substr(0, 100)).unfinished.size(), 100u);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "net/protocol_relay.h"
 #include "protocol_test_pack.h"
 
 namespace falbrin::net {
@@ -134,6 +136,25 @@ TEST(ProtocolStream, StaysOpenForAPeerThatKeepsTalkingSensibly) {
     }
     EXPECT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::None);
     EXPECT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::TooMuchUnknown);
+}
+
+TEST(ProtocolStream, OnlineRecordsCutAnywhereArriveWhole) {
+    // Seat 1's opening, a deal, a move and a chat line of seat 1 as the server relays them.
+    const std::string bytes = FrameRelayRecord("h000", 1) + kDeal + FrameRelayRecord("hh30", 1) +
+                              FrameRelayRecord("shi", 1);
+    for (std::size_t first = 0; first <= bytes.size(); ++first) {
+        for (std::size_t second : {first, first + 1, first + 19, first + 322}) {
+            second = std::min(second, bytes.size());
+            PeerStream stream;
+            EXPECT_EQ(stream.FeedRecords(bytes.substr(0, first)), DropReason::None);
+            EXPECT_EQ(stream.FeedRecords(bytes.substr(first, second - first)), DropReason::None);
+            EXPECT_LT(stream.heldBytes(), kDealMessageSize);
+            EXPECT_EQ(stream.FeedRecords(bytes.substr(second)), DropReason::None);
+            EXPECT_EQ(stream.heldBytes(), 0u);
+            EXPECT_EQ(Drain(stream), "open own-first, deal, play 3, chat \"hi\" seat 1")
+                << first << " " << second;
+        }
+    }
 }
 
 }  // namespace

@@ -124,15 +124,17 @@ TEST_F(GameServerTest, AWholeGameRelaysMovesDealsAgainAndRecordsTheResult) {
     ASSERT_TRUE(one.Send("xend"));
     EXPECT_EQ(two.Read(kRecord), net::FrameTableRecord("xend", 1));
     ASSERT_TRUE(one.Send(net::ResultMessage({120, -120})));
-    EXPECT_TRUE(two.Silent());  // the result is the server's
+    EXPECT_FALSE(two.Read(1));  // the result is the server's: seat 2 sees only the close
     // Elo from 1500 each: the winner gains 16.
     for (int i = 0; i < 250 && TourRating("ann") != "$120 1 1516"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(TourRating("ann"), "$120 1 1516");
     EXPECT_EQ(TourRating("bob"), "$-120 1 1484");
-    // A second "o" for the same game counts nothing.
-    ASSERT_TRUE(one.Send(net::ResultMessage({120, -120})));
+    // The game is over: the server closes both seats, so that a second "o" for the same game
+    // cannot count.
+    EXPECT_TRUE(one.ClosedByServer());
+    EXPECT_TRUE(two.ClosedByServer());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(TourRating("ann"), "$120 1 1516");
 }
@@ -146,6 +148,8 @@ TEST_F(GameServerTest, TimeOutLeavingAndDroppingTellTheOtherSeat) {
         const auto record = one.Read(kRecord);
         ASSERT_TRUE(record);
         EXPECT_EQ(record->front(), 'T');
+        EXPECT_TRUE(one.ClosedByServer());
+        EXPECT_TRUE(two.ClosedByServer());
     }
     {
         TableClient one(Port(3), 1);
@@ -156,12 +160,12 @@ TEST_F(GameServerTest, TimeOutLeavingAndDroppingTellTheOtherSeat) {
         ASSERT_TRUE(record);
         EXPECT_EQ(record->front(), 'a');
         EXPECT_TRUE(one.ClosedByServer());
-        // The seat is free again: a new player takes it and a new game starts.
+        // The game is over for the other seat too; both seats are free again and a new game
+        // starts with two fresh joins.
+        EXPECT_TRUE(two.ClosedByServer());
         TableClient again(Port(3), 1);
-        ASSERT_TRUE(again.Send("connect1"));
-        const auto deal = again.Read(kDeal);
-        ASSERT_TRUE(deal);
-        EXPECT_EQ(two.Read(kDeal), deal);
+        TableClient other(Port(3), 2);
+        Join(again, other);
     }
     {
         TableClient one(Port(4), 1);
@@ -172,6 +176,27 @@ TEST_F(GameServerTest, TimeOutLeavingAndDroppingTellTheOtherSeat) {
         ASSERT_TRUE(record);
         EXPECT_EQ(record->front(), 'a');
     }
+}
+
+TEST_F(GameServerTest, ASeatJoiningAgainAtOnceWaitsForTheOtherSeatsNewJoin) {
+    TableClient one(Port(7), 1);
+    TableClient two(Port(7), 2);
+    Join(one, two);
+    ASSERT_TRUE(one.Send("xend"));
+    ASSERT_TRUE(one.Send(net::ResultMessage({10, -10})));
+    // Seat 1 joins again before seat 2 has read the end: seat 2's old connection must not start
+    // the next game (it would go a moment later and interrupt it with "a").
+    TableClient again(Port(7), 1);
+    ASSERT_TRUE(again.Send("connect1"));
+    EXPECT_TRUE(again.Silent());
+    EXPECT_EQ(two.Read(kRecord), net::FrameTableRecord("xend", 1));
+    EXPECT_TRUE(two.ClosedByServer());
+    TableClient twoAgain(Port(7), 2);
+    ASSERT_TRUE(twoAgain.Send("connect2"));
+    const auto deal = again.Read(kDeal);
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(twoAgain.Read(kDeal), deal);
+    EXPECT_TRUE(again.Silent());
 }
 
 TEST_F(GameServerTest, RefusesTakenSeatsAndStrangersWithoutTouchingOtherTables) {

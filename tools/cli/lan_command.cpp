@@ -15,6 +15,7 @@
 #include "tools/cli/lan_player.h"
 #include "tools/cli/lan_socket.h"
 #include "tools/cli/number_argument.h"
+#include "tools/cli/print_line.h"
 
 namespace falbrin::cli {
 
@@ -86,12 +87,6 @@ std::optional<Options> Parse(Args args) {
     return o;
 }
 
-void PrintLine(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 // How a connection ended.
 enum class Outcome { Running, Finished, Lost, Dropped, Refused };
 
@@ -129,7 +124,7 @@ class LanSide final : public net::LanDriverOwner {
             switch (connection.Read(bytes, waitsForever ? -1 : kIdleTimeoutMs)) {
                 case ReadStatus::Data:
                     if (options_.log) {
-                        PrintLine("< " + EscapedText(bytes, true));
+                        PrintLineNow("< " + EscapedText(bytes, true));
                     }
                     driver_.Receive(bytes);
                     break;
@@ -150,21 +145,19 @@ class LanSide final : public net::LanDriverOwner {
 
     void Write(std::string_view bytes) override {
         if (options_.log) {
-            PrintLine("> " + EscapedText(bytes, true));
+            PrintLineNow("> " + EscapedText(bytes, true));
         }
         // A failed write shows as the peer's end at the next read.
         connection_->Write(bytes);
     }
     void Connected(const std::string&) override { StartNextGame(); }
-    void ChatLine(const std::string& text) override { PrintLine("chat: " + EscapedText(text)); }
+    void ChatLine(const std::string& text) override { PrintLineNow("chat: " + EscapedText(text)); }
     void Applying(const net::Action& action) override { player_.PeerActs(action); }
     void DealEnded(int n, int own, int other) override {
-        PrintLine("deal " + std::to_string(n) + ": own=" + std::to_string(own) +
-                  " other=" + std::to_string(other));
+        PrintLineNow(TotalsLine("deal", n, own, other));
     }
     void GameEnded(int n, int own, int other) override {
-        PrintLine("game " + std::to_string(n) + ": own=" + std::to_string(own) +
-                  " other=" + std::to_string(other));
+        PrintLineNow(TotalsLine("game", n, own, other));
     }
     void PeerLeft(bool gameRunning) override {
         if (driver_.link() != net::LanLinkState::Connected) {

@@ -1,9 +1,10 @@
-// The headless player of one side of a local-network game: plays the own hand (player 2) with
-// the computer player's rules, mirrored to its side as self-play does, or with random legal
-// actions, and presses the table's buttons whenever the deal flow lets this side. Everything goes
-// through the flow's buttons and clicks, exactly as a person at the window would, so that the
-// flow tells the peer each step. The computer sees what the rules let it see: the played cards
-// and the cards the opponent has shown, which the player notes as the peer's moves arrive.
+// The headless player of one side of a local-network game or one seat at the online table
+// (falbrin-cli lan and tourney): plays the own hand (player 2) with the computer player's rules,
+// mirrored to its side as self-play does, or with random legal actions, and presses the table's
+// buttons whenever the deal flow lets this side. Everything goes through the flow's buttons and
+// clicks, exactly as a person at the window would, so that the flow tells the peer each step.
+// The computer sees what the rules let it see: the played cards and the cards the opponent has
+// shown, which the player notes as the peer's moves arrive.
 #pragma once
 
 #include <cstdint>

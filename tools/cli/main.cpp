@@ -15,6 +15,7 @@
 #include "tools/cli/script.h"
 #include "tools/cli/selfplay.h"
 #ifdef FALBRIN_CLI_WEB
+#include "tools/cli/tourney_command.h"
 #include "tools/cli/web_command.h"
 #endif
 
@@ -44,6 +45,9 @@ constexpr std::array kCommands{
             "call an operation of the web service: [--service URL] [--raw] OPERATION "
             "[name=value ...]",
             WebCommand},
+    Command{"tourney",
+            "play at a table of the online tournament: --nick N --pw P --table T [--games K]",
+            TourneyCommand},
 #endif
 };
 
