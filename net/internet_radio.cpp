@@ -66,6 +66,8 @@ void InternetRadio::PrepareRadio(bool listFromServer, const ListFetch& fetch) {
 }
 
 void InternetRadio::ReloadRadioList(bool listFromServer, const ListFetch& fetch) {
+    // A radio that plays goes on playing from the new list when it can be used.
+    startPending_ = startPending_ || (stream_ && state_.Enabled);
     if (stream_) {
         stream_->Stop();
     }
@@ -77,7 +79,9 @@ void InternetRadio::Finish(bool listFound) {
     canUse_ = canUse_ && listFound;
     prepared_ = true;
     // 3. and 4. The defaults and the settings file when usable; never on otherwise.
-    if (canUse_) {
+    // The settings file is read once; a reload of the list keeps the state of this run.
+    if (canUse_ && !stateRead_) {
+        stateRead_ = true;
         const auto file = records::ReadFileBytes(folders_.sharedFolder / kRadioSettingsFile);
         state_ = ReadRadioSettings(file.value_or(std::string()));
         if (!file) {
@@ -90,7 +94,7 @@ void InternetRadio::Finish(bool listFound) {
                 state_.Resurs = first.front().logo;
             }
         }
-    } else {
+    } else if (!canUse_) {
         state_.Enabled = false;
     }
     emit ready();

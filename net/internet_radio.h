@@ -110,6 +110,7 @@ class InternetRadio : public QObject {
     bool canUse_ = false;
     bool prepared_ = false;
     bool startPending_ = false;
+    bool stateRead_ = false;
     int generation_ = 0;  // a fetch that comes back after a reload is ignored
     std::unique_ptr<AudioStream> stream_;
 };

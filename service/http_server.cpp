@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -99,7 +100,11 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
     s.Get("/radio/ZibRadio.ser", [this, serve](const httplib::Request&, httplib::Response& res) {
         serve(res, pages_.RadioList(BaseUrl()), "text/plain");
     });
-    impl_->radio = std::make_unique<RadioStations>(pages_.RadioPieces(), settings_.radio);
+    // Each listener holds a worker for as long as it listens: the stations together take at
+    // most half of the workers, so that the other routes are always served.
+    RadioOptions radio = settings_.radio;
+    radio.maxListeners = std::clamp<std::size_t>(settings_.threads / 4, 1, radio.maxListeners);
+    impl_->radio = std::make_unique<RadioStations>(pages_.RadioPieces(), radio);
     // A station's endless stream: no length, the connection ends when the listener leaves, falls
     // too far behind or the service stops.
     s.Get(R"(/radio/stream/(\d{1,3}))",

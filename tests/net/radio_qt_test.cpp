@@ -169,6 +169,15 @@ TEST_F(Radio, PreparesTogglesSwitchesStationsAndKeepsItsStateAcrossARestart) {
     EXPECT_EQ(radio->stream()->volume(), 70);
     EXPECT_EQ(radio->stream()->url().toString().toStdString(), Base() + "/radio/stream/2");
     EXPECT_TRUE(PlaysFor(*radio->stream(), 500));
+
+    // The options reload the list: the station, the volume and the sound stay.
+    QSignalSpy reloaded(radio.get(), &InternetRadio::ready);
+    radio->ReloadRadioList(true, ServerList());
+    ASSERT_TRUE(reloaded.wait(10000));
+    EXPECT_EQ(radio->state().Name, "Falbrin Radio Two");
+    ASSERT_NE(radio->stream(), nullptr);
+    EXPECT_EQ(radio->stream()->volume(), 70);
+    EXPECT_TRUE(PlaysFor(*radio->stream(), 300));
     radio->SetFilter(14);
     radio->SaveState();
     radio.reset();

@@ -210,7 +210,7 @@ class RadioRoute : public ::testing::Test {
         pages_->InstallDefaults();
         HttpSettings http;
         http.port = 0;
-        http.threads = 4;
+        http.threads = 16;
         http.log = [](const std::string&) {};
         http.radio = FastOptions(128 * kFrameBytes);
         server_ = std::make_unique<HttpServer>(*service_, *pages_, http);
