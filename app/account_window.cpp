@@ -13,6 +13,7 @@
 #include "net/wait_for_work.h"
 #include "records/account_pictures.h"
 #include "records/countries.h"
+#include "records/country_flag_size.h"
 #include "records/country_flags.h"
 #include "records/game_info.h"
 #include "records/modal_window.h"
@@ -41,6 +42,13 @@ constexpr int kCloseWidth = 120;
 constexpr int kTextHeight = 14;
 constexpr int kLargestTransfer = 1000000;
 constexpr int kOwnPhotoSlot = 1;
+constexpr int kPresidentPhotoSlot = 2;
+constexpr int kPhotoWidth = records::kAccountPhotoWidth + 2 * records::kAccountFrameBorder;
+constexpr int kDetailsWidth = 700;
+constexpr int kDetailsHeight = 400;
+// The president's nick, country and city, and rating stand above the details.
+constexpr int kPresidentLines = 3;
+constexpr int kPresidentLineStep = 24;
 
 QString FromBytes(std::string_view cp1251) {
     return QString::fromStdString(FromCp1251(cp1251));
@@ -82,12 +90,16 @@ TFAcc1::TFAcc1(widgets::DesignHost& host, WebService& online, bool forAccountGam
     PageControl1->AddPage(MakeTopTenPage(), qText("Top 10"));
     PageControl1->AddPage(MakeZibsPage(), qText("Zibs"));
     PageControl1->AddPage(MakeAboutPage(), qText("About me"));
+    PageControl1->AddPage(MakePresidentPage(), qText("President"));
     ButtonClose = AddOkButton();
-    // The top ten is read when its page is first shown, and again with its button.
+    // The top ten and the president are read when their pages are first shown, the top ten
+    // again with its button.
     connect(PageControl1, &widgets::PageControl::CurrentChanged, this, [this](int index) {
-        if (PageControl1->Page(index) == ButtonRefreshTop->parentWidget() &&
-            TopRows[0]->text().isEmpty()) {
+        const QWidget* page = PageControl1->Page(index);
+        if (page == ButtonRefreshTop->parentWidget() && TopRows[0]->text().isEmpty()) {
             ButtonRefreshTopClick();
+        } else if (page == PresidentDetails->parentWidget() && !presidentRead_) {
+            ReadPresident();
         }
     });
     ReadClubMembers();
@@ -242,22 +254,83 @@ QWidget* TFAcc1::MakeZibsPage() {
 
 QWidget* TFAcc1::MakeAboutPage() {
     auto* page = new QWidget;
-    constexpr int kPhotoSide = records::kAccountPhotoWidth + 2 * records::kAccountFrameBorder;
-    constexpr int kPhotoHeight = records::kAccountPhotoHeight + 2 * records::kAccountFrameBorder;
-    ImagePhoto = new QLabel(page);
-    ImagePhoto->setGeometry(kMargin, kMargin, kPhotoSide, kPhotoHeight);
-    LabelAbout = new QLabel(page);
-    LabelAbout->setGeometry(2 * kMargin + kPhotoSide, kMargin, 440, 15 * 22);
-    LabelAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelAbout->setTextFormat(Qt::PlainText);
+    AboutDetails = new AccountDetailsView(page);
+    AboutDetails->setGeometry(kMargin, kMargin, kDetailsWidth, kDetailsHeight);
+    AboutDetails->Arrange(0);
+    // The buttons below the photo and the fourteen fields.
+    const int buttonsTop = kMargin + AboutDetails->ContentBottom() + kFootGap;
     ButtonRefreshPhoto = MakeButton(qText("Refresh photo"), page);
-    ButtonRefreshPhoto->setGeometry(kMargin, 2 * kMargin + kPhotoHeight, kPhotoSide, kButtonHeight);
+    ButtonRefreshPhoto->setGeometry(kMargin, buttonsTop, kPhotoWidth, kButtonHeight);
     ButtonEditInfo = MakeButton(qText("Update info"), page);
-    ButtonEditInfo->setGeometry(2 * kMargin + kPhotoSide, 2 * kMargin + kPhotoHeight,
-                                kWideButtonWidth, kButtonHeight);
+    ButtonEditInfo->setGeometry(2 * kMargin + kPhotoWidth, buttonsTop, kWideButtonWidth,
+                                kButtonHeight);
     connect(ButtonRefreshPhoto, &QAbstractButton::clicked, this, &TFAcc1::ButtonRefreshPhotoClick);
     connect(ButtonEditInfo, &QAbstractButton::clicked, this, &TFAcc1::ButtonEditInfoClick);
     return page;
+}
+
+QWidget* TFAcc1::MakePresidentPage() {
+    auto* page = new QWidget;
+    PresidentDetails = new AccountDetailsView(page);
+    PresidentDetails->setGeometry(kMargin, kMargin, kDetailsWidth, kDetailsHeight);
+    PresidentDetails->Arrange(kPresidentLines * kPresidentLineStep + kPresidentLineStep / 2);
+    const int left = kMargin + kPhotoWidth + kMargin;
+    LabelPresident = new QLabel(page);
+    LabelPresident->setTextFormat(Qt::PlainText);
+    LabelPresident->setGeometry(left, kMargin, kDetailsWidth - left, kPresidentLineStep);
+    ImagePresidentFlag = new QLabel(page);
+    ImagePresidentFlag->setGeometry(left, kMargin + kPresidentLineStep + 5, records::kFlagWidth,
+                                    records::kFlagHeight);
+    LabelPresidentPlace = new QLabel(page);
+    LabelPresidentPlace->setTextFormat(Qt::PlainText);
+    LabelPresidentPlace->setGeometry(left + records::kFlagWidth + 6, kMargin + kPresidentLineStep,
+                                     kDetailsWidth - left, kPresidentLineStep);
+    LabelPresidentRating = new QLabel(page);
+    LabelPresidentRating->setTextFormat(Qt::PlainText);
+    LabelPresidentRating->setGeometry(left, kMargin + 2 * kPresidentLineStep, kDetailsWidth - left,
+                                      kPresidentLineStep);
+    return page;
+}
+
+void TFAcc1::ReadPresident() {
+    std::optional<net::ClubPresident> president;
+    std::optional<std::string> picture;
+    net::Account& account = online_.Account();
+    net::WaitForWork([&] {
+        president = account.ReadPresident();
+        if (president && !president->leader.Nick.empty()) {
+            picture = online_.FetchAccountPicture(president->leader.Nick);
+        }
+    });
+    presidentRead_ = true;
+    president_ = std::move(president);
+    online_.SetAccountPicture(
+        kPresidentPhotoSlot,
+        picture ? QImage::fromData(QByteArray::fromStdString(*picture), "JPEG") : QImage());
+    ShowPresident();
+}
+
+void TFAcc1::ShowPresident() {
+    const bool known = president_ && !president_->leader.Nick.empty();
+    if (!presidentRead_) {
+        LabelPresident->clear();
+    } else if (!president_) {
+        LabelPresident->setText(qText("No Connect"));
+    } else {
+        LabelPresident->setText(qText("President") + QStringLiteral(": ") +
+                                (known ? FromBytes(president_->leader.Nick) : QString()));
+    }
+    const net::TZibTop10 leader = known ? president_->leader : net::TZibTop10{};
+    ImagePresidentFlag->setPixmap(known ? records::CountryFlag(leader.Country) : QPixmap());
+    LabelPresidentPlace->setText(
+        known ? ShortCountryName(leader.Country) + QStringLiteral(", ") +
+                    FromBytes(leader.City).replace(QLatin1Char('_'), QLatin1Char(' '))
+              : QString());
+    LabelPresidentRating->setText(known ? qText("Rating") + QStringLiteral(": ") +
+                                              QString::number(leader.Rating, 'f', 2)
+                                        : QString());
+    PresidentDetails->ShowDetails(known ? president_->info : net::TInfo14{});
+    PresidentDetails->ShowPhoto(online_.AccountPicture(kPresidentPhotoSlot));
 }
 
 records::Lamp TFAcc1::FieldLamp(AccountField field) const {
@@ -340,14 +413,9 @@ void TFAcc1::ShowAccount() {
                           (account.Zibs()
                                ? QString::number(*account.Zibs()) + QLatin1Char(' ') + qText("Zibs")
                                : (signedIn ? qText("No Connect") : QString())));
-    QString about;
-    if (signedIn) {
-        for (const std::string& field : account.User().Info.fields) {
-            about += FromBytes(field) + QLatin1Char('\n');
-        }
-    }
-    LabelAbout->setText(about);
-    ImagePhoto->setPixmap(QPixmap::fromImage(FramedPhoto(online_.AccountPicture(kOwnPhotoSlot))));
+    AboutDetails->ShowDetails(signedIn ? account.User().Info : net::TInfo14{});
+    AboutDetails->ShowPhoto(online_.AccountPicture(kOwnPhotoSlot));
+    ShowPresident();
     UpdateControls();
 }
 
@@ -405,6 +473,7 @@ void TFAcc1::ButtonLoginClick() {
     } else {
         ReadClubMembers();
         LoadOwnPicture();
+        ReadPresident();
     }
     ShowAccount();
 }

@@ -2,8 +2,10 @@
 // the account's fields with the lamps that grade them, the continent and country, the sex, the
 // registration date, "Play global rating" and the club's size, and the buttons that create the
 // account, sign in and out and save or delete the user file; "My results" shows the account's
-// record for this game, "Zibs" its balance and the transfer to another member, "About me" its
-// personal details. Every request runs off the window's thread (net/wait_for_work.h).
+// record for this game, "Top 10" the account top ten, "Zibs" its balance and the transfer to
+// another member, "About me" its photo and personal details, "President" those of the club's
+// president (the leader of the account top ten). Every request runs off the window's thread
+// (net/wait_for_work.h).
 #pragma once
 
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <array>
 #include <filesystem>
 
+#include "app/account_details_view.h"
 #include "app/web_service.h"
 #include "records/passport.h"
 #include "widgets/designed_form.h"
@@ -62,10 +65,15 @@ class TFAcc1 : public widgets::TDesignedForm {
     QSpinBox* SpinAmount;
     widgets::TZibCardsButton* ButtonTransfer;
     // "About me"
-    QLabel* ImagePhoto;
-    QLabel* LabelAbout;
+    AccountDetailsView* AboutDetails;  // the photo and the fourteen fields
     widgets::TZibCardsButton* ButtonRefreshPhoto;
     widgets::TZibCardsButton* ButtonEditInfo;  // opens the second account window
+    // "President"
+    QLabel* LabelPresident;  // "President: " and the nick, or "No Connect"
+    QLabel* ImagePresidentFlag;
+    QLabel* LabelPresidentPlace;  // country and city
+    QLabel* LabelPresidentRating;
+    AccountDetailsView* PresidentDetails;
     widgets::TZibCardsButton* ButtonClose;
 
     void ButtonCreateClick();
@@ -79,6 +87,8 @@ class TFAcc1 : public widgets::TDesignedForm {
     /// Reads the account top ten and shows it ("No Connect" when it cannot be read).
     void ButtonRefreshTopClick();
     void ButtonEditInfoClick();
+    /// Reads the club's president, the details and the picture, and shows them.
+    void ReadPresident();
 
     /// Re-grades the fields and sets what is available, after every change.
     void UpdateControls();
@@ -92,6 +102,8 @@ class TFAcc1 : public widgets::TDesignedForm {
     QWidget* MakeTopTenPage();
     QWidget* MakeZibsPage();
     QWidget* MakeAboutPage();
+    QWidget* MakePresidentPage();
+    void ShowPresident();
     void ShowAccount();
     void ReadClubMembers();
     /// Loads the account's picture into its slot (off the window's thread).
@@ -102,6 +114,8 @@ class TFAcc1 : public widgets::TDesignedForm {
     bool forAccountGame_;
     std::filesystem::path userFile_;
     std::optional<int> clubMembers_;
+    bool presidentRead_ = false;                   // read at least once
+    std::optional<net::ClubPresident> president_;  // nothing when the read failed
 };
 
 /// Opens the account window; true when the account's sign-in state or nick changed.

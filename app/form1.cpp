@@ -237,6 +237,7 @@ void TForm1::StartUp() {
     connect(webService_.get(), &app::WebService::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in
+            LoadClubList();
             update();
         }
     });
@@ -424,6 +425,7 @@ void TForm1::TableShown() {
     // screen makes way; the music stops.
     cards_.ChooseCurrentBack(Deck(), QDateTime::currentDateTime());
     menu_->Hide();
+    notices_->Hide();
     calendar_->HideBoxes();
     if (settings_.menuDesign != settings_.tableDesign) {
         LoadDesignBackground(settings_.tableDesign == kPurpleDesign);

@@ -7,10 +7,12 @@
 // forward to the deal flow, the records and the windows; the window never edits the deal
 // itself. The parts live in files of their own: form1.cpp (creation, start-up, phases, keys,
 // closing), form1_menu.cpp (the menu screen), form1_commands.cpp (the menu's commands and the
-// popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options).
+// popup menu), form1_records.cpp (the player's records), form1_options.cpp (the options),
+// form1_news.cpp (the news and chat notices, the advertising, thanks, help and mobile pictures).
 #pragma once
 
 #include <QDateTime>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QString>
@@ -23,6 +25,7 @@
 
 #include "app/lan_game.h"
 #include "app/menu_screen.h"
+#include "app/notices_display.h"
 #include "app/open_help.h"
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
@@ -35,6 +38,7 @@
 #include "game/game_records.h"
 #include "game/move_policy.h"
 #include "game/random_source.h"
+#include "net/news.h"
 #include "records/after_game.h"
 #include "records/club_host.h"
 #include "records/options_host.h"
@@ -125,8 +129,11 @@ class TForm1 : public QWidget {
     void DrawCaptionPictures();
     /// The side icons.
     void PlaceSideIcons();
-    /// The club list of the profile file in use on the menu's buttons.
+    /// The club list of the profile file in use on the menu's buttons (the fifth one the signed-in
+    /// account's).
     void LoadClubList();
+    /// True while the fifth member button belongs to the signed-in account (no network game).
+    bool AccountOnFifthButton() const;
     /// After a recorded deal: the menu's own background again, and the menu's pictures.
     void RestoreMenuAfterRecording();
 
@@ -145,6 +152,14 @@ class TForm1 : public QWidget {
     const table::TableBackground& Background() const { return background_; }
     const table::IntroScreen* Intro() const { return intro_.get(); }
     const table::HolidayCalendar& Calendar() const { return *calendar_; }
+    table::HolidayCalendar& Calendar() { return *calendar_; }
+    /// The news and chat notices of the menu screen, and the news as last seen on the page.
+    app::NoticeDisplay& Notices() { return *notices_; }
+    const net::NewsState& News() const { return news_; }
+    /// ShowNotices with the news and chat states (nothing away from the menu screen).
+    void ShowNotices();
+    /// OpenNews: the seen number written, the sound, the page in the browser, the notice gone.
+    void OpenNews();
     const QString& HandDumpFile() const { return dumpFile_; }
     /// What the options window acts on (the window's settings, cursors, notices and parts).
     records::OptionsHost& Options();
@@ -152,6 +167,10 @@ class TForm1 : public QWidget {
     const records::CurrentPlayer& Player() const { return player_; }
     void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
     void SetNotice(Notice notice) { notice_ = std::move(notice); }
+    /// Asks where to save a download (suggested name, filter "*.apk"); empty when cancelled.
+    using SaveFileChooser = std::function<QString(const QString& name, const QString& filter)>;
+    /// Replaces the save dialog, for tests.
+    void SetSaveFileChooser(SaveFileChooser choose) { saveFileChooser_ = std::move(choose); }
     /// Replaces the desktop's opener of addresses (the help's page), for tests.
     void SetUrlOpener(app::UrlOpener open) { urlOpener_ = std::move(open); }
     /// The local-network game (its connection, chat and waiting window).
@@ -226,6 +245,14 @@ class TForm1 : public QWidget {
     void PlayCommandSounds();
     /// Opens a page of the help book in the interface language ("index.html", "network.html").
     void OpenHelpPage(const QString& page);
+    // The news and the side pictures of the news helper (form1_news.cpp).
+    void CreateNotices();
+    /// Each tick of the calendar timer: every third one looks at the news page.
+    void NewsTick();
+    void OpenAdvertising();
+    void OpenOnlineHelp();
+    /// The mobile edition's pictures: the download (or store page), or the notice without one.
+    void MobileEditionClick(table::SideIcon icon);
     void SaveSettings();
     void ShowPlaceholder(const QString& caption);
     /// A message box (or the test's notice) with the program's caption.
@@ -279,6 +306,10 @@ class TForm1 : public QWidget {
     widgets::TImage* image1_ = nullptr;
     std::unique_ptr<table::IntroScreen> intro_;
     std::unique_ptr<app::MenuScreen> menu_;
+    app::NoticeDisplay* notices_ = nullptr;
+    net::NewsState news_;
+    net::NewsCheckCounter newsCounter_;
+    bool newsChecking_ = false;
     std::unique_ptr<app::WebService> webService_;
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
@@ -310,6 +341,9 @@ class TForm1 : public QWidget {
     Confirmation confirm_;
     Notice notice_;
     app::UrlOpener urlOpener_ = app::OpenInDesktop;
+    SaveFileChooser saveFileChooser_ = [this](const QString& name, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, QString(), name, filter);
+    };
 };
 
 }  // namespace falbrin

@@ -32,6 +32,7 @@
 #include "records/profile_lines.h"
 #include "records/speed_window.h"
 #include "records/statistics_window.h"
+#include "records/thanks_window.h"
 #include "records/top_ten_window.h"
 #include "records/user_file.h"
 #include "records/welcome_window.h"
@@ -114,9 +115,9 @@ void TForm1::ClubButtonClick(int slot) {
     if (!menuShown_ || busy_ > 0) {
         return;
     }
-    // The fifth member button belongs to the account while it is signed in.
-    if (slot == records::kMemberSlots && webService_ &&
-        webService_->AccountLamp() != records::AccountState::kSignedOut) {
+    // The fifth member button belongs to the account while it is signed in and no network game
+    // is chosen.
+    if (slot == records::kMemberSlots && AccountOnFifthButton()) {
         AccountButtonClick();
         return;
     }
@@ -172,6 +173,7 @@ void TForm1::AccountButtonClick() {
         account.SetPlaying(false);
     }
     PlaceSideIcons();
+    LoadClubList();  // signing out in the window gives the fifth button back to the member
     update();
 }
 
@@ -223,20 +225,20 @@ void TForm1::SideIconClick(table::SideIcon icon) {
     using table::SideIcon;
     switch (icon) {
         case SideIcon::AdvL1:
-            ShowPlaceholder(qText("Our games"));
+            OpenAdvertising();
             break;
         case SideIcon::AdvL2:
         case SideIcon::AdvL3:
-            ShowNotice(qText("The mobile edition is temporarily unavailable!"));
+            MobileEditionClick(icon);
             break;
         case SideIcon::Help:
-            ShowPlaceholder(qText("Help"));
+            OpenOnlineHelp();
             break;
         case SideIcon::Tournament:
             ShowNotice(qText("Log in to your account!"));
             break;
         case SideIcon::AdvR1:
-            ShowPlaceholder(qText("Support us!"));
+            records::OpenThanksWindow(*host_, this);
             break;
         case SideIcon::AdvR2:
             online_->OpenWorldTopTen();
@@ -248,6 +250,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             if (app::OpenAccountWindow(*host_, *webService_, false,
                                        records::UserFilePath(ToPath(programFolder_)), this)) {
                 PlaceSideIcons();
+                LoadClubList();
                 update();
             }
             break;

@@ -20,6 +20,7 @@ void TForm1::CreateMenuScreen() {
     calendar_->SetProgramFolder(programFolder_);
     connect(calendar_, &table::HolidayCalendar::Ticked, this, [this] { online_->CalendarTick(); });
     menu_->counterSource = [this](int mode) { return online_->CounterValues(mode); };
+    CreateNotices();
     app::MenuScreen& m = *menu_;
     for (int k = 0; k < table::kClubButtons; ++k) {
         connect(m.ClubButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
@@ -82,10 +83,11 @@ void TForm1::ShowMenuScreen() {
     LoadClubList();
     // 16. The radio picture and the music player's pictures.
     radio_->ShowPictures(true);
-    // 17. The menu is up (the news and chat pictures come with their services).
+    // 17. The menu is up with the news and chat notices.
     menuShown_ = true;
     menu_->RxGIFAn1->show();
     menu_->RxGIFAn2->show();
+    ShowNotices();
     update();
 }
 
@@ -102,15 +104,33 @@ void TForm1::DrawCaptionPictures() {
 }
 
 void TForm1::PlaceSideIcons() {
-    menu_->PlaceSideIcons(webService_ ? webService_->AccountLamp()
-                                      : records::AccountState::kSignedOut);
+    menu_->PlaceSideIcons(
+        webService_ ? webService_->AccountLamp() : records::AccountState::kSignedOut,
+        webService_ && webService_->StatusApplied() &&
+            !webService_->Addresses().StoreAddress().empty());
 }
 
 void TForm1::LoadClubList() {
-    const records::ClubList list = records::LoadClubList(
-        ProfilePath(), settings_.clubView,
-        [this](std::string_view utf8) { return app::MenuScreen::ClubTextWidth(settings_, utf8); });
-    menu_->ShowClubList(list);
+    const records::TextWidth width = [this](std::string_view utf8) {
+        return app::MenuScreen::ClubTextWidth(settings_, utf8);
+    };
+    records::ClubList list = records::LoadClubList(ProfilePath(), settings_.clubView, width);
+    // While the account is signed in and no network game is chosen, the fifth member button is
+    // the account's: its nick, games, series score or rating from the service.
+    const bool accountOnFifth = AccountOnFifthButton();
+    if (accountOnFifth) {
+        const net::Account& account = webService_->Account();
+        const net::TZibGame& record = account.Game();
+        list.members[records::kMemberSlots - 1] = records::AccountMemberText(
+            {account.User().Nick, record.Rating, record.Kon, record.Score, {}}, settings_.clubView,
+            width);
+    }
+    menu_->ShowClubList(list, accountOnFifth);
+}
+
+bool TForm1::AccountOnFifthButton() const {
+    return webService_ && !settings_.networkGame &&
+           webService_->AccountLamp() != records::AccountState::kSignedOut;
 }
 
 std::filesystem::path TForm1::ProfilePath() const {

@@ -44,6 +44,7 @@ void TForm1::Online::OpenChat() {
     chatOpen_ = true;
     net::OpenGamesChat(context_, chat_, &form_);
     chatOpen_ = false;
+    form_.ShowNotices();
 }
 
 void TForm1::Online::OpenWorldTopTen() {
@@ -66,6 +67,7 @@ void TForm1::Online::CheckChat() {
         return;
     }
     chat_.newChat = true;
+    form_.ShowNotices();
     PlayNamedSound(game::sound::kChatLine, false, form_.settings_.soundOn);
     if (form_.DealActive() && chat_.notice.openOnNew && !chatOpen_) {
         OpenChat();

@@ -122,6 +122,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     void EndAccountPlay() override {
         if (account_) {
             form_.webService_->Account().SetPlaying(false);
+            form_.LoadClubList();  // the fifth member button shows the record after the game
         }
     }
 

@@ -9,6 +9,7 @@
 #include "table/menu_clock_places.h"
 #include "table/panel_rules.h"
 #include "table/title_colour.h"
+#include "widgets/balloon_text.h"
 #include "widgets/font_roles.h"
 #include "widgets/png_resource.h"
 #include "widgets/settings_fonts.h"
@@ -54,9 +55,7 @@ void TextColour(TZibCardsButton* b, ColourValue text) {
 }
 
 // A balloon hint: its title in bold over its text.
-QString Balloon(const QString& title, const QString& text) {
-    return QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
-}
+constexpr auto Balloon = &widgets::BalloonText;
 
 // The picture of a side icon, and its hint.
 struct SideIconLook {
@@ -92,6 +91,16 @@ SideIconLook LookOf(SideIcon icon) {
             break;
     }
     return {"Account48", QString()};
+}
+
+// The account picture's balloon: the account's state over what can be done with it.
+QString AccountBalloon(records::AccountState account) {
+    const QString title = qText(records::AccountLampHint(account).english);
+    if (account == records::AccountState::kSignedOut) {
+        return Balloon(
+            title, qText("Login to account") + QStringLiteral(" / ") + qText("Create an account"));
+    }
+    return Balloon(title, qText("Sign out") + QStringLiteral(" / ") + qText("Play global rating"));
 }
 
 // A picture of the program's own scaled to a size, recoloured first by a caption look.
@@ -391,13 +400,13 @@ bool MenuScreen::PlaceClocks(bool calendarShown, const QDateTime& now) {
     return true;
 }
 
-void MenuScreen::PlaceSideIcons(records::AccountState account) {
+void MenuScreen::PlaceSideIcons(records::AccountState account, bool storeLinkKnown) {
     const table::Scaling& s = *paint_.scaling;
     for (int i = 0; i < table::kSideIcons; ++i) {
         const auto icon = static_cast<SideIcon>(i);
         widgets::TImage& image = *SideIcons[static_cast<std::size_t>(i)];
-        // The store icon only with room for it and a store link, which no service gave yet.
-        if (icon == SideIcon::AdvL3 && !table::ShowsStoreIcon(s, false)) {
+        // The store icon only with room for it and a store link.
+        if (icon == SideIcon::AdvL3 && !table::ShowsStoreIcon(s, storeLinkKnown)) {
             image.hide();
             continue;
         }
@@ -412,7 +421,7 @@ void MenuScreen::PlaceSideIcons(records::AccountState account) {
             painter.drawImage(table::kAccountLampPlace.x, table::kAccountLampPlace.y,
                               widgets::ReadPngResource(QString::fromLatin1(
                                   lamp.data(), static_cast<qsizetype>(lamp.size()))));
-            image.setToolTip(qText(records::AccountLampHint(account).english));
+            image.setToolTip(AccountBalloon(account));
         } else {
             image.setToolTip(look.hint);
         }
@@ -422,11 +431,15 @@ void MenuScreen::PlaceSideIcons(records::AccountState account) {
     }
 }
 
-void MenuScreen::ShowClubList(const records::ClubList& list) {
+void MenuScreen::ShowClubList(const records::ClubList& list, bool accountOnFifth) {
     for (int k = 0; k < kMembers; ++k) {
         ClubButtons[static_cast<std::size_t>(k)]->setText(
             QString::fromStdString(list.members[static_cast<std::size_t>(k)]));
     }
+    TZibCardsButton* fifth = ClubButtons[kMembers - 1];
+    fifth->SetColorSB(accountOnFifth                          ? TColorSB::DRed
+                      : settings_.menuDesign == kPurpleDesign ? TColorSB::DCards
+                                                              : TColorSB::DNavy);
     for (int k = 0; k < kTopThree; ++k) {
         Panels[static_cast<std::size_t>(k)]->setText(
             QString::fromStdString(list.topThree[static_cast<std::size_t>(k)]));

@@ -88,10 +88,12 @@ class MenuScreen {
     /// Places and draws the clock and the counter display at the large sizes; hides them at the
     /// others. True when they are shown.
     bool PlaceClocks(bool calendarShown, const QDateTime& now);
-    /// Places and draws the side icons with the account lamp of an account state.
-    void PlaceSideIcons(records::AccountState account);
-    /// Shows the texts of the club list on the member buttons and the top-three panels.
-    void ShowClubList(const records::ClubList& list);
+    /// Places and draws the side icons with the account lamp of an account state; the store
+    /// icon only when the service named the store page.
+    void PlaceSideIcons(records::AccountState account, bool storeLinkKnown = false);
+    /// Shows the texts of the club list on the member buttons and the top-three panels; the fifth
+    /// member button turns red while it shows the signed-in account.
+    void ShowClubList(const records::ClubList& list, bool accountOnFifth = false);
     /// Shows every control of the screen but the top-three panels (hidden on this screen).
     void ShowControls();
     /// One tick of the main timer: the flames, the clock and, once a minute, the counter.

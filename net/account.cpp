@@ -155,14 +155,25 @@ bool Account::ReadZibs() {
 }
 
 bool Account::ReadInfo() {
-    const WebCallResult reply = Call({WebOperation::ReadAccountInfo, {{"nick", user_.Nick}}});
-    if (!reply.success) {
+    std::optional<TInfo14> info = ReadInfoOf(user_.Nick);
+    if (!info) {
         return false;
     }
-    for (std::size_t i = 0; i < TInfo14::kFieldCount; ++i) {
-        user_.Info.fields[i] = std::string(reply.Field(kInfoFieldNames[i]));
-    }
+    user_.Info = std::move(*info);
     return true;
+}
+
+std::optional<TInfo14> Account::ReadInfoOf(std::string_view nick) {
+    const WebCallResult reply =
+        Call({WebOperation::ReadAccountInfo, {{"nick", std::string(nick)}}});
+    if (!reply.success) {
+        return std::nullopt;
+    }
+    TInfo14 info;
+    for (std::size_t i = 0; i < TInfo14::kFieldCount; ++i) {
+        info.fields[i] = std::string(reply.Field(kInfoFieldNames[i]));
+    }
+    return info;
 }
 
 bool Account::SaveInfo(TInfo14 info) {
@@ -240,6 +251,24 @@ std::optional<std::vector<TZibTop10>> Account::ReadTopTen() {
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+std::optional<ClubPresident> Account::ReadPresident() {
+    const std::optional<std::vector<TZibTop10>> top = ReadTopTen();
+    if (!top) {
+        return std::nullopt;
+    }
+    ClubPresident president;
+    if (top->empty()) {
+        return president;
+    }
+    president.leader = top->front();
+    std::optional<TInfo14> info = ReadInfoOf(president.leader.Nick);
+    if (!info) {
+        return std::nullopt;
+    }
+    president.info = std::move(*info);
+    return president;
 }
 
 }  // namespace falbrin::net

@@ -56,6 +56,13 @@ struct TZibTop10 {
     double Rating = 0;
 };
 
+/// The club's president: the leader of the account top ten, with the personal details. An empty
+/// club has none (an empty nick).
+struct ClubPresident {
+    TZibTop10 leader;
+    TInfo14 info;
+};
+
 enum class AccountStatus { SignedOut, SignedIn, Playing };
 enum class RegisterOutcome { Created, NickTaken, Failed };
 enum class TransferOutcome { Empty, NotEnough, Done, NoSuchMember, NoConnect };
@@ -94,6 +101,8 @@ class Account {
     bool ReadZibs();
     /// Reads the details again.
     bool ReadInfo();
+    /// The details of any account; nothing when the read failed.
+    std::optional<TInfo14> ReadInfoOf(std::string_view nick);
     /// Saves the details ("$" and "~" become blanks) and reads them back.
     bool SaveInfo(TInfo14 info);
 
@@ -107,6 +116,9 @@ class Account {
     std::optional<int> ReadClubMembers();
     /// The account top ten by rating, the filled entries only; nothing when the read failed.
     std::optional<std::vector<TZibTop10>> ReadTopTen();
+    /// The club's president (the first of the top ten) and the details; nothing when a read
+    /// failed.
+    std::optional<ClubPresident> ReadPresident();
 
   private:
     WebCallResult Call(WebCallInput input);

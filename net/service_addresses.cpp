@@ -1,5 +1,6 @@
 #include "net/service_addresses.h"
 
+#include "net/advertising.h"
 #include "net/web_address.h"
 #include "net/web_status.h"
 
@@ -44,6 +45,12 @@ StatusOutcome ServiceAddresses::ApplyStatusPage(const std::optional<std::string>
     }
     const ServiceStatus status = ReadStatusPage(*page);
     chatPaused_ = status.chatPaused;
+    for (auto [address, kept] : {std::pair{&status.mobileAddress, &mobileAddress_},
+                                 std::pair{&status.storeAddress, &storeAddress_}}) {
+        if (*address && IsWebAddress(**address)) {
+            *kept = **address;
+        }
+    }
     if (status.statisticsAddress) {
         SetAddress(WebRoute::Stat, *status.statisticsAddress);
     }

@@ -44,6 +44,10 @@ class ServiceAddresses {
     StatusOutcome ApplyStatusPage(const std::optional<std::string>& page);
 
     bool ChatPaused() const { return chatPaused_; }
+    /// The mobile edition's file and store page the status page named (empty: none, or not a
+    /// usable address).
+    const std::string& MobileAddress() const { return mobileAddress_; }
+    const std::string& StoreAddress() const { return storeAddress_; }
     bool BoardsPaused() const { return boardsPaused_; }
 
   private:
@@ -51,6 +55,8 @@ class ServiceAddresses {
     std::array<std::string, kRouteCount> routes_;
     bool chatPaused_ = false;
     bool boardsPaused_ = false;
+    std::string mobileAddress_;
+    std::string storeAddress_;
 };
 
 /// The addresses of this run: the base chosen (explicit, environment or built-in); when neither

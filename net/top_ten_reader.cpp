@@ -7,9 +7,11 @@
 #include "common/sound.h"
 #include "game/sound_names.h"
 #include "net/board_pictures.h"
+#include "net/top_ten_view_glyphs.h"
 #include "net/world_top_ten.h"
 #include "records/modal_window.h"
 #include "records/top_ten_list.h"
+#include "widgets/balloon_text.h"
 #include "widgets/png_resource.h"
 
 namespace falbrin::net {
@@ -91,6 +93,9 @@ TFormServerRead::TFormServerRead(OnlineContext& context, int view, QWidget* pare
     for (std::size_t i = 0; i < ViewButtons.size(); ++i) {
         ViewButtons[i] = new TZibCardsButton(qText(kViewCaptions[i]), content);
         const int number = static_cast<int>(i) + 1;
+        ViewButtons[i]->SetLayout(widgets::GlyphLayout::Left);
+        ViewButtons[i]->setToolTip(
+            widgets::BalloonText(qText(kViewCaptions[i]), qText(ViewOf(number).title).toUpper()));
         connect(ViewButtons[i], &QPushButton::released, this, [this] {
             // Releasing lifts the button; the one of the view shown is pressed again.
             QTimer::singleShot(0, this, [this] { ShowViewButtons(); });
@@ -134,6 +139,12 @@ TFormServerRead::TFormServerRead(OnlineContext& context, int view, QWidget* pare
     Timer1->setInterval(kRefreshMs);
     connect(Timer1, &QTimer::timeout, Image3, &QWidget::show);
     Timer1->start();
+    TimerViews = new QTimer(this);
+    TimerViews->setInterval(kViewGlyphFrameMs);
+    connect(TimerViews, &QTimer::timeout, this, &TFormServerRead::AnimateViewButton);
+    if (context_.host.settings().gifAnimation) {
+        TimerViews->start();
+    }
     PlatformIcons[0]->setChecked(true);
     SortZones[0]->setChecked(true);
     ShowView(view);
@@ -175,9 +186,17 @@ void TFormServerRead::ArrangeContent(widgets::Look) {
 
 void TFormServerRead::ShowViewButtons() {
     for (std::size_t i = 0; i < ViewButtons.size(); ++i) {
-        // The button of the view shown stays pressed.
-        ViewButtons[i]->setDown(static_cast<int>(i) + 1 == view_);
+        // The button of the view shown stays pressed and moves; the others stand still.
+        const int number = static_cast<int>(i) + 1;
+        ViewButtons[i]->setDown(number == view_);
+        ViewButtons[i]->SetGlyph(
+            ViewGlyph(number, number == view_ && TimerViews->isActive() ? viewFrame_ : -1));
     }
+}
+
+void TFormServerRead::AnimateViewButton() {
+    viewFrame_ = (viewFrame_ + 1) % kViewGlyphFrames;
+    ViewButtons[static_cast<std::size_t>(view_ - 1)]->SetGlyph(ViewGlyph(view_, viewFrame_));
 }
 
 void TFormServerRead::ShowView(int view) {

@@ -1,7 +1,9 @@
 // The world top ten's reader window `TFormServerRead`: seven ranking views (account ratings,
 // the three boards of series scores, the online tournament, the two local clubs) in the main
 // list, and below it the board of one of three platforms with the player's own records on it.
-// Every list whose read fails shows "No Connect"; the refresh button comes back every 10 s.
+// Every list whose read fails shows "No Connect"; the refresh button comes back every 10 s. The
+// view buttons carry their views' pictures, the selected one animated, and balloons that name
+// their views.
 #pragma once
 
 #include <QLabel>
@@ -28,15 +30,17 @@ class TFormServerRead : public widgets::TDesignedForm {
     /// Opens on `view` (1..7).
     TFormServerRead(OnlineContext& context, int view, QWidget* parent = nullptr);
 
-    std::array<widgets::TZibCardsButton*, 7> ViewButtons;  ///< RxGIFAnA..RxGIFAnG
-    QLabel* Image1;                                        ///< the main list
-    QLabel* Image2;                                        ///< the lower list
+    /// RxGIFAnA..RxGIFAnG: each with its view's picture, the selected one animated.
+    std::array<widgets::TZibCardsButton*, 7> ViewButtons;
+    QLabel* Image1;  ///< the main list
+    QLabel* Image2;  ///< the lower list
     std::array<QToolButton*, 3> PlatformIcons;
     std::array<QToolButton*, 3> SortZones;  ///< Image4's three zones ("s", "r", "k")
     QToolButton* Image3;                    ///< refresh
     widgets::TZibCardsButton* Button1;      ///< Ok
     widgets::TZibCardsButton* Button2;      ///< Passport
     QTimer* Timer1;
+    QTimer* TimerViews;  ///< the selected view button's animation (off with animations off)
 
     int View() const { return view_; }
     int Platform() const { return platform_; }
@@ -47,6 +51,8 @@ class TFormServerRead : public widgets::TDesignedForm {
     void ChooseSort(char kind);
     void Refresh();
     void Button2Click();
+    /// One tick of TimerViews: the next frame of the selected view button.
+    void AnimateViewButton();
 
     /// The view shown last while the program runs.
     static int LastView();
@@ -74,6 +80,7 @@ class TFormServerRead : public widgets::TDesignedForm {
     QStringList ownRows_;
     QString boardSize_;
     int view_ = 3;
+    int viewFrame_ = 0;
     int platform_ = 1;
     char kind_ = 's';
 };

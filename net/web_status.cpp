@@ -8,6 +8,8 @@ constexpr std::string_view kBoard = "WTGamesPath";
 constexpr std::string_view kSecondBoard = "WTGamesPatt";
 constexpr std::string_view kStatistics = "StatPath";
 constexpr std::string_view kAccount = "AccPath";
+constexpr std::string_view kMobile = "MobilePath";
+constexpr std::string_view kStore = "StorePath";
 constexpr std::string_view kChatPause = "CTGamesPause";
 constexpr std::string_view kBoardsPause = "WTGamesPause";
 constexpr char kSeparator = '=';
@@ -35,10 +37,17 @@ std::optional<std::string> AddressAfter(std::string_view page, std::string_view 
 
 }  // namespace
 
-std::string WriteStatusPage(std::string_view base, bool chatPaused, bool boardsPaused) {
+std::string WriteStatusPage(std::string_view base, bool chatPaused, bool boardsPaused,
+                            const MobileEdition& mobile) {
     const std::string b(base);
     std::string page = Entry(kBoard, b + "/board") + Entry(kSecondBoard, b + "/board") +
                        Entry(kStatistics, b + "/stat") + Entry(kAccount, b + "/account");
+    if (!mobile.download.empty()) {
+        page += Entry(kMobile, mobile.download);
+    }
+    if (!mobile.store.empty()) {
+        page += Entry(kStore, mobile.store);
+    }
     if (chatPaused) {
         page += std::string(kChatPause) + "\n";
     }
@@ -56,6 +65,8 @@ ServiceStatus ReadStatusPage(std::string_view page) {
     s.secondBoardAddress = AddressAfter(page, kSecondBoard);
     s.statisticsAddress = AddressAfter(page, kStatistics);
     s.accountAddress = AddressAfter(page, kAccount);
+    s.mobileAddress = AddressAfter(page, kMobile);
+    s.storeAddress = AddressAfter(page, kStore);
     return s;
 }
 

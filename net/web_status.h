@@ -17,10 +17,19 @@ struct ServiceStatus {
     std::optional<std::string> secondBoardAddress;  // after "WTGamesPatt"
     std::optional<std::string> statisticsAddress;   // after "StatPath"
     std::optional<std::string> accountAddress;      // after "AccPath"
+    std::optional<std::string> mobileAddress;       // after "MobilePath": the mobile edition's file
+    std::optional<std::string> storeAddress;        // after "StorePath": its store page
+};
+
+/// Where the operator offers the game's mobile edition (empty: not offered).
+struct MobileEdition {
+    std::string download;
+    std::string store;
 };
 
 /// The page for a service at `base` (no trailing "/"), one entry a line.
-std::string WriteStatusPage(std::string_view base, bool chatPaused, bool boardsPaused);
+std::string WriteStatusPage(std::string_view base, bool chatPaused, bool boardsPaused,
+                            const MobileEdition& mobile = {});
 
 /// Reads a page. An address whose word is missing, or that has no "#" after it, is left out (the
 /// reader keeps the address it had).

@@ -102,6 +102,23 @@ ClubList BuildClubList(const ProfileFile& file, int club_view, const TextWidth& 
     return list;
 }
 
+std::string AccountMemberText(const Member& account, int club_view, const TextWidth& width) {
+    // Built from the values, not through a member line: an account's rating and series score
+    // can be wider than a line's fields.
+    const std::string name = PadRight(account.name.substr(0, kNameWidth), kNameWidth);
+    std::string rest;
+    if (club_view == kRatingView) {
+        rest = std::string(kNarrowGap) + PadLeft(std::to_string(account.games), kGamesWidth) +
+               std::string(kNarrowGap) +
+               PadLeft(FormatCommaDecimal(account.rating, kShownRatingDecimals), kShownRatingWidth);
+    } else {
+        rest = std::string(kWideGap) +
+               PadLeft(std::to_string(account.games % kSeriesGames), kSeriesGamesWidth) +
+               std::string(kWideGap) + PadLeft(std::to_string(account.seriesScore), kSeriesWidth);
+    }
+    return FitName(name, rest, kMemberTextLimit, width);
+}
+
 ClubList LoadClubList(const std::filesystem::path& path, int club_view, const TextWidth& width) {
     const auto bytes = ReadFileBytes(path);
     return BuildClubList(bytes ? ParseProfile(*bytes) : ProfileFile{}, club_view, width);

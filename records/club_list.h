@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "records/profile_file.h"
+#include "records/profile_lines.h"
 
 namespace falbrin::records {
 
@@ -45,6 +46,11 @@ ClubList BuildClubList(const ProfileFile& file, int club_view, const TextWidth& 
 
 /// The club list of a profile file; a file that cannot be read shows free lines.
 ClubList LoadClubList(const std::filesystem::path& path, int club_view, const TextWidth& width);
+
+/// The fifth member button's text while the online account is signed in: the account's nick
+/// (Windows-1251), games, series score or rating laid out as a member's, shortened like a
+/// member's; a rating or score wider than a member's field takes the room it needs. UTF-8.
+std::string AccountMemberText(const Member& account, int club_view, const TextWidth& width);
 
 /// The text of one member line for a club view, before shortening (Windows-1251).
 std::string MemberText(std::string_view line, int club_view);

@@ -149,6 +149,12 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
           [this, serve](const httplib::Request& req, httplib::Response& res) {
               serve(res, pages_.File("pictures", req.matches[1], ".jpg"), "image/jpeg");
           });
+    // The mobile edition's packages the operator lays into download/ (named on the status page).
+    s.Get(R"(/download/([^/]+))",
+          [this, serve](const httplib::Request& req, httplib::Response& res) {
+              serve(res, pages_.File("download", req.matches[1], ".apk"),
+                    "application/vnd.android.package-archive");
+          });
 
     // Unknown routes, bodies over the limit, methods not served: the failure reply.
     s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -222,7 +228,8 @@ std::string HttpServer::BaseUrl() const {
 }
 
 std::string HttpServer::StatusPage() const {
-    return net::WriteStatusPage(BaseUrl(), service_.ChatPaused(), service_.BoardsPaused());
+    return net::WriteStatusPage(BaseUrl(), service_.ChatPaused(), service_.BoardsPaused(),
+                                {settings_.mobileDownload, settings_.mobileStore});
 }
 
 }  // namespace falbrin::service

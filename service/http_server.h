@@ -15,8 +15,10 @@ namespace falbrin::service {
 
 struct HttpSettings {
     std::string host = "127.0.0.1";
-    int port = 25680;       // 0: any free port
-    std::string publicUrl;  // how clients reach us; empty: http://host:port
+    int port = 25680;            // 0: any free port
+    std::string publicUrl;       // how clients reach us; empty: http://host:port
+    std::string mobileDownload;  // the mobile edition's file and store page, for the status page
+    std::string mobileStore;
     unsigned threads = 16;
     std::function<void(const std::string&)> log;  // one line without its end; empty: standard error
     RadioOptions radio;                           // the stations of /radio/stream/N

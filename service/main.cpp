@@ -137,6 +137,8 @@ int Serve(const std::vector<std::string>& args) {
     http.host = config.listenHost;
     http.port = config.listenPort;
     http.publicUrl = config.publicUrl;
+    http.mobileDownload = config.mobileDownload;
+    http.mobileStore = config.mobileStore;
     http.threads = config.threads;
     Pages pages(config.dataDir);
     pages.InstallDefaults(ShippedFolder());

@@ -30,10 +30,10 @@ constexpr const char* kDefaultRadio =
     "RRADIO_LOGO_FALBRIN2\n";
 
 constexpr const char* kDefaultAdvertising =
-    "SecAdv0000=004\n"
+    "SecAdv0000=006\n"
     "SecAdv001I={BASE}/pictures/adv-falbrin.jpg\n"
     "SecAdv001N=Falbrin\n"
-    "SecAdv001L={BASE}/\n"
+    "SecAdv001L={BASE}/news\n"
     "SecAdv002I={BASE}/pictures/adv-aisleriot.jpg\n"
     "SecAdv002N=AisleRiot_Solitaire\n"
     "SecAdv002L=https://wiki.gnome.org/Apps/Aisleriot\n"
@@ -42,7 +42,13 @@ constexpr const char* kDefaultAdvertising =
     "SecAdv003L=https://apps.kde.org/kpat/\n"
     "SecAdv004I={BASE}/pictures/adv-pysol.jpg\n"
     "SecAdv004N=PySolFC\n"
-    "SecAdv004L=https://pysolfc.sourceforge.io/\n";
+    "SecAdv004L=https://pysolfc.sourceforge.io/\n"
+    "SecAdv005I={BASE}/pictures/adv-lskat.jpg\n"
+    "SecAdv005N=LSkat\n"
+    "SecAdv005L=https://apps.kde.org/lskat/\n"
+    "SecAdv006I={BASE}/pictures/adv-pokerth.jpg\n"
+    "SecAdv006N=PokerTH\n"
+    "SecAdv006L=https://www.pokerth.net/\n";
 
 std::optional<std::string> ReadCapped(const std::filesystem::path& path, std::uintmax_t cap) {
     std::error_code ec;
@@ -149,7 +155,7 @@ Pages::Pages(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
 
 void Pages::InstallDefaults(const std::filesystem::path& shipped) const {
     std::error_code ec;
-    for (const char* folder : {"pages", "music", "pictures"}) {
+    for (const char* folder : {"pages", "music", "pictures", "download"}) {
         std::filesystem::create_directories(dir_ / folder, ec);
     }
     const auto copyShipped = [&](const char* folder, const char* extension) {

@@ -66,6 +66,11 @@ std::string ApplySetting(ServiceConfig& c, const std::string& key, const std::st
         c.publicUrl = value;
     } else if (key == "game-host") {
         c.gameServerHost = value;
+    } else if (key == "mobile-download" || key == "mobile-store") {
+        if (!value.starts_with("http://") && !value.starts_with("https://")) {
+            return key + ": expected an http:// or https:// address, got " + value;
+        }
+        (key == "mobile-download" ? c.mobileDownload : c.mobileStore) = value;
     } else if (key == "message") {
         c.serverMessage = value;
     } else if (key == "sync") {

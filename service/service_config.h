@@ -20,13 +20,16 @@ struct ServiceConfig {
     std::string sync = "full";  // SQLite synchronous level: full or normal
     unsigned threads = 16;
     bool rateLimits = true;
+    std::string mobileDownload;  // the mobile edition's file, named on the status page
+    std::string mobileStore;     // its store page
 };
 
 /// "HOST:PORT" (or "[v6]:PORT") into its parts; nothing when malformed.
 std::optional<std::pair<std::string, int>> ParseHostPort(const std::string& text);
 
 /// Applies one setting by key ("listen", "tables-port", "data", "database", "public-url",
-/// "game-host", "message", "sync", "threads", "rate-limits"); an error text when the key or the
+/// "game-host", "message", "sync", "threads", "rate-limits", "mobile-download", "mobile-store");
+/// an error text when the key or the
 /// value is wrong.
 std::string ApplySetting(ServiceConfig& config, const std::string& key, const std::string& value);
 

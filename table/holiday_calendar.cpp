@@ -34,7 +34,8 @@ HolidayCalendar::HolidayCalendar(QWidget* window, std::function<bool()> menuShow
       TimerCal(new QTimer(this)),
       menuShown_(std::move(menuShown)),
       clock_([] { return QDateTime::currentDateTime(); }),
-      programFolder_(QCoreApplication::applicationDirPath()) {
+      programFolder_(QCoreApplication::applicationDirPath()),
+      turnIntervalMs_(kTurnIntervalMs) {
     ImCalL->hide();
     ImCalR->hide();
     connect(TimerCal, &QTimer::timeout, this, &HolidayCalendar::TimerCalTimer);
@@ -68,7 +69,7 @@ bool HolidayCalendar::ShowHolidayCalendar(const Scaling& scaling, const QImage& 
     // 4. The day page on the left, the turning pages on the right.
     ImCalL->setToolTip(hints_[0]);
     ImCalL->setPixmap(QPixmap::fromImage(pages_[0]));
-    TimerCal->start(kTurnIntervalMs);
+    TimerCal->start(turnIntervalMs_);
     calendarPage_ = kFirstTurningPage;
     ImCalL->show();
     ImCalR->show();

@@ -33,6 +33,8 @@ class HolidayCalendar : public QObject {
 
     /// Where the calendar library is looked for (the program folder; its parent next).
     void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
+    /// The time between two ticks (10 s; tests give a shorter one before the menu shows).
+    void SetTurnInterval(int ms) { turnIntervalMs_ = ms; }
     /// The clock the calendar reads today's date and the time of day from.
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
@@ -68,6 +70,7 @@ class HolidayCalendar : public QObject {
     Scaling scaling_;
     QImage background_;
     int language_ = 0;
+    int turnIntervalMs_;
 };
 
 }  // namespace falbrin::table

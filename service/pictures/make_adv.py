@@ -24,6 +24,10 @@ GAMES = [
      ((32, 70, 130), (12, 30, 70)), ["A♠", "2♥", "3♣", "4♦"]),
     ("adv-pysol.jpg", "PySolFC", "A thousand solitaires",
      ((120, 32, 40), (60, 12, 18)), ["9♣", "9♦", "9♥", "9♠"]),
+    ("adv-lskat.jpg", "LSkat", "Skat for two at the KDE desktop",
+     ((92, 60, 130), (40, 22, 66)), ["J♣", "J♠", "J♥", "J♦"]),
+    ("adv-pokerth.jpg", "PokerTH", "Texas hold'em against the world",
+     ((24, 96, 110), (8, 44, 54)), ["A♠", "A♥", "K♣", "K♦", "Q♠"]),
 ]
 
 

@@ -1,16 +1,24 @@
 // An account game through the real main window against a real service on loopback: the
 // account signed in, the fifth member button, "Play global rating", the game counted as lost by
-// 1000 on the service while it runs, and the real result in its place once it is over. With the
-// service stopped, the account game does not start and the menu stays usable.
+// 1000 on the service while it runs, the real result in its place once it is over and the
+// account on the fifth member button. With the service gone, the account game does not start and
+// the menu stays usable; with no service at all, every online window and picture of the main
+// window says "No Connect" (or its notice) at once and a local game plays to its end.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "app/account_window.h"
+#include "app/form1_online.h"
 #include "net/account.h"
+#include "net/chat_window.h"
+#include "net/top_ten_reader.h"
+#include "net/top_ten_writer.h"
 #include "net/web_curl_transport.h"
-#include "testing/program_folder.h"
-#include "testing/table_driver.h"
+#include "records/club_list.h"
+#include "records/world_stats_window.h"
+#include "tests/app/program_window.h"
 #include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
@@ -20,32 +28,20 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
-std::string Base(int port) {
-    return "http://127.0.0.1:" + std::to_string(port);
-}
+using test::LoopbackBase;
 
-/// The main window past its intro, its web service on the given port (the start-up reads it).
-struct ProgramWindow {
+/// The main window past its intro, its web service on the given port.
+struct ProgramWindow : test::ProgramWindow {
     explicit ProgramWindow(int port)
-        : form(
-              [] {
-                  Settings s = test::QuietSettings();
-                  s.flyingCards = false;
-                  s.shortGame = true;
-                  return s;
-              },
-              folder.Path()),
-          driver(form, 11) {
-        qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(Base(port)));
-        form.SetNotice([this](const QString& text) { notices << text; });
-        form.show();
-        driver.EndIntro();
-    }
-    test::FreshProgramFolder folder;
-    TForm1 form;
-    test::TableDriver driver;
-    QStringList notices;
+        : test::ProgramWindow(port, [](Settings& s) { s.clubView = records::kSeriesView; }) {}
 };
+
+/// Registers the sample account "Anna" on the service at a port.
+net::RegisterOutcome RegisterAnna(int port) {
+    net::CurlTransport transport;
+    net::WebClient client(transport, LoopbackBase(port));
+    return net::Account(client).Register(service::SampleAccount("Anna"));
+}
 
 class AccountGame : public ::testing::Test {
   protected:
@@ -56,7 +52,7 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
     net::CurlTransport transport;
-    net::WebClient client(transport, Base(service.Port()));
+    net::WebClient client(transport, LoopbackBase(service.Port()));
     net::Account watcher(client);
     ASSERT_EQ(watcher.Register(service::SampleAccount("Anna")), net::RegisterOutcome::Created);
 
@@ -88,18 +84,24 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     EXPECT_NEAR(after->Rating, after->Score + 0.05, 1e-3);
     EXPECT_GT(after->Rating, -999);
     EXPECT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedIn);
+    // Back on the menu the fifth member button is the account's, in red: its nick, the game of
+    // its series and its series score.
+    const widgets::TZibCardsButton* fifth = w.form.Menu().ClubButtons[4];
+    EXPECT_TRUE(fifth->text().startsWith(QStringLiteral("Anna "))) << fifth->text().toStdString();
+    EXPECT_TRUE(fifth->text().endsWith(QStringLiteral("  1    ") +
+                                       QString::number(after->Score).rightJustified(6)))
+        << fifth->text().toStdString();
+    EXPECT_EQ(fifth->ColorSB(), widgets::TColorSB::DRed);
+    EXPECT_EQ(w.form.Menu().SideIconControl(table::SideIcon::Account)->toolTip(),
+              QStringLiteral("<b>You are logged in to your account!</b><br>Sign out / Play "
+                             "global rating"));
     EXPECT_EQ(service.Stop(), 0);
 }
 
 TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
-    {
-        net::CurlTransport transport;
-        net::WebClient client(transport, Base(service.Port()));
-        ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Anna")),
-                  net::RegisterOutcome::Created);
-    }
+    ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     ProgramWindow w(service.Port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
     ASSERT_TRUE(w.form.WebService()->Account().SignIn("Anna", "secret1"));
@@ -113,9 +115,125 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     EXPECT_TRUE(w.form.MenuShown());
     EXPECT_TRUE(w.notices.contains(QStringLiteral("Could not connect to server!")));
     EXPECT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedIn);
+    EXPECT_TRUE(w.form.Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Anna ")));
     // The local game is unaffected.
     w.driver.StartGame();
     EXPECT_TRUE(w.form.DealActive());
+}
+
+TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
+    service::ServiceProcess service;
+    ASSERT_TRUE(service.Started());
+    ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
+    test::ProgramWindow w(service.Port(), [](Settings& s) { s.networkGame = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
+    test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
+        window.EditNick->setText(QStringLiteral("Anna"));
+        window.EditPassword->setText(QStringLiteral("secret1"));
+        window.ButtonLogin->click();
+        window.accept();
+    });
+    w.form.SideIconClick(table::SideIcon::Account);
+    ASSERT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedIn);
+    const widgets::TZibCardsButton* fifth = w.form.Menu().ClubButtons[4];
+    EXPECT_FALSE(fifth->text().startsWith(QStringLiteral("Anna")));
+    EXPECT_NE(fifth->ColorSB(), widgets::TColorSB::DRed);
+    // The button is the (empty) member's: no account window, no game.
+    bool opened = false;
+    test::WhenModal<app::TFAcc1>([&opened](app::TFAcc1& window) {
+        opened = true;
+        window.accept();
+    });
+    test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(w.form.DealActive());
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlays) {
+    const int port = service::StoppedServicePort();
+    // A passport, so that the writer does not ask for one first.
+    test::ProgramWindow w(port, [](Settings& s) {
+        s.topTenNick = "Anna";
+        s.topTenCity = "Riga";
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.WebService()->StatusApplied(); }, kWaitMs));
+    EXPECT_EQ(w.form.WebService()->AccountLamp(), records::AccountState::kSignedOut);
+    TForm1::Online& online = w.form.OnlineServices();
+    // The counter display: every mode keeps "00" and marks its hint.
+    for (int mode = 1; mode <= 7; ++mode) {
+        EXPECT_FALSE(online.CounterValues(mode).answered) << mode;
+    }
+    // The world top ten picture: every list of the reader.
+    const QStringList noConnect{QStringLiteral("No Connect")};
+    bool seen = false;
+    test::WhenModal<net::TFormServerRead>([&](net::TFormServerRead& reader) {
+        seen = true;
+        for (int view = 1; view <= 5; ++view) {
+            reader.ShowView(view);
+            EXPECT_EQ(reader.MainRows(), noConnect) << view;
+        }
+        EXPECT_EQ(reader.RankingRows(), noConnect);
+        EXPECT_EQ(reader.OwnRows(), noConnect);
+        reader.accept();
+    });
+    w.form.SideIconClick(table::SideIcon::AdvR2);
+    EXPECT_TRUE(std::exchange(seen, false));
+    // The games chat.
+    test::WhenModal<net::TFormChat>([&](net::TFormChat& chat) {
+        seen = true;
+        EXPECT_EQ(chat.ShownRows(), noConnect);
+        chat.accept();
+    });
+    online.OpenChat();
+    EXPECT_TRUE(std::exchange(seen, false));
+    // The chat's check on the calendar timer finds nothing and raises no notice.
+    online.CheckChat();
+    EXPECT_FALSE(online.Chat().newChat);
+    // The world top ten's writer after a series: the send fails with its notice.
+    test::WhenModal<net::TFormServerWrite>([&](net::TFormServerWrite& writer) {
+        seen = true;
+        writer.Button1Click();
+        EXPECT_FALSE(writer.Sent());
+        EXPECT_TRUE(writer.Button1->isEnabled());
+        writer.accept();
+    });
+    online.OpenWriter(900);
+    EXPECT_TRUE(std::exchange(seen, false));
+    EXPECT_TRUE(w.notices.contains(QStringLiteral("Unable to write the result of the game!")));
+    // The world statistics picture.
+    test::WhenModal<records::TFStat>([&](records::TFStat& stats) {
+        seen = true;
+        EXPECT_EQ(stats.Values[0]->text(), QStringLiteral("No Connect"));
+        stats.accept();
+    });
+    w.form.SideIconClick(table::SideIcon::AdvR3);
+    EXPECT_TRUE(std::exchange(seen, false));
+    // The account picture: the club's size, the top ten and the president.
+    test::WhenModal<app::TFAcc1>([&](app::TFAcc1& account) {
+        seen = true;
+        EXPECT_EQ(account.LabelMembers->text(), QStringLiteral("Club members: No Connect"));
+        account.PageControl1->SetCurrentIndex(2);
+        EXPECT_EQ(account.TopRows[0]->text(), QStringLiteral("No Connect"));
+        account.PageControl1->SetCurrentIndex(5);
+        EXPECT_EQ(account.LabelPresident->text(), QStringLiteral("No Connect"));
+        account.accept();
+    });
+    w.form.SideIconClick(table::SideIcon::Account);
+    EXPECT_TRUE(std::exchange(seen, false));
+    EXPECT_NE(w.form.Menu().ClubButtons[4]->ColorSB(), widgets::TColorSB::DRed);
+    EXPECT_EQ(w.form.Menu().SideIconControl(table::SideIcon::Account)->toolTip(),
+              QStringLiteral("<b>You are not logged in to your account!</b><br>Login to "
+                             "account / Create an account"));
+    // A local game against the computer to its end (its usage counters fail quietly).
+    w.driver.StartGame();
+    ASSERT_TRUE(w.form.DealActive());
+    for (int step = 0; step < 20000 && w.driver.Step(); ++step) {
+    }
+    EXPECT_TRUE(w.form.MenuShown());
+    EXPECT_LT(clock.elapsed(), 60000);  // only catches a hang: a refused connection fails at once
 }
 
 }  // namespace

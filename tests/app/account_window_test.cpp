@@ -151,6 +151,13 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     window.PageControl1->SetCurrentIndex(2);
     EXPECT_EQ(window.TopRows[0]->text(), QStringLiteral("1. Anna, Тверь, Unknown (M)  42.05"));
     EXPECT_EQ(window.TopRows[1]->text(), QString());
+    // "President": the leader of the top ten, read when the page is first shown; no photo yet.
+    window.PageControl1->SetCurrentIndex(5);
+    EXPECT_EQ(window.LabelPresident->text(), QStringLiteral("President: Anna"));
+    EXPECT_EQ(window.LabelPresidentPlace->text(), QStringLiteral("Unknown, Тверь"));
+    EXPECT_EQ(window.LabelPresidentRating->text(), QStringLiteral("Rating: 42.05"));
+    EXPECT_FALSE(window.ImagePresidentFlag->pixmap().isNull());
+    EXPECT_TRUE(online.AccountPicture(2).isNull());
 
     // Signing out and in again.
     window.ButtonLogin->click();
@@ -181,12 +188,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
 }
 
 TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
-    const int port = [] {
-        service::ServiceProcess stopped;
-        const int p = stopped.Port();
-        stopped.Stop();
-        return p;
-    }();
+    const int port = service::StoppedServicePort();
     WebService online(Base(port), host_.settings());
     QElapsedTimer clock;
     clock.start();
@@ -200,6 +202,9 @@ TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
     EXPECT_FALSE(window.CheckPlay->isEnabled());  // not opened for an account game
     window.ButtonRefreshTop->click();
     EXPECT_EQ(window.TopRows[0]->text(), QStringLiteral("No Connect"));
+    window.PageControl1->SetCurrentIndex(5);
+    EXPECT_EQ(window.LabelPresident->text(), QStringLiteral("No Connect"));
+    EXPECT_EQ(window.PresidentDetails->Texts[0]->text(), QString());
     EXPECT_LT(clock.elapsed(), 8000);
 }
 
@@ -218,8 +223,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     ASSERT_TRUE(service.Started());
     service::FtpServer ftp((service.DataDir() / "pictures").string(), "club", "photos");
     ASSERT_TRUE(ftp.Started());
-    qputenv("FALBRIN_FTP", QByteArray::fromStdString(
-                               "ftp://club:photos@127.0.0.1:" + std::to_string(ftp.Port()) + "/"));
+    qputenv("FALBRIN_FTP", QByteArray::fromStdString(service::FtpAddress(ftp, "club", "photos")));
     WebService online(Base(service.Port()), host_.settings());
     ASSERT_EQ(online.Account().Register(service::SampleAccount(ToCp1251("Борис"))),
               net::RegisterOutcome::Created);
@@ -258,6 +262,28 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     ASSERT_EQ(loaded.size(), QSize(200, 250));
     EXPECT_GT(QColor(loaded.pixel(100, 125)).green(), 120);
     EXPECT_TRUE(online.AccountPicture(4).isNull());  // not a slot
+
+    // "About me" shows the photo and the details beside their pictures; Борис leads the top
+    // ten once he has played, so "President" shows him too, with his photo from the service.
+    net::TZibGame played;
+    played.Kon = 3;
+    played.Rating = 7.5;
+    ASSERT_TRUE(online.Account().PostGame(played));
+    {
+        TFAcc1 account(host_, online, false, userFile_);
+        account.show();
+        const AccountDetailsView* about = account.AboutDetails;
+        EXPECT_EQ(about->Texts[2]->text(), QStringLiteral("Cards and more"));
+        for (std::size_t i = 0; i < about->Texts.size(); ++i) {
+            EXPECT_FALSE(about->Pictures[i]->pixmap().isNull()) << i;
+        }
+        account.PageControl1->SetCurrentIndex(5);
+        EXPECT_EQ(account.LabelPresident->text(), QStringLiteral("President: Борис"));
+        EXPECT_EQ(account.PresidentDetails->Texts[2]->text(), QStringLiteral("Cards and more"));
+        const QImage president = online.AccountPicture(2);
+        ASSERT_EQ(president.size(), QSize(200, 250));
+        EXPECT_GT(QColor(president.pixel(100, 125)).green(), 120);
+    }
 
     // The store gone: the same notice, nothing changes.
     ftp.Stop();

@@ -62,6 +62,28 @@ QImage PassportWithCountryList(ShotHost& host) {
     return shot;
 }
 
+/// A photo for the account: a drawn silhouette on a sky, as a 200 x 250 JPEG.
+QByteArray Photo() {
+    QImage photo(falbrin::records::kAccountPhotoWidth, falbrin::records::kAccountPhotoHeight,
+                 QImage::Format_RGB32);
+    QPainter p(&photo);
+    QLinearGradient sky(0, 0, 0, photo.height());
+    sky.setColorAt(0, QColor(120, 170, 230));
+    sky.setColorAt(1, QColor(230, 240, 250));
+    p.fillRect(photo.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(60, 60, 80));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(100, 95), 42, 50);
+    p.drawRoundedRect(QRectF(30, 160, 140, 120), 60, 60);
+    p.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG");
+    return jpeg;
+}
+
 /// The account window's pages, signed out and signed in, in one look.
 std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
                                                      falbrin::app::WebService& online) {
@@ -82,36 +104,23 @@ std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
         shots.emplace_back(QStringLiteral("signed out"), window.grab().toImage());
     }
     account.SignIn("Anna", "secret1");
+    if (const auto photo = online.FetchAccountPicture("Anna")) {
+        online.SetAccountPicture(1, QImage::fromData(QByteArray::fromStdString(*photo), "JPEG"));
+    }
     account.SetPlaying(true);
     TFAcc1 window(host, online, true, "/nonexistent/ZibUser.zib");
     window.show();
-    const char* names[] = {"signed in, playing", "My results", "Top 10", "Zibs", "About me"};
-    for (int page = 0; page < 5; ++page) {
+    const char* names[] = {"signed in, playing", "My results", "Top 10", "Zibs",
+                           "About me",           "President"};
+    for (int page = 0; page < 6; ++page) {
         window.PageControl1->SetCurrentIndex(page);
         Settle();
         shots.emplace_back(QString::fromLatin1(names[page]), window.grab().toImage());
     }
     account.SetPlaying(false);
-    // The second window with a photo chosen: a drawn silhouette on a sky.
-    QImage photo(falbrin::records::kAccountPhotoWidth, falbrin::records::kAccountPhotoHeight,
-                 QImage::Format_RGB32);
-    QPainter p(&photo);
-    QLinearGradient sky(0, 0, 0, photo.height());
-    sky.setColorAt(0, QColor(120, 170, 230));
-    sky.setColorAt(1, QColor(230, 240, 250));
-    p.fillRect(photo.rect(), sky);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(60, 60, 80));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(100, 95), 42, 50);
-    p.drawRoundedRect(QRectF(30, 160, 140, 120), 60, 60);
-    p.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPEG");
+    // The second window with a photo chosen.
     falbrin::app::TFAcc2 details(host, online);
-    details.ChoosePhoto(jpeg);
+    details.ChoosePhoto(Photo());
     details.show();
     Settle();
     shots.emplace_back(QStringLiteral("the second window"), details.grab().toImage());
@@ -151,6 +160,9 @@ void PrepareAccount(falbrin::app::WebService& online) {
         account.PostGame(game);
         falbrin::service::WinSeriesPrize(account.Client(), "Anna");
     }
+    // The photo goes to the picture store when one is there (FALBRIN_FTP); else no photo.
+    const QByteArray photo = Photo();
+    online.UploadAccountPicture("Anna", std::string(photo.constData(), photo.size()));
     account.SignOut();
 }
 
@@ -214,17 +226,20 @@ int main(int argc, char** argv) {
         const QString suffix =
             language == falbrin::kEnglish ? QStringLiteral("english") : QStringLiteral("russian");
         const auto shots = AccountShots(host, online);
-        // Sheets of two, of a readable width: the first page signed out and in, the results and
-        // the top ten, the Zibs and "About me", the second window.
-        const QString names[] = {QStringLiteral("/account-"), QStringLiteral("/account-results-"),
-                                 QStringLiteral("/account-zibs-"),
-                                 QStringLiteral("/account-details-")};
-        for (std::size_t sheet = 0; 2 * sheet < shots.size(); ++sheet) {
-            const auto from = shots.begin() + static_cast<std::ptrdiff_t>(2 * sheet);
-            const auto to =
-                shots.begin() + static_cast<std::ptrdiff_t>(std::min(2 * sheet + 2, shots.size()));
-            falbrin::review::Sheet({from, to})
-                .save(out + names[sheet] + suffix + QStringLiteral(".png"));
+        // Sheets of a readable width: the first page signed out and in, the results and the top
+        // ten, the Zibs and "About me", the president, the second window.
+        const std::pair<QString, std::vector<std::size_t>> sheets[] = {
+            {QStringLiteral("/account-"), {0, 1}},
+            {QStringLiteral("/account-results-"), {2, 3}},
+            {QStringLiteral("/account-zibs-"), {4, 5}},
+            {QStringLiteral("/account-president-"), {6}},
+            {QStringLiteral("/account-details-"), {7}}};
+        for (const auto& [name, pages] : sheets) {
+            std::vector<std::pair<QString, QImage>> chosen;
+            for (std::size_t page : pages) {
+                chosen.push_back(shots[page]);
+            }
+            falbrin::review::Sheet(chosen).save(out + name + suffix + QStringLiteral(".png"));
         }
     }
     return 0;

@@ -74,12 +74,7 @@ TEST(WebService, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
 }
 
 TEST(WebService, AStoppedServiceKeepsTheStoredAddresses) {
-    const int port = [] {
-        service::ServiceProcess stopped;
-        const int p = stopped.Port();
-        stopped.Stop();
-        return p;
-    }();
+    const int port = service::StoppedServicePort();
     Settings settings;
     // Without a chosen service the settings' stored addresses count.
     qputenv("FALBRIN_SERVICE", "");

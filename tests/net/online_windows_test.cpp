@@ -20,6 +20,7 @@
 #include "common/word_table.h"
 #include "net/chat_window.h"
 #include "net/top_ten_reader.h"
+#include "net/top_ten_view_glyphs.h"
 #include "net/top_ten_writer.h"
 #include "net/usage_counters.h"
 #include "net/world_top_ten.h"
@@ -177,6 +178,36 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
     EXPECT_EQ(window.RankingRows(), QStringList({"1. droid Ukraine, Kyiv 400"}));
     EXPECT_EQ(window.OwnRows(), QStringList());
     EXPECT_EQ(a_->host.sounds.back(), "WOpenFo");
+}
+
+TEST_F(OnlineWindows, TheSelectedViewButtonMovesAndEveryOneHasItsBalloon) {
+    TFormServerRead reader(*a_->context, 3);
+    const auto glyph = [&reader](int view) {
+        return reader.ViewButtons[static_cast<std::size_t>(view - 1)]->Glyph().toImage();
+    };
+    ASSERT_TRUE(reader.TimerViews->isActive());
+    EXPECT_EQ(reader.TimerViews->interval(), kViewGlyphFrameMs);
+    const QImage still = glyph(1);
+    const QImage first = glyph(3);
+    EXPECT_EQ(still, ViewGlyph(1, -1).toImage());
+    reader.AnimateViewButton();
+    EXPECT_NE(glyph(3), first);  // the selected one turns
+    EXPECT_EQ(glyph(1), still);  // the others stand still
+    // Another view: it moves now, and the one before stands still.
+    reader.ShowView(1);
+    reader.AnimateViewButton();
+    EXPECT_NE(glyph(1), still);
+    EXPECT_EQ(glyph(3), ViewGlyph(3, -1).toImage());
+    // A cycle comes back to its first frame.
+    EXPECT_EQ(ViewGlyph(4, 2).toImage(), ViewGlyph(4, 2 + kViewGlyphFrames).toImage());
+    EXPECT_EQ(reader.ViewButtons[0]->toolTip(),
+              "<b>Account rating</b><br>ACCOUNT. RATING. ALL GAMES");
+    EXPECT_EQ(reader.ViewButtons[6]->toolTip(), "<b>Net games</b><br>WINDOWS. NET GAMES");
+    // With the animations off every button stands still.
+    a_->host.settings().gifAnimation = false;
+    TFormServerRead quiet(*a_->context, 3);
+    EXPECT_FALSE(quiet.TimerViews->isActive());
+    EXPECT_EQ(quiet.ViewButtons[2]->Glyph().toImage(), ViewGlyph(3, -1).toImage());
 }
 
 TEST_F(OnlineWindows, LocalViewsComeFromTheClubFiles) {

@@ -60,7 +60,20 @@ TEST(ServiceAddresses, TheStatusPageMovesPausesOrKeeps) {
         EXPECT_EQ(addresses.Address(WebRoute::Usage), b + "/usage");
         EXPECT_EQ(addresses.ChatPaused(), c.chatPaused);
         EXPECT_EQ(addresses.BoardsPaused(), c.boardsPaused);
+        EXPECT_EQ(addresses.MobileAddress(), "");
     }
+}
+
+TEST(ServiceAddresses, TheMobileEditionOnlyAtAWebAddress) {
+    ServiceAddresses offered{std::string(kBase)};
+    offered.ApplyStatusPage(WriteStatusPage(
+        kBase, false, false, {"https://h.example/f.apk", "https://store.example/?id=1"}));
+    EXPECT_EQ(offered.MobileAddress(), "https://h.example/f.apk");
+    EXPECT_EQ(offered.StoreAddress(), "https://store.example/?id=1");
+    ServiceAddresses refused{std::string(kBase)};
+    refused.ApplyStatusPage("MobilePath=file:///etc/passwd#StorePath=http://a b#");
+    EXPECT_EQ(refused.MobileAddress(), "");
+    EXPECT_EQ(refused.StoreAddress(), "");
 }
 
 }  // namespace

@@ -35,6 +35,24 @@ TEST(ClubList, ViewsAndFreeLines) {
     EXPECT_EQ(two.members[2], "####################  #######  ######");
 }
 
+TEST(ClubList, TheSignedInAccountIsShownAsAMember) {
+    // Kon 47 is game 7 of the third series; a Cyrillic nick is measured in UTF-8 like a member's.
+    const Member account{"Anna", 2.3456, 47, 180, {}};
+    EXPECT_EQ(AccountMemberText(account, 1, Narrow), "Anna                      7       180");
+    EXPECT_EQ(AccountMemberText(account, 2, Narrow), "Anna                       47    2,35");
+    const Member russian{"\xC0\xED\xED\xE0", -1.5, 3, -40, {}};  // "Анна" in Windows-1251
+    EXPECT_EQ(AccountMemberText(russian, 2, Narrow), "Анна                        3   -1,50");
+    // An account's rating and score may be wider than a member line's fields.
+    const Member loser{"Anna", -653.95, 21, -1654, {}};
+    EXPECT_EQ(AccountMemberText(loser, 1, Narrow), "Anna                      1     -1654");
+    EXPECT_EQ(AccountMemberText(loser, 2, Narrow), "Anna                       21  -653,95");
+    // Too wide for the button: shortened from the end of the name like a member's (here only
+    // one of the padding blanks goes, so no "...").
+    const Member wide{"Abcdefghijkl", 0, 0, 0, {}};
+    EXPECT_EQ(AccountMemberText(wide, 1, TenPerByte),
+              "Abcdefghijkl" + std::string(7, ' ') + "      0         0");
+}
+
 TEST(ClubList, HeadingFollowsTheViewAndModeSwitchesIt) {
     SetLanguageIndex(kEnglish);
     EXPECT_EQ(ClubHeading(1), " The members of club    Games    Score ");

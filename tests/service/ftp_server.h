@@ -28,6 +28,12 @@ class FtpServer {
     bool started_ = false;
 };
 
+/// The program's address of a picture store on this server (for FALBRIN_FTP).
+inline std::string FtpAddress(const FtpServer& server, const std::string& user,
+                              const std::string& password) {
+    return "ftp://" + user + ":" + password + "@127.0.0.1:" + std::to_string(server.Port()) + "/";
+}
+
 /// A free TCP port on 127.0.0.1 (free when asked; the caller binds it soon after).
 int FreeLoopbackPort();
 

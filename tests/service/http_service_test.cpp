@@ -438,10 +438,13 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
     EXPECT_EQ(a.Get("/music/a_theme.mp3"), "ID3 first");
     // The music player asks for the playlist's whole line.
     EXPECT_EQ(a.Get("/music/Falbrin~a_theme.mp3"), "ID3 first");
+    std::ofstream(dir / "download" / "Falbrin.apk", std::ios::binary) << "PK apk";
+    EXPECT_EQ(a.Get("/download/Falbrin.apk"), "PK apk");
     EXPECT_EQ(a.Get("/pictures/ann.jpg"), "\xFF\xD8 jpeg");
-    for (const char* path : {"/music/..%2Fservice.db", "/music/service.db", "/pictures/.ann.jpg",
-                             "/pictures/nobody.jpg", "/music/../service.db",
-                             "/music/x~..%2Fservice.db", "/music/x~.hidden.mp3"}) {
+    for (const char* path :
+         {"/music/..%2Fservice.db", "/music/service.db", "/pictures/.ann.jpg", "/download/ann.jpg",
+          "/download/..%2Fservice.db", "/pictures/nobody.jpg", "/music/../service.db",
+          "/music/x~..%2Fservice.db", "/music/x~.hidden.mp3"}) {
         int status = 0;
         a.Get(path, &status);
         EXPECT_EQ(status, 404) << path;
@@ -449,7 +452,7 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
 
     EXPECT_NE(a.Get("/radio/ZibRadio.ser").find("#ZIB0001#"), std::string::npos);
     const std::string adv = a.Get("/adv");
-    EXPECT_EQ(adv.rfind("SecAdv0000=004\n", 0), 0u) << adv;
+    EXPECT_EQ(adv.rfind("SecAdv0000=006\n", 0), 0u) << adv;
     EXPECT_NE(adv.find("SecAdv001I=http://127.0.0.1:" + std::to_string(service_->Port()) +
                        "/pictures/adv-falbrin.jpg"),
               std::string::npos);
@@ -466,7 +469,7 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
             ++pictures;
         }
     }
-    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(pictures, 6);
 #endif
 }
 

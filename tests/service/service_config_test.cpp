@@ -49,6 +49,8 @@ TEST(ServiceConfig, FileThenCommandLine) {
         {"--listen"},
         {"stray"},
         {"--config", "/nonexistent/falbrin.conf"},
+        {"--mobile-download", "file:///etc/passwd"},
+        {"--mobile-store", "javascript:x"},
     };
     for (const auto& args : refused) {
         ServiceConfig c;
@@ -57,6 +59,11 @@ TEST(ServiceConfig, FileThenCommandLine) {
     ServiceConfig c;
     EXPECT_EQ(ParseServeArguments(c, {"--no-rate-limits"}), "");
     EXPECT_FALSE(c.rateLimits);
+    EXPECT_EQ(ParseServeArguments(
+                  c, {"--mobile-download", "https://h/f.apk", "--mobile-store", "https://store/f"}),
+              "");
+    EXPECT_EQ(c.mobileDownload, "https://h/f.apk");
+    EXPECT_EQ(c.mobileStore, "https://store/f");
 }
 
 }  // namespace

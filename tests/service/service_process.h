@@ -49,6 +49,14 @@ class ServiceProcess {
     std::string database_;
 };
 
+/// The loopback port of a service that was started and stopped again: nothing listens there.
+inline int StoppedServicePort() {
+    ServiceProcess stopped;
+    const int port = stopped.Port();
+    stopped.Stop();
+    return port;
+}
+
 /// A loopback port that accepts connections into its backlog and never answers.
 class SilentPort {
   public:

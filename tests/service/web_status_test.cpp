@@ -14,6 +14,14 @@ TEST(WebStatus, WhatTheServiceWritesTheProgramReads) {
     EXPECT_EQ(s.statisticsAddress, "http://h:1/stat");
     EXPECT_EQ(s.accountAddress, "http://h:1/account");
     EXPECT_TRUE(ReadStatusPage(WriteStatusPage("x", true, false)).chatPaused);
+    // The mobile edition only where the operator names it.
+    EXPECT_FALSE(s.mobileAddress);
+    EXPECT_FALSE(s.storeAddress);
+    const ServiceStatus mobile = ReadStatusPage(WriteStatusPage(
+        "http://h:1", false, false, {"http://h:1/download/f.apk", "https://s/x?id=1"}));
+    EXPECT_EQ(mobile.mobileAddress, "http://h:1/download/f.apk");
+    EXPECT_EQ(mobile.storeAddress, "https://s/x?id=1");
+    EXPECT_EQ(mobile.boardAddress, "http://h:1/board");
 }
 
 TEST(WebStatus, ReadingPagesOfOtherShapes) {

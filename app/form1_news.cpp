@@ -1,0 +1,135 @@
+// The main window's news and the side pictures around it: the news notice and the chat notice on
+// the menu screen (ShowNotices), the look at the news page every third tick of the calendar
+// timer, opening the news page, the advertising and thanks windows, the online help picture and
+// the mobile edition's pictures (its download or store page, or the notice without them).
+#include <QFileDialog>
+#include <QUrl>
+#include <chrono>
+
+#include "app/form1.h"
+#include "app/form1_club.h"
+#include "app/form1_online.h"
+#include "common/atomic_file.h"
+#include "common/qt_path.h"
+#include "common/qt_text.h"
+#include "common/sound.h"
+#include "game/sound_names.h"
+#include "net/advertising.h"
+#include "net/advertising_window.h"
+#include "net/mobile_edition.h"
+#include "net/wait_for_work.h"
+#include "net/web_curl_transport.h"
+#include "records/thanks_window.h"
+
+namespace falbrin {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kNewsTimeout = 5s;
+constexpr auto kMobileTimeout = 120s;
+// The two pages of ours the help picture opens, one chosen at random.
+const std::array<QString, 2> kOnlineHelpPages{QStringLiteral("index.html"),
+                                              QStringLiteral("rules.html")};
+
+}  // namespace
+
+void TForm1::CreateNotices() {
+    notices_ = new app::NoticeDisplay(this, paint_);
+    connect(notices_, &app::NoticeDisplay::NewsClicked, this, &TForm1::OpenNews);
+    connect(notices_, &app::NoticeDisplay::ChatClicked, this, [this] { online_->OpenChat(); });
+    connect(calendar_, &table::HolidayCalendar::Ticked, this, &TForm1::NewsTick);
+}
+
+void TForm1::ShowNotices() {
+    if (!menuShown_) {
+        notices_->Hide();
+        return;
+    }
+    notices_->ShowNotices(news_.newNews, online_->Chat().newChat, menu_->Places(),
+                          settings_.gifAnimation);
+}
+
+void TForm1::NewsTick() {
+    if (!newsCounter_.Tick(news_.newNews || newsChecking_, menuShown_) || !webService_) {
+        return;
+    }
+    // CheckNews off the window's thread; a failed download is no news and says nothing.
+    newsChecking_ = true;
+    const std::string base = webService_->Addresses().Base();
+    const std::filesystem::path folder = online_->Context().sharedFolder;
+    bool fresh = false;
+    net::WaitForWork([&] {
+        fresh = net::CheckNews(
+            [](const std::string& address) {
+                return net::CurlGet(address, kNewsTimeout, net::kMaxNewsPageBytes).reply;
+            },
+            base, folder, news_);
+    });
+    newsChecking_ = false;
+    if (fresh) {
+        news_.newNews = true;
+        ShowNotices();
+    }
+}
+
+void TForm1::OpenNews() {
+    if (!webService_) {
+        return;
+    }
+    const std::string page =
+        net::OpenNews(webService_->Addresses().Base(), online_->Context().sharedFolder, news_);
+    PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
+    urlOpener_(QUrl(QString::fromStdString(page)));
+    ShowNotices();
+}
+
+void TForm1::OpenAdvertising() {
+    net::OpenAdvertisingWindow(*host_,
+                               webService_ ? webService_->Addresses().Base() : std::string(), this);
+}
+
+void TForm1::OpenOnlineHelp() {
+    PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
+    OpenHelpPage(kOnlineHelpPages[static_cast<std::size_t>(random_.Below(2))]);
+}
+
+void TForm1::MobileEditionClick(table::SideIcon icon) {
+    PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
+    // The addresses come with the status page; until it is in, there are none.
+    const bool known = webService_ && webService_->StatusApplied();
+    const std::string download = known ? webService_->Addresses().MobileAddress() : "";
+    const std::string store = known ? webService_->Addresses().StoreAddress() : "";
+    if (icon == table::SideIcon::AdvL3 && !store.empty()) {
+        urlOpener_(QUrl(QString::fromStdString(store)));
+        return;
+    }
+    if (icon != table::SideIcon::AdvL2 || download.empty()) {
+        ShowNotice(qText("The mobile edition is temporarily unavailable!"));
+        return;
+    }
+    // The save dialog offers the file's own name; the file is downloaded whole, bounded in size,
+    // and takes the chosen place only when it is all there.
+    const std::string name = net::MobileFileName(download);
+    const QString target = saveFileChooser_(QString::fromStdString(name),
+                                            QString::fromStdString(net::MobileFileFilter(name)));
+    if (target.isEmpty()) {
+        return;
+    }
+    net::WebTransfer transfer;
+    net::WaitForWork(
+        [&] { transfer = net::CurlGet(download, kMobileTimeout, net::kMaxMobileEditionBytes); });
+    std::string error = transfer.error;
+    if (transfer.reply && !WriteFileAtomically(ToPath(target), *transfer.reply, &error)) {
+        transfer.reply.reset();
+    }
+    if (!transfer.reply) {
+        PlayNamedSound(game::sound::kRefused, false, settings_.soundOn);
+        ShowNotice(qText("Could not download the mobile edition!"), QString::fromStdString(error));
+        return;
+    }
+    PlayNamedSound(game::sound::kChatLine, false, settings_.soundOn);
+}
+
+}  // namespace falbrin
