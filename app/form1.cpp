@@ -162,6 +162,7 @@ void TForm1::WireTable() {
                                              *opponent_);
     view_->SetDeal(&flow_->deal());
     WireNetworkGame();
+    WireTournament();
     connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseUp, this,
             &TForm1::ImageCards2MouseUp);
     connect(view_->Area(TableArea::Cards2), &widgets::TImage::MouseMove, this,

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,7 @@
 #include "app/lan_game.h"
 #include "app/menu_screen.h"
 #include "app/notices_display.h"
+#include "app/online_table.h"
 #include "app/open_help.h"
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
@@ -113,6 +115,14 @@ class TForm1 : public QWidget {
     void BModeClick();
     void ImCaptionClick();
     void SideIconClick(table::SideIcon icon);
+    /// The menu's tournament picture: the lobby when the account is signed in.
+    void ShowTournament();
+    /// The seat at the online table.
+    app::OnlineTable& TournamentSeat() { return *tournamentSeat_; }
+    /// True while a tournament game is on the table.
+    bool OnlineGameRunning() const {
+        return tournamentSeat_ != nullptr && tournamentSeat_->InGame();
+    }
 
     // The popup menu's commands.
     void QuitClick();
@@ -229,6 +239,8 @@ class TForm1 : public QWidget {
     void ApplyPaintFonts();
     void StartGame(const records::CurrentPlayer& player);
     void WireNetworkGame();
+    /// The seat at the online table, its hooks, and where the deal flow's messages go.
+    void WireTournament();
     /// True while a local-network game is connected.
     bool NetworkGameRunning() const { return lan_ != nullptr && lan_->InGame(); }
     void LeaveGame();
@@ -316,6 +328,8 @@ class TForm1 : public QWidget {
     std::unique_ptr<app::TableView> view_;
     std::unique_ptr<app::TablePeer> peer_;
     app::LanGame* lan_ = nullptr;
+    app::OnlineTable* tournamentSeat_ = nullptr;
+    QPointer<net::TFTour> lobby_;  // the tournament window while it is open
     std::unique_ptr<app::TableRecorder> dealRecorder_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;

@@ -235,7 +235,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             OpenOnlineHelp();
             break;
         case SideIcon::Tournament:
-            ShowNotice(qText("Log in to your account!"));
+            ShowTournament();
             break;
         case SideIcon::AdvR1:
             records::OpenThanksWindow(*host_, this);
@@ -294,6 +294,8 @@ void TForm1::LeaveGame() {
     }
     // 3. The connection closes; the table goes; the menu comes back with the music.
     lan_->Close();
+    tournamentSeat_->Close();
+    onlineTable_ = false;
     view_->HideTable();
     flow_->AbandonDeal();
     ReturnToMenu();

@@ -16,6 +16,7 @@
 #include "common/sound.h"
 #include "net/account_game.h"
 #include "net/wait_for_work.h"
+#include "net/world_top_ten.h"
 #include "records/end_game_window.h"
 #include "records/file_messages.h"
 #include "records/fixed_fields.h"
@@ -62,19 +63,37 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         records::ShowEndOfGameWindow(*form_.host_, end, account_, &form_);
     }
     void ReturnToMenu() override { form_.ReturnToMenu(); }
-    void CloseNetworkConnection() override { form_.lan_->Close(); }
+    void CloseNetworkConnection() override {
+        form_.lan_->Close();
+        form_.tournamentSeat_->Close();
+        form_.onlineTable_ = false;
+    }
     void PostGameCounters(records::GameKind kind, long long result) override {
         net::FinishedGame game;
         game.kind = CountedKind(kind);
         game.gameNumber = form_.player_.games;
         game.result = result;
-        // Network and online-table games count only on the server and on seat 1; the window
-        // plays neither yet, so it claims neither role.
-        game.networkServer = false;
-        game.onlineSeat = 0;
+        // Network and online-table games count only on the server and on seat 1 (the
+        // connection is still open: it closes after the counters).
+        game.networkServer =
+            kind == records::GameKind::kNetwork && form_.lan_->Role() == net::NetRole::Server;
+        game.onlineSeat =
+            kind == records::GameKind::kOnlineServer ? form_.tournamentSeat_->Seat() : 0;
         form_.online_->PostGameCounters(game);
     }
     void ShowWorldTopTenWriter(long long score) override { form_.online_->OpenWriter(score); }
+    // The tournament score and rating after a game at the online table.
+    std::optional<std::pair<long long, double>> OnlineServerScore() override {
+        const net::WebCallInput input{
+            net::WebOperation::ReadTourRating,
+            {{"nick", std::string(records::TrimRight(form_.player_.name))}}};
+        const net::WebCallResult read = form_.online_->Service().Result(input);
+        const auto score = net::NumberField(read, "score");
+        if (!read.success || !score || *score < 0) {
+            return std::nullopt;
+        }
+        return std::pair{*score, static_cast<double>(net::NumberField(read, "rating").value_or(0))};
+    }
 
     // The account game's steps on the web service, each off the window's thread.
     void PostAccountGameEnd() override {
@@ -169,7 +188,16 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const bool account =
         form_.webService_ && form_.webService_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
-    if (form_.NetworkGameRunning()) {
+    if (form_.OnlineGameRunning()) {
+        // The history names both seats of the table, seat 1 first.
+        setup.kind = records::GameKind::kOnlineServer;
+        const app::TournamentPlayers& players = form_.tournamentSeat_->Players();
+        const bool first = form_.tournamentSeat_->Seat() == 1;
+        const std::string& own = form_.player_.name;
+        const std::string& other = players.opponent.nick;
+        setup.historyPlayers = records::JoinSeatNames({first ? own : other, first ? other : own});
+    } else if (form_.lan_->GameOnTable()) {
+        // A network game is filed as one even when the other copy left once it was over.
         // The history names both seats: seat 1 is the server, seat 2 the client.
         setup.kind = records::GameKind::kNetwork;
         const std::string& own = form_.player_.name;
@@ -184,6 +212,10 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     setup.saveGamesAsGif = form_.settings_.saveGamesAsGif;
     AfterGame hooks(form_, result, account);
     records::UpdateAfterGame(result, form_.player_, setup, hooks);
+}
+
+void TForm1::WindowRecords::OpenTournament() {
+    form_.ShowTournament();
 }
 
 void TForm1::ShowWaitPlate(bool shown) {

@@ -15,8 +15,8 @@ class TForm1::WindowRecords : public game::GameRecords {
     game::PlayerStanding CurrentPlayer() override;
     void AddGameToStatistics(const game::FinishedGame& game) override;
     void UpdateAfterGame(int result) override;
-    // The tournament window comes with the online table.
-    void OpenTournament() override {}
+    /// After a tournament game the lobby opens again.
+    void OpenTournament() override;
 
   private:
     TForm1& form_;

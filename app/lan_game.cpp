@@ -58,6 +58,7 @@ LanGame::~LanGame() = default;
 
 records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
     Close();
+    opponentName_.clear();
     const bool client = start.client;
     driver_ = std::make_unique<net::LanDriver>(client ? net::NetRole::Client : net::NetRole::Server,
                                                start.name.trimmed().toStdString(),
@@ -65,7 +66,8 @@ records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
     driver_->Attach(flow_);
     // 3. The link waits; 4., 5. the server listens, the client connects.
     driver_->Open();
-    const auto port = static_cast<quint16>(start.port.toUInt());
+    port_ = static_cast<quint16>(start.port.toUInt());
+    const quint16 port = port_;
     net::TFormWait wait(host_,
                         {[this] { return connectionFailed_; },
                          [this] {
@@ -107,23 +109,34 @@ net::NetRole LanGame::Role() const {
 }
 
 std::string LanGame::OpponentName() const {
-    return driver_ != nullptr ? driver_->opponentName() : std::string();
+    return opponentName_;
 }
 
 void LanGame::StartGame(const game::RulesSettings& rules) {
     view_.ClearChat();
     view_.SetOpponentFaceUp(false);
     driver_->StartGame(rules);
+    gameOnTable_ = true;
     view_.EnableChatEntry(Role() == net::NetRole::Server);
+    if (holdingFirstDeal_) {
+        holdingFirstDeal_ = false;
+        driver_->Resume();
+    }
 }
 
 void LanGame::Close() {
+    CloseConnection();
+    gameOnTable_ = false;
+}
+
+void LanGame::CloseConnection() {
     pumpTimer_.stop();
     sockets_->Close();
     if (driver_ != nullptr) {
         driver_->Close();
     }
     connected_ = false;
+    holdingFirstDeal_ = false;
     view_.EnableChatEntry(false);
 }
 
@@ -143,7 +156,8 @@ void LanGame::Write(std::string_view bytes) {
     sockets_->Send(bytes);
 }
 
-void LanGame::Connected(const std::string& /*opponentName*/) {
+void LanGame::Connected(const std::string& opponentName) {
+    opponentName_ = opponentName;
     connectionFailed_ = false;
     if (wait_ == nullptr) {
         return;
@@ -152,6 +166,10 @@ void LanGame::Connected(const std::string& /*opponentName*/) {
     if (Role() == net::NetRole::Server) {
         wait_->PeerConnected();
     } else {
+        // The server may send its first deal right behind its answer: it waits until the
+        // table is laid out for it (StartGame), or the table would lay itself out over it.
+        driver_->Hold();
+        holdingFirstDeal_ = true;
         wait_->FinishWaiting();
     }
 }
@@ -177,11 +195,17 @@ void LanGame::Dropped(net::DropReason /*reason*/, bool gameRunning) {
 
 void LanGame::EndConnection(bool gameRunning) {
     const net::NetRole role = Role();
+    if (wait_ != nullptr) {
+        LeftDuringTheWait(role);
+        return;
+    }
     const bool inGame = connected_;
-    Close();
+    // A finished game stays on the table, to be summed up and filed as a network game.
+    CloseConnection();
     if (!inGame || !gameRunning) {
         return;
     }
+    gameOnTable_ = false;
     hooks_.playSound(QLatin1String(kPeerLeft));
     hooks_.showError(qText(role == net::NetRole::Server ? "Client" : "Server") + QLatin1Char(' ') +
                      qText("has interrupted game!") + QStringLiteral("\n\r") +
@@ -189,6 +213,21 @@ void LanGame::EndConnection(bool gameRunning) {
     view_.HideTable();
     flow_.AbandonDeal();
     hooks_.backToMenu();
+}
+
+void LanGame::LeftDuringTheWait(net::NetRole role) {
+    if (role == net::NetRole::Server) {
+        // The server's player had not taken the client yet: the server forgets it and waits
+        // for the next one, as if it had never come.
+        driver_->Open();
+        connectionFailed_ = !sockets_->Listen(port_, listenAddress_);
+        wait_->StartWaiting(true);
+        return;
+    }
+    // The server left before it answered: there is no game to join.
+    sockets_->Close();
+    driver_->Close();
+    connectionFailed_ = true;
 }
 
 int LanGame::OwnSeat() const {

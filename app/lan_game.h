@@ -4,7 +4,8 @@
 // in arrival order once the table is idle (never inside a flying card or a pause); the table chat
 // (entry box, send button, the hidden view toggle); and the end of the connection: "Exit to menu",
 // the end of the game, or the other copy leaving ("Client has interrupted game!" / "Server has
-// interrupted game!" while a game runs and is not over, then the menu).
+// interrupted game!" while a game runs and is not over, then the menu; before the game, a server
+// waits for the next client and a client finds no game).
 #pragma once
 
 #include <QHostAddress>
@@ -54,6 +55,10 @@ class LanGame : public QObject, private net::LanDriverOwner {
     records::NetworkOutcome Connect(const records::NetworkStart& start);
     /// True from a completed connection until it is closed.
     bool InGame() const { return driver_ != nullptr && connected_; }
+    /// True from the start of a network game until it is left: filed, abandoned, or
+    /// interrupted by the other copy. A finished game stays on the table after the other copy
+    /// closed the connection.
+    bool GameOnTable() const { return gameOnTable_; }
     net::NetRole Role() const;
     /// The other player's name from the handshake (UTF-8).
     std::string OpponentName() const;
@@ -63,7 +68,7 @@ class LanGame : public QObject, private net::LanDriverOwner {
     /// down.
     void StartGame(const game::RulesSettings& rules);
     /// Closes the connection ("Exit to menu", the end of the game): the other copy sees it
-    /// close; nothing is shown here.
+    /// close; nothing is shown here. The game on the table, if any, is left.
     void Close();
     /// Where the deal flow's messages go: the driver while connected, nobody otherwise.
     game::NetworkPeer* Peer() { return InGame() ? driver_.get() : nullptr; }
@@ -98,6 +103,10 @@ class LanGame : public QObject, private net::LanDriverOwner {
     // The other copy is gone: the socket closes; during a game the user is told and the menu
     // comes back.
     void EndConnection(bool gameRunning);
+    // Closes the sockets and the driver; the game on the table stays.
+    void CloseConnection();
+    // The other copy left while this one still waits in the waiting window.
+    void LeftDuringTheWait(net::NetRole role);
     // Lets the driver handle what waited while the table was busy.
     void Pump();
     int OwnSeat() const;
@@ -111,11 +120,15 @@ class LanGame : public QObject, private net::LanDriverOwner {
     std::unique_ptr<net::LanDriver> driver_;
     QPointer<net::TFormWait> wait_;
     QHostAddress listenAddress_ = QHostAddress::Any;
+    quint16 port_ = 0;  // the port of the connection being made
     std::function<bool()> tableBusy_;
     QTimer pumpTimer_;
     bool connectionFailed_ = false;
     bool connected_ = false;
-    QString typed_;  // characters typed while the send button has the focus
+    bool holdingFirstDeal_ = false;  // the client's driver waits for its table
+    bool gameOnTable_ = false;
+    std::string opponentName_;  // from the handshake (UTF-8)
+    QString typed_;             // characters typed while the send button has the focus
 };
 
 }  // namespace falbrin::app

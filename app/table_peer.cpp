@@ -15,9 +15,18 @@ void TablePeer::SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenE
     }
 }
 
+void TablePeer::RestartMoveClock(int player) {
+    if (game::NetworkPeer* peer = listener_ ? listener_() : nullptr) {
+        peer->RestartMoveClock(player);
+    }
+}
+
 void TablePeer::StopMoveClocks() {
     for (int p = 1; p <= 2; ++p) {
         view_.DrawTurnTimer(p, -1);
+    }
+    if (game::NetworkPeer* peer = listener_ ? listener_() : nullptr) {
+        peer->StopMoveClocks();
     }
 }
 

@@ -24,7 +24,8 @@ class TablePeer : public game::NetworkPeer {
     void SendGameMessage(const game::GameMessage& message) override;
     void SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenExchangeBonus,
                   bool shortGame) override;
-    void RestartMoveClock(int) override {}
+    /// The online move clock: the seat's driver runs it.
+    void RestartMoveClock(int player) override;
     /// Clears both clocks on the table.
     void StopMoveClocks() override;
 

@@ -29,7 +29,8 @@ constexpr int kButtonBottomGap = 18;
 /// The headline of the grey looks.
 constexpr ColourValue kHeadlineColour = kColourRed;
 
-/// The medal with the place number centred on its disc.
+}  // namespace
+
 QPixmap MedalPicture(int place) {
     QImage medal = widgets::ReadPngResource(QLatin1String(kMedalPicture));
     const QImage number = widgets::ReadPngResource(QString::fromStdString(PlacePictureName(place)));
@@ -43,8 +44,6 @@ QPixmap MedalPicture(int place) {
     p.end();
     return QPixmap::fromImage(medal);
 }
-
-}  // namespace
 
 TFormEndGame::TFormEndGame(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                            QWidget* parent)

@@ -44,6 +44,9 @@ class TFormEndGame : public widgets::TDesignedForm {
     EndGameView view_;
 };
 
+/// The medal with the place number (1..10) centred on its disc; also the tournament top ten's.
+QPixmap MedalPicture(int place);
+
 /// Shows the end-of-game window for a completed series.
 void ShowEndOfGameWindow(widgets::DesignHost& host, const SeriesEnd& end, bool account,
                          QWidget* parent = nullptr);

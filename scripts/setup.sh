@@ -22,6 +22,8 @@ packages=(
     fonts-comic-neue fonts-sil-andika fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
     # checking the installed desktop entry and AppStream metainfo
     desktop-file-utils appstream
+    # two real copies clicked through a local-network game (tests/app/lan_xvfb_test.py)
+    xdotool python3-pyatspi at-spi2-core dbus-daemon
 )
 
 missing=()

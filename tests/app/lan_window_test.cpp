@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -21,85 +20,21 @@
 #include "records/profile_check.h"
 #include "records/profile_lines.h"
 #include "table/chat_lines.h"
-#include "testing/program_folder.h"
-#include "testing/table_driver.h"
+#include "tests/app/lan_copy.h"
 
 namespace falbrin {
 namespace {
 
-using test::QuietSettings;
+using Copy = test::LanCopy;
+using test::Modal;
+using test::When;
 
-constexpr int kWaitMs = 10000;
-// Steps of both players before a game counts as stuck.
-constexpr int kMostSteps = 20000;
-
-// A loopback port that was free a moment ago.
-quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-Settings NetworkSettings(quint16 port) {
-    Settings s = QuietSettings();
-    s.networkGame = true;
-    s.shortGame = true;  // a game of 500 points is over sooner
-    s.serverAddress = "127.0.0.1";
-    s.serverPort = std::to_string(port);
-    return s;
-}
-
-// Runs `action` once `condition` holds, polling while any event loop runs (modal windows
-// included); gives up after a while.
-void When(std::function<bool()> condition, std::function<void()> action) {
-    auto* poll = new QTimer;
-    auto* tries = new int(0);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout,
-                     [poll, tries, condition = std::move(condition), action = std::move(action)] {
-                         if (++*tries > kWaitMs / 10) {
-                             poll->stop();
-                             poll->deleteLater();
-                             delete tries;
-                             return;
-                         }
-                         if (condition()) {
-                             poll->stop();
-                             poll->deleteLater();
-                             delete tries;
-                             action();
-                         }
-                     });
-    poll->start();
-}
-
-template <typename W>
-W* Modal() {
-    return qobject_cast<W*>(QApplication::activeModalWidget());
-}
-
-// One copy of the program: its folder, its window past the intro, its messages.
-struct Copy {
-    Copy(quint16 port, std::uint64_t seed)
-        : form([port] { return NetworkSettings(port); }, folder.Path()), driver(form, seed) {
-        form.SetNotice([this](const QString& text) { messages << text; });
-        form.SetConfirmation([](const QString&) { return true; });
-        form.Lan().SetListenAddress(QHostAddress::LocalHost);
-        form.show();
-        driver.EndIntro();
-    }
-    const game::DealState& deal() { return form.Flow().deal(); }
-    QWidget* NewPlayerButton() { return form.Menu().ClubButtons[table::kClubButtons - 1]; }
-
-    test::FreshProgramFolder folder;
-    TForm1 form;
-    test::TableDriver driver;
-    QStringList messages;
-};
+constexpr int kWaitMs = test::kLanWaitMs;
+constexpr int kMostSteps = test::kLanMostSteps;
 
 class LanGame : public ::testing::Test {
   protected:
-    LanGame() : port_(FreePort()), server_(port_, 11), client_(port_, 22) {}
+    LanGame() : port_(test::FreePort()), server_(port_, 11), client_(port_, 22) {}
 
     // The server hosts, the client joins; both sign in as new players and the server's player
     // takes the client with Ok. Returns when both tables are up.
@@ -120,13 +55,10 @@ class LanGame : public ::testing::Test {
              [this] {
                  records::TFormPassword& w = *Modal<records::TFormPassword>();
                  EXPECT_TRUE(w.RadioServer->isChecked());
-                 w.Edit1->setText(QStringLiteral("Anna"));
-                 w.Edit2->setText(QStringLiteral("pw"));
-                 w.Edit3->setText(QStringLiteral("pw"));
                  // Once the server waits, the client joins from its own window.
                  When([] { return Modal<net::TFormWait>() != nullptr; },
                       [this] { JoinAsClient(); });
-                 w.Button1Click();
+                 test::SignInNewPlayer(w, QStringLiteral("Anna"), false);
              });
         test::TableDriver::Press(server_.NewPlayerButton());
         ASSERT_TRUE(QTest::qWaitFor([this] { return server_.deal().DealActive; }, kWaitMs));
@@ -140,10 +72,7 @@ class LanGame : public ::testing::Test {
                  records::TFormPassword& w = *Modal<records::TFormPassword>();
                  w.RadioClient->click();
                  EXPECT_EQ(w.Edit4->text(), "127.0.0.1");  // the last server address
-                 w.Edit1->setText(QStringLiteral("Boris"));
-                 w.Edit2->setText(QStringLiteral("pw"));
-                 w.Edit3->setText(QStringLiteral("pw"));
-                 w.Button1Click();
+                 test::SignInNewPlayer(w, QStringLiteral("Boris"), true);
              });
         // The server's player takes the client once he is in.
         When(
@@ -304,12 +233,9 @@ TEST_F(LanGame, CancellingTheServersWaitStopsListening) {
     When([] { return Modal<records::TFormPassword>() != nullptr; },
          [] {
              records::TFormPassword& w = *Modal<records::TFormPassword>();
-             w.Edit1->setText(QStringLiteral("Anna"));
-             w.Edit2->setText(QStringLiteral("pw"));
-             w.Edit3->setText(QStringLiteral("pw"));
              When([] { return Modal<net::TFormWait>() != nullptr; },
                   [] { Modal<net::TFormWait>()->Button2->click(); });
-             w.Button1Click();
+             test::SignInNewPlayer(w, QStringLiteral("Anna"), false);
              // The sign-in window stays open after the cancelled wait.
              EXPECT_TRUE(w.isVisible());
              w.reject();

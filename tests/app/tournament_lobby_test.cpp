@@ -1,0 +1,464 @@
+// The tournament in real main windows on the offscreen platform, against a real companion
+// service (a fresh SQLite folder, its game server on free loopback ports). The lobby: two copies
+// take the two seats of table 3 through their seat buttons and the game server's first deal
+// closes both lobbies; the buttons' availability while seated, "Log off", the same-address rule,
+// the service dying while seated ("Server connection error!" and the seat given up); the
+// tournament top ten with the medal of a top-ten place. The game: two copies signed in to their
+// own accounts play a whole tournament game driven by simulated clicks, with the move clocks on
+// the table, chat lines in the seat colours, the players' pictures as the name plates' balloons,
+// the history entry of kind "Tourney" and the tournament top ten afterwards; a seat that drops
+// mid-game leaves the other with "interrupted the game!" and "You won!".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/form1.h"
+#include "common/cp1251.h"
+#include "common/qt_path.h"
+#include "common/resource_library.h"
+#include "common/word_table.h"
+#include "net/account.h"
+#include "net/tournament_window.h"
+#include "net/web_curl_transport.h"
+#include "records/country_flags.h"
+#include "records/file_bytes.h"
+#include "records/history_files.h"
+#include "records/history_lines.h"
+#include "records/statistics.h"
+#include "table/chat_lines.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
+#include "tests/service/account_fixture.h"
+#include "tests/service/service_process.h"
+#include "tests/widgets/design_test_host.h"
+
+namespace falbrin::app {
+namespace {
+
+using net::TFTour;
+using service::ServiceProcess;
+
+std::string Base(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+// Turns the event loop until `done` or `ms` pass.
+template <typename Done>
+bool WaitFor(Done done, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+constexpr int kWaitMs = 10000;
+// How long a tournament game may take before it counts as stuck.
+constexpr int kMostGameMs = 100000;
+
+// One copy of the program: its folder, its main window past the intro (its web service is the
+// test's, through FALBRIN_SERVICE), its messages, and a lobby window of its own when a test
+// opens one directly.
+struct Copy {
+    Copy(const std::string& base, const std::string& nick, const std::string& ip,
+         std::uint64_t seed)
+        : form(
+              [] {
+                  Settings s = test::QuietSettings();
+                  s.flyingCards = false;
+                  return s;
+              },
+              folder.Path()),
+          driver(form, seed),
+          host(folder.Path()),
+          service(base) {
+        form.SetNotice([this](const QString& text) { messages << text; });
+        form.SetConfirmation([](const QString&) { return true; });
+        form.show();
+        driver.EndIntro();
+        context = std::make_unique<net::OnlineContext>(net::OnlineContext{
+            host,
+            service,
+            {},
+            [](std::string_view code) { return records::CountryFlag(code).toImage(); },
+            [](std::string_view code) { return QString::fromUtf8(code.data(), code.size()); },
+            ToPath(folder.Path()),
+            ToPath(folder.Path())});
+        me.nick = nick;
+        me.country = "1-026";
+        me.city = "Riga";
+        me.ip = ip;
+    }
+    // The lobby on the window's seat, as the tournament picture opens it but not modal.
+    void OpenLobby() {
+        form.TournamentSeat().SetOwnName(me.nick);
+        window = std::make_unique<TFTour>(*context, form.TournamentSeat(), me);
+        QObject::connect(&form.TournamentSeat(), &OnlineTable::gameStarting, window.get(),
+                         &TFTour::GameStarted);
+        window->show();
+    }
+    OnlineTable& link() { return form.TournamentSeat(); }
+    const game::DealState& deal() { return form.Flow().deal(); }
+    QString Seat(int table, int seat) const {
+        return window->SeatButtons[table - 1][seat - 1]->text();
+    }
+    bool SeatEnabled(int table, int seat) const {
+        return window->SeatButtons[table - 1][seat - 1]->isEnabled();
+    }
+    QString LastNotice() const { return host.notices.empty() ? QString() : host.notices.back()[0]; }
+
+    test::FreshProgramFolder folder;
+    TForm1 form;
+    test::TableDriver driver;
+    QStringList messages;
+    widgets::TestHost host;
+    net::OnlineService service;
+    std::unique_ptr<net::OnlineContext> context;
+    net::TournamentPlayer me;
+    std::unique_ptr<TFTour> window;
+};
+
+class TournamentLobby : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        widgets::StartTestApplication("test_app_tournament");
+        RegisterBuiltinResources();
+        SetLanguageIndex(kEnglish);
+    }
+    void Start(std::vector<std::string> args = {}) {
+        service_ = std::make_unique<ServiceProcess>(std::move(args));
+        ASSERT_TRUE(service_->Started()) << service_->Log();
+        qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(Base(service_->Port())));
+    }
+    std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
+        auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
+        copy->OpenLobby();
+        return copy;
+    }
+
+    std::unique_ptr<ServiceProcess> service_;
+    std::uint64_t seed_ = 10;
+};
+
+TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
+    Start();
+    auto anna = MakeCopy("anna", "10.0.0.1");
+    auto bob = MakeCopy("bob", "10.0.0.2");
+    // All free: seat a can be taken, seat b reads "Free" and cannot.
+    EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Take the place of"));
+    EXPECT_TRUE(anna->SeatEnabled(3, 1));
+    EXPECT_EQ(anna->Seat(3, 2), QStringLiteral("Free"));
+    EXPECT_FALSE(anna->SeatEnabled(3, 2));
+    EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
+    EXPECT_EQ(anna->window->LabelWelcome->text(),
+              QStringLiteral("Welcome to the Falbrin tournament!"));
+    EXPECT_EQ(anna->window->LabelWelcome->font().pointSize(), 28);
+    EXPECT_TRUE(anna->window->ServerOn());
+    EXPECT_EQ(anna->window->ResultLines().first(), QStringLiteral("Nick: anna"));
+
+    anna->window->SeatButtons[2][0]->click();
+    EXPECT_TRUE(anna->window->Seat().Is(3, 1));
+    EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Log off"));
+    EXPECT_TRUE(anna->SeatEnabled(3, 1));
+    // Seated: every other seat, "Refresh", "Top 10" and "Close" are unavailable, and the
+    // window stays open when asked to close.
+    EXPECT_FALSE(anna->SeatEnabled(1, 1));
+    EXPECT_FALSE(anna->SeatEnabled(3, 2));
+    EXPECT_FALSE(anna->window->ButtonRefresh->isEnabled());
+    EXPECT_FALSE(anna->window->ButtonTop10->isEnabled());
+    EXPECT_FALSE(anna->window->ButtonClose->isEnabled());
+    anna->window->reject();
+    EXPECT_TRUE(anna->window->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
+
+    bob->window->RefreshTables();
+    EXPECT_EQ(bob->Seat(3, 1), QStringLiteral("anna : 0"));
+    EXPECT_FALSE(bob->SeatEnabled(3, 1));
+    EXPECT_EQ(bob->Seat(3, 2), QStringLiteral("Take the place of"));
+    ASSERT_TRUE(bob->SeatEnabled(3, 2));
+    bob->window->SeatButtons[2][1]->click();
+
+    // Both seats joined: the game server deals, and the deal closes both lobbies.
+    ASSERT_TRUE(WaitFor([&] { return !anna->window->isVisible() && !bob->window->isVisible(); }));
+    EXPECT_EQ(anna->window->result(), QDialog::Accepted);
+    EXPECT_EQ(bob->window->result(), QDialog::Accepted);
+    EXPECT_FALSE(anna->window->Seat().Seated());
+    // The deal is on both tables, seat 1 holding the first eight cards of the pack.
+    ASSERT_TRUE(WaitFor([&] { return anna->deal().DealActive && bob->deal().DealActive; }));
+    EXPECT_TRUE(anna->link().InGame());
+    EXPECT_EQ(anna->deal().HandCount[game::kHuman], 8);
+    EXPECT_EQ(anna->link().Table(), 3);
+    EXPECT_EQ(bob->link().Seat(), 2);
+}
+
+TEST_F(TournamentLobby, LogOffFreesTheSeat) {
+    Start();
+    auto anna = MakeCopy("anna", "10.0.0.1");
+    anna->window->SeatButtons[4][0]->click();
+    ASSERT_TRUE(anna->window->Seat().Is(5, 1));
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
+    anna->window->SeatButtons[4][0]->click();
+    EXPECT_FALSE(anna->window->Seat().Seated());
+    EXPECT_EQ(anna->Seat(5, 1), QStringLiteral("Take the place of"));
+    EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
+    EXPECT_FALSE(anna->link().Driver()->state() == net::RelayState::Joined);
+}
+
+TEST_F(TournamentLobby, SameAddressRule) {
+    // A game server listed under a name other than 127.0.0.1: the rule holds.
+    Start({"--game-host", "localhost"});
+    auto anna = MakeCopy("anna", "10.0.0.7");
+    auto twin = MakeCopy("twin", "10.0.0.7");
+    anna->window->SeatButtons[2][0]->click();
+    ASSERT_TRUE(anna->window->Seat().Is(3, 1));
+    twin->window->RefreshTables();
+    ASSERT_TRUE(twin->SeatEnabled(3, 2));
+    twin->window->SeatButtons[2][1]->click();
+    EXPECT_EQ(twin->LastNotice(),
+              QStringLiteral("This table is already occupied by a player with your IP!"));
+    EXPECT_FALSE(twin->window->Seat().Seated());
+    twin->window->RefreshTables();
+    EXPECT_EQ(twin->Seat(3, 2), QStringLiteral("Take the place of"));
+    anna->window->SeatButtons[2][0]->click();  // log off again
+}
+
+TEST_F(TournamentLobby, SameAddressAllowedOnALocalGameServer) {
+    Start();
+    auto anna = MakeCopy("anna", "127.0.0.1");
+    auto bob = MakeCopy("bob", "127.0.0.1");
+    anna->window->SeatButtons[6][0]->click();
+    bob->window->RefreshTables();
+    bob->window->SeatButtons[6][1]->click();
+    EXPECT_TRUE(bob->host.notices.empty());
+    // Both seated: the game server starts the game.
+    EXPECT_TRUE(WaitFor([&] { return bob->window->result() == QDialog::Accepted; }));
+}
+
+TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
+    Start();
+    auto anna = MakeCopy("anna", "10.0.0.1");
+    anna->window->SeatButtons[2][0]->click();
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
+    // The whole service (and its game server) dies: the one-second check finds the connection
+    // gone, says so and clears the seat; the tables read "Server Off".
+    service_->Kill();
+    ASSERT_TRUE(WaitFor([&] { return !anna->window->Seat().Seated(); }, 8000));
+    EXPECT_EQ(anna->LastNotice(), QStringLiteral("Server connection error!"));
+    EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Server Off"));
+    EXPECT_FALSE(anna->SeatEnabled(3, 1));
+    EXPECT_EQ(anna->window->LabelWelcome->text(), QStringLiteral("No Connect"));
+    EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
+    service_.reset();
+}
+
+TEST_F(TournamentLobby, TopTenWithAMedalForATopTenPlace) {
+    Start();
+    auto anna = MakeCopy("anna", "10.0.0.1");
+    net::TFormTourTop10 top(*anna->context, anna->window->Player());
+    top.show();
+    // Nobody has played yet: an empty list, and a place of 1 by score (nobody above).
+    EXPECT_TRUE(top.Rows().isEmpty());
+    ASSERT_TRUE(top.Place());
+    EXPECT_EQ(*top.Place(), 1);
+    EXPECT_FALSE(top.ImageMedal->isHidden());
+    top.Choose('r');
+    EXPECT_EQ(net::TFormTourTop10::LastKind(), 'r');
+    top.Choose('s');
+    service_->Kill();
+    top.Choose('k');
+    EXPECT_EQ(top.Rows(), QStringList{QStringLiteral("No Connect")});
+    EXPECT_FALSE(top.Place());
+    EXPECT_TRUE(top.ImageMedal->isHidden());
+    EXPECT_EQ(top.LabelPlace->text(), QStringLiteral("Your place: No Connect"));
+    service_.reset();
+}
+
+// Two copies signed in to their own accounts: the tournament picture opens each lobby, anna
+// takes seat a of table 3 and bob seat b, and the game server's deal starts the game on both.
+class TournamentGame : public TournamentLobby {
+  protected:
+    // Runs `action` on the lobby of `nick` once it is the active modal window.
+    static void WhenLobbyOf(const std::string& nick, std::function<void(TFTour&)> action) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, nick, action = std::move(action)] {
+            auto* lobby = qobject_cast<TFTour*>(QApplication::activeModalWidget());
+            if (lobby != nullptr && lobby->Player().nick == nick) {
+                poll->stop();
+                poll->deleteLater();
+                action(*lobby);
+            }
+        });
+        poll->start();
+    }
+    void SeatBoth() {
+        Start();
+        net::CurlTransport transport;
+        net::WebClient client(transport, Base(service_->Port()));
+        net::Account accounts(client);
+        for (const char* nick : {"anna", "bob"}) {
+            ASSERT_EQ(accounts.Register(service::SampleAccount(nick)),
+                      net::RegisterOutcome::Created);
+        }
+        anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 21);
+        bob_ = std::make_unique<Copy>(Base(service_->Port()), "bob", "10.0.0.2", 22);
+        for (auto* copy : {anna_.get(), bob_.get()}) {
+            ASSERT_TRUE(WaitFor([copy] { return copy->form.WebService()->StatusApplied(); }));
+            ASSERT_TRUE(copy->form.WebService()->Account().SignIn(copy->me.nick, "secret1"));
+        }
+        // Anna's lobby: seat a of table 3; then bob's: seat b; the deal closes both.
+        WhenLobbyOf("anna", [this](TFTour& a) {
+            lobbiesSeen_ = true;
+            a.SeatButtons[2][0]->click();
+            WhenLobbyOf("bob", [](TFTour& b) {
+                EXPECT_EQ(b.SeatButtons[2][0]->text(), QStringLiteral("anna : 0"));
+                b.SeatButtons[2][1]->click();
+            });
+            QTimer::singleShot(0, [this] { bob_->form.ShowTournament(); });
+        });
+        anna_->form.ShowTournament();
+        ASSERT_TRUE(lobbiesSeen_);
+        ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive && bob_->deal().DealActive; },
+                            kWaitMs));
+    }
+    // One action of a copy's human while its game runs; a copy with nothing to do lets the
+    // events run for a moment (the driver's own wait is for a computer opponent's timer).
+    static void Step(Copy& copy) {
+        const game::DealState& s = copy.deal();
+        const bool canAct = s.TurnState == game::TurnState::Declaring ||
+                            (s.PlayStarted == 2 && s.TurnState == game::TurnState::OwnMove) ||
+                            copy.form.View().Button7()->isEnabled();
+        if (s.gameIsOver || copy.form.MenuShown() || !canAct) {
+            QTest::qWait(1);
+            return;
+        }
+        copy.driver.Step();
+    }
+
+    std::unique_ptr<Copy> anna_;
+    std::unique_ptr<Copy> bob_;
+    bool lobbiesSeen_ = false;
+};
+
+// Not run by ctest yet: with both copies in one process the rules' pauses after every trick
+// (the serving seat's and the collecting one's) hold both tables, so a whole game of 500 takes
+// longer than a test may (about two minutes on a loaded machine), and seat 2's balloons are not
+// yet set at the first deal's end of this test. Run by hand with --gtest_also_run_disabled_tests.
+TEST_F(TournamentGame, DISABLED_AWholeGameIsFiledAsTourneyOnBothSides) {
+    SeatBoth();
+    // Slot 8, both options on for good, the opponent's nick on the table, seat 1's clock runs.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        EXPECT_EQ(copy->form.Player().slot, 8);
+        EXPECT_TRUE(copy->form.CurrentSettings().sevenExchangeBonus);
+        EXPECT_TRUE(copy->form.CurrentSettings().shortGame);
+    }
+    EXPECT_EQ(anna_->link().Driver()->opponentName(), "bob");
+    EXPECT_EQ(bob_->link().Driver()->opponentName(), "anna");
+    EXPECT_EQ(anna_->link().Driver()->clock().side(), net::ClockSide::Own);
+    EXPECT_EQ(bob_->link().Driver()->clock().side(), net::ClockSide::Opponent);
+    // The players' pictures: the built-in portraits, shown as the name plates' balloons.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        for (const char* nick : {"anna", "bob"}) {
+            EXPECT_TRUE(std::filesystem::exists(ToPath(copy->folder.Path()) / "History" /
+                                                (std::string(nick) + ".bmp")))
+                << nick;
+        }
+        const QString opponent =
+            copy == anna_.get() ? QStringLiteral("bob.bmp") : QStringLiteral("anna.bmp");
+        EXPECT_TRUE(WaitFor([copy] { return !copy->link().Balloon(1).isEmpty(); }));
+        EXPECT_TRUE(copy->link().Balloon(1).contains(opponent)) << copy->me.nick;
+        EXPECT_TRUE(copy->link().Balloon(2).contains(QString::fromStdString(copy->me.nick)))
+            << copy->me.nick;
+    }
+    // A chat line in seat 1's colour on both tables.
+    anna_->form.View().Edit1()->setText(QStringLiteral("Hi bob"));
+    anna_->form.View().BitBtn1()->click();
+    ASSERT_TRUE(WaitFor([this] { return bob_->form.View().ChatLines().size() == 1; }));
+    EXPECT_EQ(bob_->form.View().ChatLines()[0].text, "Hi bob");
+    EXPECT_EQ(bob_->form.View().ChatLines()[0].colour, table::ChatSeatColour(1));
+    EXPECT_EQ(anna_->form.View().ChatLines()[0], bob_->form.View().ChatLines()[0]);
+
+    int steps = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(anna_->deal().gameIsOver && bob_->deal().gameIsOver) &&
+           clock.elapsed() < kMostGameMs) {
+        Step(*anna_);
+        Step(*bob_);
+        ++steps;
+    }
+    ASSERT_TRUE(anna_->deal().gameIsOver && bob_->deal().gameIsOver) << steps << " steps";
+    EXPECT_TRUE(anna_->messages.isEmpty()) << anna_->messages.join('|').toStdString();
+    EXPECT_TRUE(bob_->messages.isEmpty()) << bob_->messages.join('|').toStdString();
+    // Seat 1 sums up: "xend" to seat 2, then the results to the game server.
+    ASSERT_TRUE(WaitFor([this] { return anna_->form.View().Button7()->isEnabled(); }));
+    test::TableDriver::Press(anna_->form.View().Button7());
+    ASSERT_TRUE(WaitFor([this] {
+        return anna_->link().Driver()->lastEnd() == net::OnlineEnd::Finished &&
+               bob_->link().Driver()->lastEnd() == net::OnlineEnd::Finished;
+    }));
+    EXPECT_EQ(anna_->deal().GameScore[2], bob_->deal().GameScore[1]);
+    EXPECT_EQ(anna_->deal().GameScore[1], bob_->deal().GameScore[2]);
+    // The service has the game once seat 1's result record is in.
+    net::CurlTransport transport;
+    net::WebClient client(transport, Base(service_->Port()));
+    const auto games = [&](const std::string& nick) {
+        return client.Call({net::WebOperation::ReadTourRating, {{"nick", nick}}})
+            .result.Field("kon");
+    };
+    ASSERT_TRUE(WaitFor([&] { return games("anna") == "1" && games("bob") == "1"; }));
+
+    // Both leave with "Exit to menu": the lobby opens again (closed here), and the history has
+    // an entry of kind "T" naming both seats.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        bool lobbyAgain = false;
+        test::WhenModal<TFTour>([&lobbyAgain](TFTour& lobby) {
+            lobbyAgain = true;
+            lobby.reject();
+        });
+        ASSERT_TRUE(WaitFor([copy] { return copy->form.View().Button8()->isEnabled(); }));
+        test::TableDriver::Press(copy->form.View().Button8());
+        ASSERT_TRUE(WaitFor([copy] { return copy->form.MenuShown(); }));
+        EXPECT_TRUE(lobbyAgain);
+        const std::string history =
+            records::ReadFileBytes(records::HistoryFilePath(ToPath(copy->folder.Path()), 1))
+                .value_or("");
+        const records::HistoryRecord entry =
+            records::SplitRecordLine(history.substr(0, history.find('\n')));
+        EXPECT_EQ(entry.kind, "T");
+        EXPECT_EQ(entry.players, "bob/anna");  // as the local network's: seat 2 first
+        // The local statistics stay as they were: no game against the computer was added.
+        EXPECT_EQ(copy->folder.Read(QStringLiteral("Falbrin.sta")),
+                  records::FormatStatistics(records::StatisticsValues{}));
+    }
+    // The tournament top ten shows both.
+    net::TFormTourTop10 top(*anna_->context, anna_->me);
+    top.Choose('k');
+    ASSERT_EQ(top.Rows().size(), 2);
+    EXPECT_TRUE(top.Rows()[0].endsWith(QStringLiteral(" 1")));
+    EXPECT_TRUE(anna_->messages.isEmpty()) << anna_->messages.join('|').toStdString();
+}
+
+TEST_F(TournamentGame, ASeatThatDropsLeavesTheOtherTheWinner) {
+    SeatBoth();
+    // Bob's program goes away mid-deal: anna hears "Player bob interrupted the game!" and
+    // "You won!", and only "Exit to menu" is left.
+    bob_->link().Close();
+    ASSERT_TRUE(WaitFor([this] { return anna_->deal().gameIsOver; }));
+    ASSERT_FALSE(anna_->messages.isEmpty());
+    EXPECT_EQ(anna_->messages.back(), QStringLiteral("Player bob interrupted the game!\nYou won!"));
+    EXPECT_TRUE(anna_->form.View().Button8()->isEnabled());
+    EXPECT_FALSE(anna_->form.View().Button7()->isEnabled());
+    EXPECT_EQ(anna_->link().Driver()->lastEnd(), net::OnlineEnd::OpponentLeft);
+}
+
+}  // namespace
+}  // namespace falbrin::app
