@@ -17,6 +17,7 @@
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "app/form1_options.h"
+#include "app/form1_radio.h"
 #include "app/form1_records.h"
 #include "app/game_rules.h"
 #include "common/cp1251.h"
@@ -129,6 +130,7 @@ void TForm1::CreateControls() {
     // flow files games through the records.
     host_ = std::make_unique<Club>(*this);
     online_ = std::make_unique<Online>(*this, *host_);
+    radio_ = std::make_unique<Radio>(*this, *host_);
     options_ = std::make_unique<WindowOptions>(*this);
     records_ = std::make_unique<WindowRecords>(*this);
 }
@@ -262,6 +264,8 @@ void TForm1::StartUp() {
     if (settings_.musicOn) {
         music_->PlayMusic();
     }
+    // 7. The radio and its station list, the music player and its playlist.
+    radio_->Prepare();
 }
 
 bool TForm1::CheckProfiles() {
@@ -348,6 +352,7 @@ void TForm1::EndIntro() {
     music_->StopMusic();
     ApplyWindowSize();
     mRadio_->setEnabled(true);
+    radio_->StartAtLaunch();
     mChat_->setEnabled(true);
     ShowMenuScreen();
     timer1_.start(kTimer1Ms);
@@ -435,6 +440,7 @@ void TForm1::TableShown() {
     changeName_->setEnabled(true);
     menuShown_ = false;
     music_->StopMusic();
+    radio_->ShowPictures(false);
     update();
 }
 
@@ -546,6 +552,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     view_->Recording().FinishGameRecording();
     music_->CloseMusic();
     music_->RemoveMusicFile();
+    radio_->Close();
     // 2. The settings are written back, unless the start-up check forbade it.
     SaveSettings();
     // 3. A member who abandons a deal leaves the club.

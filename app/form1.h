@@ -86,6 +86,9 @@ class TForm1 : public QWidget {
     /// The online services (the web service, the games chat, the world top ten).
     class Online;
     Online& OnlineServices() { return *online_; }
+    /// The internet radio and the music player.
+    class Radio;
+    Radio& RadioServices() { return *radio_; }
 
     // Handlers of the window and the table.
     void Timer1Timer();
@@ -305,6 +308,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<table::ProgramCursors> cursors_;
     std::unique_ptr<Club> host_;
     std::unique_ptr<Online> online_;
+    std::unique_ptr<Radio> radio_;
     std::unique_ptr<WindowOptions> options_;
     std::unique_ptr<WindowRecords> records_;
     QImage pngMenu1_;

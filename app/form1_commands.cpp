@@ -10,6 +10,7 @@
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "app/form1_options.h"
+#include "app/form1_radio.h"
 #include "app/game_rules.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
@@ -63,7 +64,7 @@ void TForm1::CreatePopupMenu() {
     about_ = item([this] { records::OpenAboutWindow(*host_, this); });
     book_ = item([this] { records::ShowStatistics(*host_, this); });
     popupMenu1_->addSeparator();
-    mRadio_ = item([this] { ShowPlaceholder(qText("Radio")); });
+    mRadio_ = item([this] { radio_->OpenWindow(); });
     mChat_ = item([this] { online_->OpenChat(); });
     CaptionPopupMenu();
     quit_->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "app/form1_online.h"
+#include "app/form1_radio.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
@@ -80,8 +81,9 @@ void TForm1::ShowMenuScreen() {
     PlaceSideIcons();
     // 15. "New Player" and the club of the profile file in use.
     LoadClubList();
-    // 16., 17. The menu is up with the news and chat notices (the radio and music pictures come
-    // with their services).
+    // 16. The radio picture and the music player's pictures.
+    radio_->ShowPictures(true);
+    // 17. The menu is up with the news and chat notices.
     menuShown_ = true;
     menu_->RxGIFAn1->show();
     menu_->RxGIFAn2->show();

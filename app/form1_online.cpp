@@ -13,18 +13,6 @@
 
 namespace falbrin {
 
-namespace {
-
-std::filesystem::path FolderAbove(const QString& programFolder) {
-    std::filesystem::path folder = ToPath(programFolder);
-    if (!folder.has_filename()) {
-        folder = folder.parent_path();
-    }
-    return folder.parent_path();
-}
-
-}  // namespace
-
 TForm1::Online::Online(TForm1& form, widgets::DesignHost& host)
     : form_(form),
       // The run's client, once the start-up has chosen the addresses.

@@ -4,6 +4,7 @@
 #include "app/form1_options.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
+#include "app/form1_radio.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "records/notice_window.h"
@@ -83,6 +84,10 @@ void TForm1::ReloadClubList() {
     // The subtitle names the club of the profile file in use.
     DrawCaptionPictures();
     LoadClubList();
+}
+
+void TForm1::WindowOptions::ReloadRadioList() {
+    form_.radio_->ReloadRadioList();
 }
 
 void TForm1::SetMusicPlaying(bool on) {

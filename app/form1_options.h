@@ -38,8 +38,7 @@ class TForm1::WindowOptions : public records::OptionsHost {
     void ApplyMenuAnimations() override { form_.ApplyMenuAnimations(); }
     void ApplyMainWindowLanguage() override { form_.ApplyMainWindowLanguage(); }
     void ApplyFonts() override { form_.ApplyFonts(); }
-    // The radio and its station list come with the radio window.
-    void ReloadRadioList() override {}
+    void ReloadRadioList() override;
     void OpenSpeedWindow(QWidget* parent) override { form_.OpenSpeedWindow(parent); }
     void OpenPassportWindow(QWidget* parent) override { form_.OpenPassportWindow(parent); }
 

@@ -25,7 +25,7 @@ void ShowSiren(widgets::AnimatedPicture& siren, const QString& picture, bool act
     siren.ShowAnimation(picture,
                         active && animations ? widgets::Playing::Looping : widgets::Playing::Still);
     if (active && !animations && siren.Movie().frameCount() > 1) {
-        const_cast<QMovie&>(siren.Movie()).jumpToFrame(1);
+        siren.ShowFrame(1);
     }
     siren.show();
 }

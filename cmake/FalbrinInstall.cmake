@@ -43,7 +43,8 @@ if(FALBRIN_UI)
     list(REMOVE_DUPLICATES containers)
     list(REMOVE_ITEM containers builtin)
     list(TRANSFORM containers PREPEND "${FALBRIN_LIBRARY_DIR}/")
-    install(FILES ${containers} DESTINATION "${falbrin_share}" COMPONENT game)
+    install(FILES ${containers} "${FALBRIN_LIBRARY_DIR}/ZibRadio.rad" DESTINATION "${falbrin_share}"
+            COMPONENT game)
 
     # The icon at every usual size and as SVG, drawn by resources/generators/app_icon.cpp.
     set(icon_dir "${CMAKE_BINARY_DIR}/icons")

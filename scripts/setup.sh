@@ -12,7 +12,7 @@ packages=(
     libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
     # tests, benchmarks and looking at the program
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick gifsicle python3 python3-pil
-    libpulse-dev
+    libpulse-dev pulseaudio
     # the companion service: HTTP, stores, password hashes; PostgreSQL for its tests
     libcpp-httplib-dev libsqlite3-dev libsodium-dev libpq-dev postgresql python3-pyftpdlib
     fluidsynth lame

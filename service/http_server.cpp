@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -41,6 +42,7 @@ class HttpServer::Impl {
   public:
     httplib::Server server;
     std::mutex logMutex;
+    std::unique_ptr<RadioStations> radio;
 };
 
 HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings settings)
@@ -96,13 +98,52 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
         }
     };
     s.Get("/radio/ZibRadio.ser", [this, serve](const httplib::Request&, httplib::Response& res) {
-        serve(res, pages_.RadioList(), "text/plain");
+        serve(res, pages_.RadioList(BaseUrl()), "text/plain");
     });
+    // Each listener holds a worker for as long as it listens: the stations together take at
+    // most half of the workers, so that the other routes are always served.
+    RadioOptions radio = settings_.radio;
+    radio.maxListeners = std::clamp<std::size_t>(settings_.threads / 4, 1, radio.maxListeners);
+    impl_->radio = std::make_unique<RadioStations>(pages_.RadioPieces(), radio);
+    // A station's endless stream: no length, the connection ends when the listener leaves, falls
+    // too far behind or the service stops.
+    s.Get(R"(/radio/stream/(\d{1,3}))",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              RadioStation* station = impl_->radio->Station(std::stoi(req.matches[1]));
+              if (station == nullptr) {
+                  res.status = 404;
+                  return;
+              }
+              auto listener = station->Join();
+              if (!listener) {
+                  res.status = 503;  // as many listeners as the station takes
+                  return;
+              }
+              res.set_header("Cache-Control", "no-cache");
+              res.set_header("icy-name", "Falbrin Radio " + std::string(req.matches[1]));
+              res.set_content_provider(
+                  "audio/mpeg",
+                  [listener](std::size_t, httplib::DataSink& sink) {
+                      std::string chunk;
+                      if (!listener->Next(chunk, std::chrono::seconds(1))) {
+                          sink.done();
+                          return false;
+                      }
+                      return chunk.empty() || sink.write(chunk.data(), chunk.size());
+                  },
+                  [station, listener](bool) { station->Leave(listener); });
+          });
     s.Get("/adv", [this, serve](const httplib::Request&, httplib::Response& res) {
         serve(res, pages_.Advertising(BaseUrl()), "text/plain");
     });
     s.Get(R"(/music/([^/]+))", [this, serve](const httplib::Request& req, httplib::Response& res) {
-        serve(res, pages_.File("music", req.matches[1], ".mp3"), "audio/mpeg");
+        // The player asks for the playlist's whole line, "Artist~File.mp3": the file is the part
+        // after the artist.
+        std::string name = req.matches[1];
+        if (const auto tilde = name.find('~'); tilde != std::string::npos) {
+            name.erase(0, tilde + 1);
+        }
+        serve(res, pages_.File("music", name, ".mp3"), "audio/mpeg");
     });
     s.Get(R"(/pictures/([^/]+))",
           [this, serve](const httplib::Request& req, httplib::Response& res) {
@@ -171,6 +212,8 @@ void HttpServer::Run() {
 }
 
 void HttpServer::Stop() {
+    // The stations first: their listeners hold workers that the server waits for.
+    impl_->radio->Stop();
     impl_->server.stop();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "service/pages.h"
+#include "service/radio_station.h"
 #include "service/web_service.h"
 
 namespace falbrin::service {
@@ -20,6 +21,7 @@ struct HttpSettings {
     std::string mobileStore;
     unsigned threads = 16;
     std::function<void(const std::string&)> log;  // one line without its end; empty: standard error
+    RadioOptions radio;                           // the stations of /radio/stream/N
 };
 
 class HttpServer {

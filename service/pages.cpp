@@ -18,13 +18,16 @@ constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
 constexpr int kMaxNews = 99999;
 constexpr std::size_t kMaxNameLength = 100;
 
+// The service's own stations (GET /radio/stream/N plays our pieces). They are listed under the
+// first country of the program's filter, where its radio window opens.
 constexpr const char* kDefaultRadio =
     "# The radio station list: one station a line, fields separated by \"#\":\n"
     "# country code (3 characters), station key (7 characters), name, country, stream address,\n"
-    "# logo resource name. Replace these examples with the stations you want to offer.\n"
-    "RUS#ZIB0001#Example_Radio_One#Russian Federation#http://radio.example.org/one#"
-    "RRADIO_LOGO_RADIOUN\n"
-    "DEU#ZIB0002#Example_Radio_Two#Germany#http://radio.example.org/two#RRADIO_LOGO_RADIOUN\n";
+    "# logo resource name. {BASE} is this service's address. A line may name any stream, for\n"
+    "# example a mount point of an Icecast server.\n"
+    "RUS#ZIB0001#Falbrin Radio#Russian Federation#{BASE}/radio/stream/1#RRADIO_LOGO_FALBRIN1\n"
+    "RUS#ZIB0002#Falbrin Radio Two#Russian Federation#{BASE}/radio/stream/2#"
+    "RRADIO_LOGO_FALBRIN2\n";
 
 constexpr const char* kDefaultAdvertising =
     "SecAdv0000=006\n"
@@ -95,6 +98,17 @@ std::string Html(const std::string& text) {
         }
     }
     return out;
+}
+
+// "{BASE}" in a page becomes the service's address.
+std::optional<std::string> WithBase(std::optional<std::string> text, const std::string& base) {
+    if (text) {
+        for (std::size_t at = text->find("{BASE}"); at != std::string::npos;
+             at = text->find("{BASE}", at + base.size())) {
+            text->replace(at, 6, base);
+        }
+    }
+    return text;
 }
 
 struct NewsItem {
@@ -235,20 +249,30 @@ std::optional<std::string> Pages::File(const std::string& folder, const std::str
     return ReadCapped(dir_ / folder / name, kMaxFileBytes);
 }
 
-std::optional<std::string> Pages::RadioList() const {
-    return ReadCapped(dir_ / "pages" / "ZibRadio.ser", kMaxPageBytes);
+std::optional<std::string> Pages::RadioList(const std::string& base) const {
+    return WithBase(ReadCapped(dir_ / "pages" / "ZibRadio.ser", kMaxPageBytes), base);
 }
 
 std::optional<std::string> Pages::Advertising(const std::string& base) const {
-    auto text = ReadCapped(dir_ / "pages" / "adv.txt", kMaxPageBytes);
-    if (!text) {
-        return std::nullopt;
+    return WithBase(ReadCapped(dir_ / "pages" / "adv.txt", kMaxPageBytes), base);
+}
+
+std::vector<std::string> Pages::RadioPieces() const {
+    std::vector<std::filesystem::path> tracks;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "music", ec)) {
+        if (IsPlainFileName(entry.path().filename().string(), ".mp3")) {
+            tracks.push_back(entry.path());
+        }
     }
-    for (std::size_t at = text->find("{BASE}"); at != std::string::npos;
-         at = text->find("{BASE}", at + base.size())) {
-        text->replace(at, 6, base);
+    std::sort(tracks.begin(), tracks.end());
+    std::vector<std::string> pieces;
+    for (const auto& t : tracks) {
+        if (auto bytes = ReadCapped(t, kMaxFileBytes)) {
+            pieces.push_back(std::move(*bytes));
+        }
     }
-    return text;
+    return pieces;
 }
 
 }  // namespace falbrin::service

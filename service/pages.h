@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace falbrin::service {
 
@@ -29,12 +30,15 @@ class Pages {
 
     /// The playlist: the lines of music/playlist.txt, or one line "Falbrin~FILE" for each track.
     std::string Playlist() const;
+    /// The tracks of the music folder (MP3 files with plain names) in name order, read whole:
+    /// what the service's radio stations play. Tracks over the size limit are left out.
+    std::vector<std::string> RadioPieces() const;
     /// A file of a folder of the data folder when the name is plain ([A-Za-z0-9_.-], no leading
     /// dot) and has the extension; nothing otherwise.
     std::optional<std::string> File(const std::string& folder, const std::string& name,
                                     const std::string& extension) const;
     /// The radio list and the advertising document ("{BASE}" becomes the service's address).
-    std::optional<std::string> RadioList() const;
+    std::optional<std::string> RadioList(const std::string& base) const;
     std::optional<std::string> Advertising(const std::string& base) const;
 
   private:

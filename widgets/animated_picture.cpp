@@ -26,6 +26,13 @@ void AnimatedPicture::StopAnimation() {
     movie_.stop();
 }
 
+void AnimatedPicture::ShowFrame(int frame) {
+    movie_.stop();
+    if (movie_.jumpToFrame(frame)) {
+        setPixmap(movie_.currentPixmap());
+    }
+}
+
 void AnimatedPicture::FrameChanged(int frame) {
     setPixmap(movie_.currentPixmap());
     // A single pass rests on the last frame.

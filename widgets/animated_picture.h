@@ -25,6 +25,9 @@ class AnimatedPicture : public QLabel {
     /// Stops the animation on the frame it shows (a hidden picture costs nothing).
     void StopAnimation();
 
+    /// Stops the animation and shows one of its frames (a still picture of a chosen phase).
+    void ShowFrame(int frame);
+
     /// The animation (for its state and frame).
     const QMovie& Movie() const { return movie_; }
 

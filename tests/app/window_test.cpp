@@ -279,15 +279,14 @@ TEST(MainWindow, ForecastKeyOnTheMainButtonAndPlaceholders) {
     QTest::keyClick(w.form.View().Button7(), Qt::Key_F10);
     EXPECT_FALSE(w.deal().ForecastMode);
     EXPECT_EQ(w.form.windowTitle(), qText("Falbrin"));
-    // A window that is not there yet says so.
+    // "Radio" without the radio library beside the program says what is missing.
     for (QAction* a : w.form.PopupMenu1().actions()) {
         if (a->text() == qText("Radio")) {
             a->trigger();
         }
     }
     ASSERT_EQ(w.notices.size(), 1);
-    EXPECT_EQ(w.notices[0],
-              qText("Radio") + QLatin1Char('\n') + qText("This window is not available yet."));
+    EXPECT_EQ(w.notices[0], QStringLiteral("Can`t find ZibRadio.rad + ZibRadio02.dll"));
 }
 
 TEST(MainWindow, CursorShowsWhichCardsMayBePlayed) {

@@ -436,12 +436,15 @@ TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
     EXPECT_EQ(static_cast<unsigned char>(track[1]) & 0xE0, 0xE0);
 #endif
     EXPECT_EQ(a.Get("/music/a_theme.mp3"), "ID3 first");
+    // The music player asks for the playlist's whole line.
+    EXPECT_EQ(a.Get("/music/Falbrin~a_theme.mp3"), "ID3 first");
     std::ofstream(dir / "download" / "Falbrin.apk", std::ios::binary) << "PK apk";
     EXPECT_EQ(a.Get("/download/Falbrin.apk"), "PK apk");
     EXPECT_EQ(a.Get("/pictures/ann.jpg"), "\xFF\xD8 jpeg");
     for (const char* path :
          {"/music/..%2Fservice.db", "/music/service.db", "/pictures/.ann.jpg", "/download/ann.jpg",
-          "/download/..%2Fservice.db", "/pictures/nobody.jpg", "/music/../service.db"}) {
+          "/download/..%2Fservice.db", "/pictures/nobody.jpg", "/music/../service.db",
+          "/music/x~..%2Fservice.db", "/music/x~.hidden.mp3"}) {
         int status = 0;
         a.Get(path, &status);
         EXPECT_EQ(status, 404) << path;
