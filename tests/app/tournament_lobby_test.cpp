@@ -524,7 +524,7 @@ TEST_P(OwnTimeRunsOut, TheSlowSideLosesAndTheOtherWins) {
 INSTANTIATE_TEST_SUITE_P(BothSeats, OwnTimeRunsOut,
                          ::testing::Values(TimeUpCase{"SeatOne", false},
                                            TimeUpCase{"SeatTwo", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& timeUp) { return std::string(timeUp.param.name); });
 
 // The service and its game server die mid-deal: both tables say "Lost connection with the
 // server!" and leave only "Exit to menu".
@@ -661,7 +661,7 @@ TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
 INSTANTIATE_TEST_SUITE_P(BothSeats, AgainstTheHouse,
                          ::testing::Values(HouseCase{"WindowAtSeatOne", 1},
                                            HouseCase{"WindowAtSeatTwo", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& house) { return std::string(house.param.name); });
 
 // Pictures for the documentation (docs/screenshots/tournament/), taken when
 // FALBRIN_TOURNAMENT_SHOTS names a folder; run under Xvfb with the xcb platform so that the
