@@ -178,6 +178,8 @@ void OnlineTable::PlaySound(std::string_view name) {
 }
 
 void OnlineTable::ShowMoveClocks(std::optional<int> own, std::optional<int> opponent) {
+    // Each deal's layout hides the clocks; the first clock of a deal places and shows them.
+    view_.ShowTurnTimers();
     view_.DrawTurnTimer(game::kHuman, own.value_or(-1));
     view_.DrawTurnTimer(game::kOpponent, opponent.value_or(-1));
 }

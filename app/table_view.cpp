@@ -591,6 +591,20 @@ void TableView::DrawTurnTimer(int player, int seconds) {
     table::DrawTurnTimer(*timers_[static_cast<std::size_t>(i - 1)], paint_, seconds);
 }
 
+void TableView::ShowTurnTimers() {
+    const table::Scaling& s = *paint_.scaling;
+    constexpr int kTurnTimerGap = 10;
+    const std::array<TableArea, 2> plates{TableArea::Say1, TableArea::Say2};
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const QRect plate = AreaOf(plates[i])->geometry();
+        widgets::TImage& timer = *timers_[i];
+        timer.Place(QRect(plate.right() + 1 + s.ScaledLength(kTurnTimerGap), plate.top(),
+                          plate.height(), plate.height()));
+        timer.show();
+        timer.raise();
+    }
+}
+
 QRect TableView::HandCardRect(int position) const {
     const auto p = static_cast<std::size_t>(game::kHuman);
     if (position < 1 || position > handShown_[p]) {

@@ -376,6 +376,15 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
     EXPECT_EQ(bob_->link().Driver()->opponentName(), "anna");
     EXPECT_EQ(anna_->link().Driver()->clock().side(), net::ClockSide::Own);
     EXPECT_EQ(bob_->link().Driver()->clock().side(), net::ClockSide::Opponent);
+    // Both clocks stand beside their name plates, square with the plate's height.
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        for (int player : {1, 2}) {
+            const widgets::TImage& timer = copy->form.View().TurnTimer(player);
+            EXPECT_TRUE(timer.isVisible()) << copy->me.nick << " player " << player;
+            EXPECT_EQ(timer.width(), timer.height());
+            EXPECT_GT(timer.height(), 0);
+        }
+    }
     // The players' pictures: the built-in portraits, shown as the name plates' balloons.
     for (Copy* copy : {anna_.get(), bob_.get()}) {
         for (const char* nick : {"anna", "bob"}) {
