@@ -192,7 +192,7 @@ TEST(TournamentLobby, PlayerPicturesStayInTheHistoryFolder) {
     const std::filesystem::path folder = "/prog";
     EXPECT_EQ(PlayerPicturePath(folder, "ann"), folder / "History" / "ann.bmp");
     EXPECT_EQ(PlayerPicturePath(folder, "\xC0\xED\xED\xE0"),  // "Анна" in Windows-1251
-              folder / "History" / "Анна.bmp");
+              folder / "History" / std::filesystem::path(u8"Анна.bmp"));
     for (const char* bad : {"", ".", "..", "X", "../evil", "a/b", "a\\b", "c:x", "tab\there"}) {
         EXPECT_FALSE(PlayerPicturePath(folder, bad)) << bad;
     }
