@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/table_actions.h"
 #include "game/deal_flow.h"
 #include "game/deal_setup.h"
 #include "game/presentation_recorder.h"
@@ -24,12 +25,8 @@ namespace {
 
 using namespace falbrin;
 using namespace falbrin::net;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz::Require;
+using fuzz::RequireSaneTable;
 
 struct Side : LanDriverOwner {
     game::PresentationRecorder view{false};
@@ -58,37 +55,12 @@ struct Side : LanDriverOwner {
 // One action the table offers this side, picked by a byte.
 void ActOnce(Side& side, std::uint8_t pick) {
     std::vector<int> choices;
-    if (side.flow.table().mainButton.enabled) {
-        choices.push_back(-1);
-    }
-    if (side.flow.table().secondButton.enabled) {
-        choices.push_back(-2);
-    }
-    for (int p = 1; p <= game::kHandSlots; ++p) {
-        if (side.flow.CardIsClickable(p)) {
-            choices.push_back(p);
-        }
-    }
+    fuzz::AddOfferedActions(side.flow, choices);
     if (choices.empty()) {
         return;
     }
-    const int choice = choices[pick % choices.size()];
-    if (choice == -1) {
-        side.flow.MainButton();
-    } else if (choice == -2) {
-        side.flow.SecondButton();
-    } else {
-        side.flow.ClickOwnCard(choice);
-    }
+    fuzz::TakeAction(side.flow, choices[pick % choices.size()]);
     side.driver.AfterOwnAction();
-}
-
-void CheckTable(const game::DealState& s) {
-    for (int player = 1; player <= 2; ++player) {
-        Require(s.HandCount[player] <= game::kHandSlots);
-    }
-    Require(s.TrickSlotNext >= 1 && s.TrickSlotNext <= 3);
-    Require(s.StockNext <= game::kCardsInPack + 1);
 }
 
 }  // namespace
@@ -118,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view read = rest.substr(0, cut);
         rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
         side.driver.Receive(read);
-        CheckTable(side.flow.deal());
+        RequireSaneTable(side.flow.deal());
         ActOnce(side, read.empty() ? 0 : static_cast<std::uint8_t>(read.back()));
-        CheckTable(side.flow.deal());
+        RequireSaneTable(side.flow.deal());
     }
     side.driver.PeerClosed();
     Require(side.driver.ended());

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/table_actions.h"
 #include "game/deal_flow.h"
 #include "game/deal_setup.h"
 #include "game/presentation_recorder.h"
@@ -25,12 +26,8 @@ namespace {
 
 using namespace falbrin;
 using namespace falbrin::net;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz::Require;
+using fuzz::RequireSaneTable;
 
 struct Seat : OnlineTableOwner {
     game::PresentationRecorder view{false};
@@ -57,39 +54,15 @@ struct Seat : OnlineTableOwner {
 
 // One action the table offers, or a tick of the clock, picked by a byte.
 void ActOnce(Seat& seat, std::uint8_t pick) {
-    std::vector<int> choices{0};
-    if (seat.flow.table().mainButton.enabled) {
-        choices.push_back(-1);
-    }
-    if (seat.flow.table().secondButton.enabled) {
-        choices.push_back(-2);
-    }
-    for (int p = 1; p <= game::kHandSlots; ++p) {
-        if (seat.flow.CardIsClickable(p)) {
-            choices.push_back(p);
-        }
-    }
+    std::vector<int> choices{0};  // 0: a tick of the clock
+    fuzz::AddOfferedActions(seat.flow, choices);
     const int choice = choices[pick % choices.size()];
     if (choice == 0) {
         seat.driver.Tick();
         return;
     }
-    if (choice == -1) {
-        seat.flow.MainButton();
-    } else if (choice == -2) {
-        seat.flow.SecondButton();
-    } else {
-        seat.flow.ClickOwnCard(choice);
-    }
+    fuzz::TakeAction(seat.flow, choice);
     seat.driver.AfterOwnAction();
-}
-
-void CheckTable(const game::DealState& s) {
-    for (int player = 1; player <= 2; ++player) {
-        Require(s.HandCount[player] <= game::kHandSlots);
-    }
-    Require(s.TrickSlotNext >= 1 && s.TrickSlotNext <= 3);
-    Require(s.StockNext <= game::kCardsInPack + 1);
 }
 
 }  // namespace
@@ -118,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view read = rest.substr(0, cut);
         rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
         seat.driver.Receive(read);
-        CheckTable(seat.flow.deal());
+        RequireSaneTable(seat.flow.deal());
         ActOnce(seat, read.empty() ? 0 : static_cast<std::uint8_t>(read.back()));
-        CheckTable(seat.flow.deal());
+        RequireSaneTable(seat.flow.deal());
         Require(seat.overs <= 1);
     }
     seat.driver.ConnectionClosed();

@@ -62,7 +62,7 @@ ServerState ReadServerState(const WebCallResult& result) {
 }
 
 LobbyButtons SeatButtons(const LobbyTables& tables, const ServerState& server, MySeat mySeat) {
-    LobbyButtons buttons{};
+    LobbyButtons buttons;
     if (!tables.received || !server.received || !server.on) {
         return buttons;  // every button "Server Off", unavailable
     }
