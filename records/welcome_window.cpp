@@ -167,6 +167,10 @@ void TFormPassword::CreateNetworkPart() {
     Edit5 = new QLineEdit(content);
     Edit5->setMaxLength(static_cast<int>(kPortLimit));
     connect(Edit5, &QLineEdit::textEdited, this, &TFormPassword::Edit5Change);
+    // The labels stand above their fields; tied to them, a screen reader names each field by its
+    // own label instead of the nearest one on the left.
+    Label5->setBuddy(Edit4);
+    Label6->setBuddy(Edit5);
     Label7 = new QLabel(qText("Number games:"), content);
     SpinEdit1 = new QSpinBox(content);
     SpinEdit1->setRange(1, kMostNetworkGames);

@@ -3,6 +3,7 @@
 // figures, the game information and the history list and rows.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
 #include <QStyle>
@@ -275,6 +276,14 @@ TEST_F(NetworkWelcome, OpensAsServerWithTheLastPort) {
     EXPECT_FALSE(window.Edit4->isEnabled());
     EXPECT_EQ(window.Edit4->text(), "");
     EXPECT_EQ(window.Edit5->text(), "4000");
+    // A screen reader names the address and port fields by their own labels above them.
+    for (const auto& [field, name] :
+         {std::pair<QWidget*, QString>{window.Edit4, "Enter IP of server:"},
+          {window.Edit5, "Enter Port of server:"}}) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->text(QAccessible::Name), name);
+    }
     EXPECT_FALSE(window.SpinEdit1->isEnabled());
     EXPECT_EQ(window.SpinEdit1->value(), 1);
     EXPECT_EQ(window.height(), 315 + kNetworkExtraHeight);
