@@ -38,6 +38,19 @@ RadioOptions FastOptions(std::size_t buffer = 256 * 1024) {
     return o;
 }
 
+// The most a kernel lets a TCP connection hold unsent (its largest send buffer), from
+// /proc/sys/net/ipv4/tcp_wmem where the system has it.
+std::size_t LargestSendBuffer() {
+    std::ifstream wmem("/proc/sys/net/ipv4/tcp_wmem");
+    std::size_t least = 0;
+    std::size_t usual = 0;
+    std::size_t most = 0;
+    if (wmem >> least >> usual >> most && most > 0) {
+        return most;
+    }
+    return 4U << 20;
+}
+
 // Everything a listener gets within a real-time span.
 std::string Listen(RadioListener& l, std::chrono::milliseconds span) {
     std::string all;
@@ -279,13 +292,16 @@ TEST_F(RadioRoute, AStalledListenerIsCutOffWhileOthersPlayOn) {
     RawClient stalled(server_->Port(), "/radio/stream/1", 4096);
     ASSERT_TRUE(stalled.Connected());
     RawClient reader(server_->Port(), "/radio/stream/1");
-    // The station runs 20 times faster than real time: in four seconds it sends more than the
-    // stalled listener's buffer and the sockets' buffers hold.
+    // The other listener hears on until the station has sent more than the stalled listener's
+    // buffer and the largest buffers the kernel may give its connection hold (the send buffer
+    // grows on demand, so a fixed span is not enough on every system).
+    const std::size_t beyondBuffers = LargestSendBuffer() + (2U << 20);
     std::string heard;
-    const auto end = std::chrono::steady_clock::now() + 6s;
-    while (std::chrono::steady_clock::now() < end) {
+    const auto end = std::chrono::steady_clock::now() + 40s;
+    while (heard.size() < beyondBuffers && std::chrono::steady_clock::now() < end) {
         heard += reader.Read(1 << 20, 200ms);
     }
+    ASSERT_GE(heard.size(), beyondBuffers) << "the station stopped sending";
     EXPECT_FALSE(reader.Closed());
     EXPECT_GT(heard.size(), 1000 * kFrameBytes);
     // The stalled listener finds its stream ended: what the sockets held, then the close.
