@@ -145,6 +145,8 @@ class TournamentLobby : public ::testing::Test {
         ASSERT_TRUE(service_->Started()) << service_->Log();
         qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(Base(service_->Port())));
     }
+    // `ip` is the external address the copy reports in its seat request: text the service stores
+    // and the same-address rule compares; nothing ever connects to it.
     std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
         auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
         copy->OpenLobby();
