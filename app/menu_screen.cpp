@@ -57,50 +57,52 @@ void TextColour(TZibCardsButton* b, ColourValue text) {
 // A balloon hint: its title in bold over its text.
 constexpr auto Balloon = &widgets::BalloonText;
 
-// The picture of a side icon, and its hint.
+// The picture of a side icon and its balloon: a title, and a text under it when the balloon has
+// one. A screen reader names the picture by its title and reads the text as its description.
 struct SideIconLook {
     const char* picture;
-    QString hint;
+    QString title;
+    QString text;
+
+    QString Hint() const { return text.isEmpty() ? title : Balloon(title, text); }
 };
 
-SideIconLook LookOf(SideIcon icon) {
+SideIconLook LookOf(SideIcon icon, records::AccountState account) {
     const QString game = qText("Falbrin");
     const QChar quote(u'"');
     switch (icon) {
         case SideIcon::AdvL1:
-            return {"AdvGiftR", Balloon(qText("Play our other games"), qText("More games!"))};
+            return {"AdvGiftR", qText("Play our other games"), qText("More games!")};
         case SideIcon::AdvL2:
-            return {"Android", qText("Download") + QLatin1Char(' ') + quote + game +
-                                   QStringLiteral(".apk") + quote};
+            return {"Android",
+                    qText("Download") + QLatin1Char(' ') + quote + game + QStringLiteral(".apk") +
+                        quote,
+                    {}};
         case SideIcon::Help:
-            return {"GHelp48", Balloon(qText("Help"), qText("Online-") + qText("Help"))};
+            return {"GHelp48", qText("Help"), qText("Online-") + qText("Help")};
         case SideIcon::Tournament:
-            return {"GTourney48", qText("Online-Tournament")};
+            return {"GTourney48", qText("Online-Tournament"), {}};
         case SideIcon::AdvL3:
             return {"GooglePlay",
-                    quote + game + quote + QLatin1Char(' ') + qText("on Google Play!")};
+                    quote + game + quote + QLatin1Char(' ') + qText("on Google Play!"),
+                    {}};
         case SideIcon::AdvR1:
-            return {"AdvGiftG",
-                    Balloon(qText("Support us!"), qText("Thank you for Your support!"))};
+            return {"AdvGiftG", qText("Support us!"), qText("Thank you for Your support!")};
         case SideIcon::AdvR2:
-            return {"Earth48",
-                    Balloon(qText("World Top 10"), qText("Windows / Android / Account"))};
+            return {"Earth48", qText("World Top 10"), qText("Windows / Android / Account")};
         case SideIcon::AdvR3:
-            return {"Stats", Balloon(qText("Statistics"), qText("World-") + qText("Statistics"))};
+            return {"Stats", qText("Statistics"), qText("World-") + qText("Statistics")};
         case SideIcon::Account:
             break;
     }
-    return {"Account48", QString()};
-}
-
-// The account picture's balloon: the account's state over what can be done with it.
-QString AccountBalloon(records::AccountState account) {
-    const QString title = qText(records::AccountLampHint(account).english);
+    // The account's state over what can be done with it.
+    const QString state = qText(records::AccountLampHint(account).english);
     if (account == records::AccountState::kSignedOut) {
-        return Balloon(
-            title, qText("Login to account") + QStringLiteral(" / ") + qText("Create an account"));
+        return {"Account48", state,
+                qText("Login to account") + QStringLiteral(" / ") + qText("Create an account")};
     }
-    return Balloon(title, qText("Sign out") + QStringLiteral(" / ") + qText("Play global rating"));
+    return {"Account48", state,
+            qText("Sign out") + QStringLiteral(" / ") + qText("Play global rating")};
 }
 
 // A picture of the program's own scaled to a size, recoloured first by a caption look.
@@ -413,17 +415,19 @@ void MenuScreen::PlaceSideIcons(records::AccountState account, bool storeLinkKno
         const Point at = table::SideIconPlace(icon, s.clientWidth);
         image.Place(QRect(at.x, at.y, table::kSideIconSize, table::kSideIconSize));
         paint_.Background(image);
-        const SideIconLook look = LookOf(icon);
+        const SideIconLook look = LookOf(icon, account);
         QPainter painter(&image.Picture());
         painter.drawImage(0, 0, widgets::ReadPngResource(QString::fromLatin1(look.picture)));
+        image.setToolTip(look.Hint());
+        image.setAccessibleName(look.title);
+        image.setAccessibleDescription(look.text);
         if (icon == SideIcon::Account) {
             const std::string_view lamp = records::AccountLampPicture(account);
             painter.drawImage(table::kAccountLampPlace.x, table::kAccountLampPlace.y,
                               widgets::ReadPngResource(QString::fromLatin1(
                                   lamp.data(), static_cast<qsizetype>(lamp.size()))));
-            image.setToolTip(AccountBalloon(account));
-        } else {
-            image.setToolTip(look.hint);
+            // Its name says what the picture is; the state follows.
+            image.setAccessibleName(qText("Account") + QStringLiteral(": ") + look.title);
         }
         painter.end();
         image.Refresh();

@@ -6,6 +6,7 @@
 // window says "No Connect" (or its notice) at once and a local game plays to its end.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -95,6 +96,10 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     EXPECT_EQ(w.form.Menu().SideIconControl(table::SideIcon::Account)->toolTip(),
               QStringLiteral("<b>You are logged in to your account!</b><br>Sign out / Play "
                              "global rating"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                  w.form.Menu().SideIconControl(table::SideIcon::Account))
+                  ->text(QAccessible::Name),
+              QStringLiteral("Account: You are logged in to your account!"));
     EXPECT_EQ(service.Stop(), 0);
 }
 

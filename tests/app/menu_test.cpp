@@ -4,10 +4,12 @@
 // design, the world statistics picture, the popup menu's items on the menu and at the table.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include "common/picture_loading.h"
 #include "common/qt_text.h"
@@ -153,6 +155,44 @@ TEST(MenuScreen, TopTenAndWorldStatisticsOpenTheirWindows) {
     w.form.Menu().SideIconControl(table::SideIcon::AdvR3)->Clicked();
     EXPECT_TRUE(stats);
     EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join('|').toStdString();
+}
+
+// The side icons are pictures: a screen reader names each by its balloon's title (the account
+// picture by what it is and its state) and reads the balloon's text, without the balloon's markup,
+// as its description. The balloons themselves stay as they were.
+TEST(MenuScreen, SideIconsAreNamedForAScreenReader) {
+    SetLanguageIndex(kEnglish);
+    MenuWindow w;
+    QSet<QString> names;
+    for (int i = 0; i < table::kSideIcons; ++i) {
+        QWidget* icon = w.form.Menu().SideIconControl(static_cast<table::SideIcon>(i));
+        if (!icon->isVisible()) {
+            continue;
+        }
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(icon);
+        ASSERT_NE(access, nullptr) << i;
+        const QString name = access->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << i;
+        EXPECT_FALSE(name.contains(u'<') || access->text(QAccessible::Description).contains(u'<'))
+            << i << ": " << name.toStdString();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_GE(names.size(), 8);
+    const auto access = [&w](table::SideIcon icon) {
+        return QAccessible::queryAccessibleInterface(w.form.Menu().SideIconControl(icon));
+    };
+    EXPECT_EQ(access(table::SideIcon::Tournament)->text(QAccessible::Name),
+              QStringLiteral("Online-Tournament"));
+    EXPECT_EQ(access(table::SideIcon::Help)->text(QAccessible::Name), QStringLiteral("Help"));
+    EXPECT_EQ(access(table::SideIcon::Help)->text(QAccessible::Description),
+              QStringLiteral("Online-Help"));
+    EXPECT_EQ(w.form.Menu().SideIconControl(table::SideIcon::Help)->toolTip(),
+              QStringLiteral("<b>Help</b><br>Online-Help"));
+    EXPECT_EQ(access(table::SideIcon::Account)->text(QAccessible::Name),
+              QStringLiteral("Account: You are not logged in to your account!"));
+    EXPECT_EQ(access(table::SideIcon::Account)->text(QAccessible::Description),
+              QStringLiteral("Login to account / Create an account"));
 }
 
 TEST(MenuScreen, OptionsActOnTheMenuAtOnce) {
