@@ -65,6 +65,7 @@ QString ShortCountryName(std::string_view code) {
 
 /// A label and its field on one row of a page.
 void PlaceRow(QLabel* label, QWidget* field, int row, int width = kFieldWidth) {
+    label->setBuddy(field);  // names the field for a screen reader
     label->setGeometry(kMargin, kMargin + row * kRowStep, kLabelWidth, kRowHeight);
     field->setGeometry(kMargin + kLabelWidth, kMargin + row * kRowStep, width, kRowHeight);
 }

@@ -60,6 +60,7 @@ void TFormOptions::BuildFontsPage(QWidget* page) {
     SpinScale = new QSpinBox(page);
     SpinScale->setRange(kMinScaleShown, kMaxScaleShown);
     SpinScale->setSingleStep(kScaleStep);
+    LabelScale->setBuddy(SpinScale);  // names the field for a screen reader
     ButtonDefaultFonts = new widgets::TZibCardsButton(page);
     LabelAttention = new QLabel(page);
     LabelAttention->setWordWrap(true);

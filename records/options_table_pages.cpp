@@ -64,6 +64,7 @@ void TFormOptions::BuildSaveGamesPage(QWidget* page) {
     SpinDelay = new QSpinBox(page);
     SpinDelay->setRange(kMinFrameDelay, kMaxFrameDelay);
     SpinDelay->setSingleStep(kFrameDelayStep);
+    LabelDelay->setBuddy(SpinDelay);  // names the field for a screen reader
     auto* layout = new QGridLayout(page);
     layout->addWidget(CheckSaveGif, 0, 0, 1, 2);
     layout->addWidget(RadioMainWindow, 1, 0, 1, 2);
@@ -86,6 +87,8 @@ void TFormOptions::TranslateTablePages() {
     CheckShortGame->setText(qText("Short Falbrin"));
     // BG.
     GroupBackground->setTitle(qText("Background"));
+    ListBackground->setAccessibleName(qText("Background"));
+    ListColour->setAccessibleName(qText("Colour"));
     const std::array<QString, table::kBackgroundCount> pictures{
         qText("Sun"),  qText("Felt"),   qText("Gradient"), qText("Cloth"), qText("Carpet"),
         qText("Tree"), qText("Casino"), qText("Pattern"),  qText("Silk"),  qText("Ornament")};

@@ -90,6 +90,13 @@ void TFormOptions::ApplyLanguage() {
     for (int i = 0; i < kOptionsPages; ++i) {
         PageControl1->SetPageTitle(i, titles[static_cast<std::size_t>(i)]);
     }
+    // A list or picture that fills its page is named by the page's title for a screen reader.
+    for (QWidget* cards : {static_cast<QWidget*>(ListFaces), static_cast<QWidget*>(ImPreview)}) {
+        cards->setAccessibleName(titles[1]);
+    }
+    for (QWidget* decks : {static_cast<QWidget*>(ListBacks), static_cast<QWidget*>(ImBack)}) {
+        decks->setAccessibleName(titles[2]);
+    }
     ButtonOk->setText(qText("Ok"));
     const bool wasLoading = loading_;
     loading_ = true;

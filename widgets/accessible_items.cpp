@@ -69,9 +69,17 @@ class ItemGroup : public QAccessibleWidget {
         return s != nullptr && s->current ? s->current() : -1;
     }
 
-    int childCount() const override { return static_cast<int>(items().size()); }
+    // The drawn items come first; the control's own child widgets (the pages under a tab row)
+    // follow them, so that assistive technology still reaches what is inside the control.
+    int childCount() const override {
+        return static_cast<int>(items().size()) + QAccessibleWidget::childCount();
+    }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) {
+        const int drawn = static_cast<int>(items().size());
+        if (index >= drawn) {
+            return QAccessibleWidget::child(index - drawn);
+        }
+        if (index < 0) {
             return nullptr;
         }
         while (static_cast<int>(children_.size()) <= index) {
@@ -82,8 +90,11 @@ class ItemGroup : public QAccessibleWidget {
         return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto* item = dynamic_cast<const ItemInterface*>(child);
-        return item != nullptr && item->parent() == this ? item->index() : -1;
+        if (const auto* item = dynamic_cast<const ItemInterface*>(child); item != nullptr) {
+            return item->parent() == this ? item->index() : -1;
+        }
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : static_cast<int>(items().size()) + widgetIndex;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
@@ -94,7 +105,7 @@ class ItemGroup : public QAccessibleWidget {
                 return child(i);
             }
         }
-        return nullptr;
+        return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface* focusChild() const override {
         return widget()->hasFocus() ? child(current()) : nullptr;
@@ -105,7 +116,7 @@ class ItemGroup : public QAccessibleWidget {
 };
 
 bool ItemInterface::isValid() const {
-    return group_->isValid() && index_ < group_->childCount();
+    return group_->isValid() && index_ < static_cast<int>(group_->items().size());
 }
 
 QWindow* ItemInterface::window() const {

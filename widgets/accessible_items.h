@@ -1,8 +1,9 @@
 // Assistive technology (Qt Accessibility; AT-SPI on Linux) for controls that draw several things
 // in one picture, such as a hand of cards or the cards on the table: the control becomes a group
 // whose children are the drawn items, each with its name, role and place, and one of them may be
-// the current item of a keyboard cursor. Also the table's announcements: a line of text that a
-// screen reader reads out when something happens that the player did not do himself.
+// the current item of a keyboard cursor; the control's own child widgets follow the items. Also the
+// table's announcements: a line of text that a screen reader reads out when something happens that
+// the player did not do himself.
 #pragma once
 
 #include <QAccessible>

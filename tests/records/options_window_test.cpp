@@ -316,11 +316,13 @@ TEST_F(OptionsWindow, EveryPageIsReachedByKeysAndEveryControlHasANameAndARole) {
         // The tab row is a tab list of the pages' titles.
         QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(&pages);
         EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
-        ASSERT_EQ(tabs->childCount(), pages.Count());
+        // The tabs, then the area of the open page with its controls.
+        ASSERT_EQ(tabs->childCount(), pages.Count() + 1);
         for (int i = 0; i < pages.Count(); ++i) {
             EXPECT_EQ(tabs->child(i)->text(QAccessible::Name), pages.PageTitle(i));
             EXPECT_EQ(tabs->child(i)->role(), QAccessible::PageTab);
         }
+        EXPECT_NE(tabs->child(pages.Count())->role(), QAccessible::PageTab);
         // Home, then Right through the pages; each page's controls have names.
         pages.setFocus();
         QTest::keyClick(&pages, Qt::Key_Home);

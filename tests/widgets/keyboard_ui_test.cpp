@@ -159,6 +159,39 @@ TEST_F(KeyboardUi, AGroupReportsItsDrawnItemsAndTheCursor) {
     EXPECT_TRUE(group->child(0)->state().selected);
 }
 
+// A control with child widgets of its own (a tab row over its pages): the drawn items come first,
+// then the child widgets, so that a screen reader still reaches the fields inside.
+TEST_F(KeyboardUi, AGroupKeepsItsChildWidgetsAfterTheItems) {
+    QWidget control;
+    control.resize(300, 200);
+    auto* field = new QLineEdit(&control);
+    field->setGeometry(10, 120, 200, 30);
+    field->setAccessibleName(QStringLiteral("Nick"));
+    AccessibleItemSource source;
+    source.itemRole = QAccessible::PageTab;
+    source.items = [] {
+        return std::vector<AccessibleItem>{{QStringLiteral("My account"), QRect(0, 0, 80, 20)},
+                                           {QStringLiteral("My results"), QRect(80, 0, 80, 20)}};
+    };
+    SetAccessibleItems(&control, QAccessible::PageTabList, source);
+    control.show();
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&control);
+    ASSERT_EQ(group->childCount(), 3);
+    EXPECT_EQ(group->child(1)->role(), QAccessible::PageTab);
+    QAccessibleInterface* inside = group->child(2);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->object(), field);
+    EXPECT_EQ(inside->text(QAccessible::Name), QStringLiteral("Nick"));
+    EXPECT_EQ(group->indexOfChild(inside), 2);
+    EXPECT_EQ(group->indexOfChild(group->child(1)), 1);
+    EXPECT_EQ(group->child(3), nullptr);
+    // Under the mouse: a tab where one is drawn, the field where it lies.
+    const QPoint onTab = control.mapToGlobal(QPoint(100, 10));
+    EXPECT_EQ(group->childAt(onTab.x(), onTab.y()), group->child(1));
+    const QPoint onField = control.mapToGlobal(QPoint(50, 130));
+    EXPECT_EQ(group->childAt(onField.x(), onField.y()), inside);
+}
+
 TEST_F(KeyboardUi, AnAnnouncementIsTheAnnouncersDescription) {
     std::vector<std::pair<QWidget*, QString>> heard;
     SetAnnouncementObserver(
