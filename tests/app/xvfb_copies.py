@@ -11,6 +11,7 @@ import socket
 import subprocess
 import sys
 import time
+import urllib.request
 
 import pyatspi
 
@@ -86,17 +87,18 @@ def cli(build, *args):
                           stdout=subprocess.PIPE, text=True).stdout.splitlines()
 
 
-def history_entries(build, folder):
-    """The entries of a program folder's first history file: (players, result, kind)."""
+def history_fields(build, folder):
+    """The entries of a program folder's first history file, each as its fields: time, date,
+    players, games, result, rating, kind."""
     out = cli(build, "history", os.path.join(folder, "History", "Falbrin_I0001.hst"))
     if "valid=1" not in out or len(out) < 3:
         fail("no valid history in " + folder + ": " + " ".join(out))
-    entries = []
-    for line in out[2:]:
-        fields = line.split("|")
-        if len(fields) > 6:
-            entries.append((fields[2], int(fields[4]), fields[6]))
-    return entries
+    return [fields for fields in (line.split("|") for line in out[2:]) if len(fields) > 6]
+
+
+def history_entries(build, folder):
+    """The entries of a program folder's first history file: (players, result, kind)."""
+    return [(f[2], int(f[4]), f[6]) for f in history_fields(build, folder)]
 
 
 def xdotool(*args):
@@ -152,6 +154,11 @@ def find(node, role, name=None, depth=0):
         if found is not None:
             return found
     return None
+
+
+def find_described(node, role, description):
+    """The showing nodes of a role whose description is the given text."""
+    return [n for n in find_all(node, role) if n.description == description]
 
 
 def find_all(node, role, depth=0, out=None):
@@ -234,15 +241,89 @@ class Copy:
             time.sleep(0.3)
         fail("%s: the window does not move" % self.role)
 
-    def start(self, left):
-        """Waits for the window, places it at (left, 0) and clicks the intro away."""
+    def start(self, left, top=0):
+        """Waits for the window, places it at (left, top) and clicks the intro away."""
         self.find_app()
         time.sleep(1.5)
-        self.move(left, 0)
+        self.move(left, top)
         end = time.time() + 20
         while find(self.main(), "push button", "New Player") is None:
             if time.time() > end:
                 fail(self.role + ": no menu")
             click(self.main())
             time.sleep(1.0)
-        self.move(left, 0)
+        self.move(left, top)
+
+    def side_icon(self, name_start):
+        """A picture beside the menu, by the start of its name."""
+        end = time.time() + 10
+        while time.time() < end:
+            for node in find_all(self.main(), "filler"):
+                if node.name.startswith(name_start):
+                    return node
+            time.sleep(0.2)
+        fail("%s: no picture named %s..." % (self.role, name_start))
+
+    def sign_in(self, nick, password):
+        """Signs in to an account through the account picture and its window."""
+        click(self.side_icon("Account"))
+        window = self.wait_window("dialog", "My account")
+        type_into(find(window, "text", "Nick"), nick)
+        type_into(find(window, "password text", "Password"), password)
+        click(find(window, "push button", "Login to account"))
+        end = time.time() + 15
+        while find(window, "push button", "Sign out") is None:
+            if time.time() > end:
+                fail("%s: %s is not signed in: %s" % (self.role, nick, labels(window)))
+            time.sleep(0.2)
+        click(find(window, "push button", "Ok"))
+        self.side_icon("Account: You are logged in")
+
+
+class Service:
+    """falbrin-service on loopback ports of its own, with a fresh data folder."""
+
+    def __init__(self, build, root):
+        self.build = build
+        data = os.path.join(root, "service")
+        os.makedirs(data)
+        self.log = os.path.join(root, "service.log")
+        out = os.path.join(root, "service.out")
+        with open(out, "wb") as stdout, open(self.log, "wb") as stderr:
+            self.process = subprocess.Popen(
+                [os.path.join(build, "service", "falbrin-service"), "serve", "--listen",
+                 "127.0.0.1:0", "--data", data, "--tables-port", "0"],
+                stdout=stdout, stderr=stderr)
+        end = time.time() + 15
+        self.port = None
+        while self.port is None:
+            for line in open(out).read().splitlines():
+                if line.startswith("listening on 127.0.0.1:"):
+                    self.port = int(line.rsplit(":", 1)[1])
+            if self.process.poll() is not None or time.time() > end:
+                fail("the service did not start: " + open(self.log).read())
+            time.sleep(0.1)
+        self.base = "http://127.0.0.1:%d" % self.port
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+    def post(self, route, body):
+        """The service's reply to a request body, as text."""
+        request = urllib.request.Request(self.base + route, data=body.encode("cp1251"))
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            return reply.read().decode("cp1251")
+
+    def register(self, nick, password):
+        """A new account (through the command-line client, as the program sends it)."""
+        out = cli(self.build, "web", "--service", self.base, "RegisterAccount", "nick=" + nick,
+                  "pw=" + password, "city=Tver", "country1=1-001", "country2=Russia", "sex=W",
+                  "email=player@example.org", "dater=13.12.2026", "R01=#", "R02=#", "R03=#",
+                  "R04=0", "R05=0", "R06=0")
+        if "result=0" not in out:
+            fail("no account %s: %s" % (nick, " ".join(out)))
