@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xvfb_copies import (Copy, click, click_left_edge, extents, fail, find, find_all,  # noqa: E402
                          free_port, history_entries, in_time, labels, program_folder, sensitive,
-                         shot, start_accessibility_bus, type_into, xdotool)
+                         set_time_limit, shot, start_accessibility_bus, type_into, xdotool)
 
 MAIN_CAPTIONS = {"To Begin", "Ok", "Next Round", "To sum up of game"}
 
@@ -82,6 +82,8 @@ def main():
     build = os.path.abspath(sys.argv[1])
     shots = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
     random.seed(1)
+    # About four minutes alone; ctest may run other tests beside it on a small machine.
+    set_time_limit(480)
     root = tempfile.mkdtemp(prefix="falbrin-lan-xvfb-")
     bus = start_accessibility_bus()
     port = free_port()

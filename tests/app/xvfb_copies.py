@@ -7,9 +7,11 @@ Scripts using it run under an X server with a session bus:
 """
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
+import tempfile
 import time
 import urllib.request
 
@@ -45,10 +47,32 @@ def free_port():
         return s.getsockname()[1]
 
 
+class AccessibilityBus:
+    """The AT-SPI bus and registry of this run. Its socket lies in a runtime folder of this
+    run's own, so that runs on the same display number (one after another, or a bus left over
+    from a run that was killed) never meet; kill() ends the launcher with the bus and the
+    registry it started."""
+
+    def __init__(self):
+        self.runtime = tempfile.mkdtemp(prefix="falbrin-a11y-")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        self.launcher = subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+
+    def kill(self):
+        # The bus daemon and the registry run in the launcher's process group.
+        try:
+            os.killpg(self.launcher.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.launcher.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
 def start_accessibility_bus():
-    """The AT-SPI registry of this session bus; kill the returned process at the end."""
-    return subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """The AT-SPI bus of this run; kill() it at the end."""
+    return AccessibilityBus()
 
 
 def program_folder(build, root, role, edit_settings):
