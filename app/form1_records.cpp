@@ -88,8 +88,9 @@ class TForm1::AfterGame : public records::AfterGameHooks {
             net::WebOperation::ReadTourRating,
             {{"nick", std::string(records::TrimRight(form_.player_.name))}}};
         const net::WebCallResult read = form_.online_->Service().Result(input);
+        // A lost game leaves a negative score: it is as much the service's as a positive one.
         const auto score = net::NumberField(read, "score");
-        if (!read.success || !score || *score < 0) {
+        if (!read.success || !score) {
             return std::nullopt;
         }
         return std::pair{*score, static_cast<double>(net::NumberField(read, "rating").value_or(0))};

@@ -457,6 +457,12 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
             records::SplitRecordLine(history.substr(0, history.find('\n')));
         EXPECT_EQ(entry.kind, "T");
         EXPECT_EQ(entry.players, "bob/anna");  // as the local network's: seat 2 first
+        // The result is the change of the tournament score and the rating the service's, on the
+        // losing side (a negative score) as on the winning one.
+        const net::WebCallResult rating =
+            client.Call({net::WebOperation::ReadTourRating, {{"nick", copy->me.nick}}}).result;
+        EXPECT_EQ(entry.result, std::string(rating.Field("score"))) << copy->me.nick;
+        EXPECT_EQ(entry.rating, std::string(rating.Field("rating")) + ",00") << copy->me.nick;
         // The local statistics stay as they were: no game against the computer was added.
         EXPECT_EQ(copy->folder.Read(QStringLiteral("Falbrin.sta")),
                   records::FormatStatistics(records::StatisticsValues{}));
