@@ -28,8 +28,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xvfb_copies import (Copy, Service, click, click_left_edge, extents, fail,  # noqa: E402
                          find, find_all, find_described, history_fields, in_time, labels,
-                         program_folder, sensitive, set_time_limit, shot, start_accessibility_bus,
-                         xdotool)
+                         program_folder, sensitive, set_time_limit, shot, showing,
+                         start_accessibility_bus, xdotool)
 
 PASSWORD = "secret1"
 LOBBY = "WORLD ONLINE TOURNAMENT"
@@ -55,18 +55,23 @@ class TourCopy(Copy):
         click(self.side_icon("Online-Tournament"))
         return self.wait_window("dialog", LOBBY)
 
+    def sit_down(self):
+        """The table's buttons and the own hand, found once: the table keeps them for the game,
+        and reading the whole window at every step would be slow."""
+        main = self.main()
+        self.buttons = find_all(main, "push button", hidden_too=True)
+        self.hand = find(main, "list", "Your hand")
+        if self.hand is None:
+            fail("%s: no hand on the table" % self.role)
+
     def step(self):
         """One action of this copy's player at the table: the main button when it is offered,
         else a card of the own hand (the table takes it only when it is this seat's turn)."""
-        self.move(*self.place)
-        self.check_no_message()
-        main = self.main()
-        for b in find_all(main, "push button"):
-            if b.name in MAIN_CAPTIONS and sensitive(b):
+        for b in self.buttons:
+            if b.name in MAIN_CAPTIONS and showing(b) and sensitive(b):
                 click(b)
                 return
-        hand = find(main, "list", "Your hand")
-        cards = find_all(hand, "list item") if hand is not None else []
+        cards = find_all(self.hand, "list item")
         if cards:
             click_left_edge(random.choice(cards))
 
@@ -195,6 +200,8 @@ def play(build, service, copies, shots):
     if shots:
         shoot_lobby(carl, carl_lobby, shots)
 
+    for copy in (anna, bob):
+        copy.sit_down()
     steps = 0
     recorded = None
     last_read = 0
@@ -205,10 +212,12 @@ def play(build, service, copies, shots):
         steps += 1
         if shots and steps == 8:
             shoot_table(anna, shots)
-        # Seat 1's sum-up sends the two results to the game server; the service has the game
-        # once both players count one game.
+        # Now and then: no notice of an early end, and whether the service has the game (seat
+        # 1's sum-up sends the two results to the game server; both players then count one game).
         if time.time() - last_read > 2:
             last_read = time.time()
+            for copy in (anna, bob):
+                copy.check_no_message()
             ratings = {c.nick: tour_rating(service, c.nick) for c in (anna, bob)}
             if all(r is not None and r[1] == 1 for r in ratings.values()):
                 recorded = ratings

@@ -185,14 +185,15 @@ def find_described(node, role, description):
     return [n for n in find_all(node, role) if n.description == description]
 
 
-def find_all(node, role, depth=0, out=None):
+def find_all(node, role, depth=0, out=None, hidden_too=False):
+    """The showing nodes of a role in a tree (with hidden_too, also those hidden now)."""
     out = [] if out is None else out
     if depth > 8 or node is None:
         return out
-    if node.getRoleName() == role and showing(node):
+    if node.getRoleName() == role and (hidden_too or showing(node)):
         out.append(node)
     for i in range(node.childCount):
-        find_all(node.getChildAtIndex(i), role, depth + 1, out)
+        find_all(node.getChildAtIndex(i), role, depth + 1, out, hidden_too)
     return out
 
 
