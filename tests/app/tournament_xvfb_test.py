@@ -291,6 +291,7 @@ def shoot_table(anna, shots):
     if not plates:
         fail("anna's table has no name plates")
     e = extents(plates[0])
+    anna.focus()
     xdotool("mousemove", e.x + e.width // 2, e.y + e.height // 2)
     time.sleep(0.3)
     xdotool("mousemove", e.x + e.width // 2 + 2, e.y + e.height // 2)

@@ -266,6 +266,17 @@ class Copy:
             time.sleep(0.3)
         fail("%s: the window does not move" % self.role)
 
+    def focus(self):
+        """Gives the main window the keyboard focus, as a window manager would on a click: a
+        window without it shows no balloons (tool tips)."""
+        e = extents(self.main())
+        for wid in xdotool("search", "--pid", self.process.pid, "--onlyvisible").split():
+            geometry = xdotool("getwindowgeometry", wid)
+            if "%dx%d" % (e.width, e.height) in geometry:
+                xdotool("windowfocus", "--sync", wid)
+                return
+        fail("%s: no main window to focus" % self.role)
+
     def start(self, left, top=0):
         """Waits for the window, places it at (left, top) and clicks the intro away."""
         self.find_app()
