@@ -22,7 +22,8 @@ packages=(
     fonts-comic-neue fonts-sil-andika fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
     # checking the installed desktop entry and AppStream metainfo
     desktop-file-utils appstream
-    # two real copies clicked through a local-network game (tests/app/lan_xvfb_test.py)
+    # two real copies clicked through a local-network game and a tournament game
+    # (tests/app/lan_xvfb_test.py, tests/app/tournament_xvfb_test.py)
     xdotool python3-pyatspi at-spi2-core dbus-daemon
 )
 
