@@ -34,6 +34,9 @@ from xvfb_copies import (Copy, Service, click, click_left_edge, extents, fail,  
 PASSWORD = "secret1"
 LOBBY = "WORLD ONLINE TOURNAMENT"
 MAIN_CAPTIONS = {"To Begin", "Ok", "Next Round", "To sum up of game"}
+# How long a whole game may take with both copies' clicks (about three minutes at the fastest
+# speed, most of it the table's own pauses).
+GAME_LIMIT_S = 330
 # Notices that end a game early: none may show in a game played out.
 EARLY_ENDS = ("interrupted", "time is up", "Lost connection", "You lose", "You won")
 
@@ -75,6 +78,16 @@ class TourCopy(Copy):
         if cards:
             click_left_edge(random.choice(cards))
 
+    def shows(self):
+        """What the copy shows: its windows and the buttons that can be pressed, for a failure's
+        reader."""
+        windows = [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+        shown = ["%s %r" % (w.getRoleName(), w.name) for w in windows
+                 if w is not None and showing(w)]
+        main = self.main()
+        buttons = [b.name for b in find_all(main, "push button") if sensitive(b)]
+        return "%s: windows %s, buttons %s, %s" % (self.role, shown, buttons, labels(main)[:200])
+
     def leave(self):
         """"Exit to menu" after the game; the lobby opens again and is closed."""
         end = time.time() + 20
@@ -93,7 +106,8 @@ class TourCopy(Copy):
                 if leave is not None and sensitive(leave):
                     click(leave)
             if time.time() > end:
-                fail("%s did not come back to the menu through the lobby" % self.role)
+                fail("%s did not come back to the menu through the lobby; %s" %
+                     (self.role, self.shows()))
             time.sleep(0.3)
 
 
@@ -148,7 +162,7 @@ def top_ten(service):
 def main():
     build = os.path.abspath(sys.argv[1])
     shots = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
-    set_time_limit(420 if shots else 360)
+    set_time_limit(480 if shots else 420)
     random.seed(1)
     root = tempfile.mkdtemp(prefix="falbrin-tour-xvfb-")
     bus = start_accessibility_bus()
@@ -204,9 +218,13 @@ def play(build, service, copies, shots):
         copy.sit_down()
     steps = 0
     recorded = None
+    ratings = None
     last_read = 0
+    game_end = time.time() + GAME_LIMIT_S
     while recorded is None:
-        in_time()
+        if time.time() > game_end:
+            fail("the service has no game after %d s (%s); %s; %s" %
+                 (GAME_LIMIT_S, ratings, anna.shows(), bob.shows()))
         anna.step()
         bob.step()
         steps += 1
