@@ -108,7 +108,8 @@ class ItemGroup : public QAccessibleWidget {
         return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface* focusChild() const override {
-        return widget()->hasFocus() ? child(current()) : nullptr;
+        // The cursor's item, or a field inside the control that has the focus.
+        return widget()->hasFocus() ? child(current()) : QAccessibleWidget::focusChild();
     }
 
   private:

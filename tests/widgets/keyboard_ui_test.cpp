@@ -190,6 +190,11 @@ TEST_F(KeyboardUi, AGroupKeepsItsChildWidgetsAfterTheItems) {
     EXPECT_EQ(group->childAt(onTab.x(), onTab.y()), group->child(1));
     const QPoint onField = control.mapToGlobal(QPoint(50, 130));
     EXPECT_EQ(group->childAt(onField.x(), onField.y()), inside);
+    // The field with the keyboard focus is the group's focused child.
+    QApplication::setActiveWindow(&control);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(group->focusChild(), inside);
 }
 
 TEST_F(KeyboardUi, AnAnnouncementIsTheAnnouncersDescription) {
