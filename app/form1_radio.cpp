@@ -120,6 +120,8 @@ void TForm1::Radio::DrawImRadio() {
     p.drawImage(0, 0, widgets::ReadPngResource(radio_->PictureName()));
     p.end();
     ImRadio->setToolTip(radio_->Hint());
+    // A screen reader names the picture by its balloon, as the menu's side pictures.
+    ImRadio->setAccessibleName(radio_->Hint());
     ImRadio->Refresh();
 }
 

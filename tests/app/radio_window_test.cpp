@@ -5,6 +5,7 @@
 // the service the menu comes up at once, the radio shows that it cannot be used and nothing hangs.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,6 +98,9 @@ TEST_F(RadioWindow, TheStationPlaysIntoADealAndBackAndStartsAgainAtTheNextStart)
         EXPECT_TRUE(QFile::exists(layout.Shared("ZibRadio.ser")));
         ASSERT_TRUE(w.ImRadio()->isVisible());
         EXPECT_EQ(w.ImRadio()->toolTip(), "Zib Internet-Radio: Falbrin Radio");
+        // A screen reader names the picture by its balloon.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w.ImRadio())->text(QAccessible::Name),
+                  "Zib Internet-Radio: Falbrin Radio");
 
         // A left click on the radio picture: the service's first station plays.
         QTest::mouseClick(w.ImRadio(), Qt::LeftButton);
