@@ -20,11 +20,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_copies import (Copy, click, click_left_edge, extents, fail, find, find_all,  # noqa: E402
-                         free_port, history_entries, in_time, labels, program_folder, sensitive,
-                         set_time_limit, shot, start_accessibility_bus, type_into, xdotool)
-
-MAIN_CAPTIONS = {"To Begin", "Ok", "Next Round", "To sum up of game"}
+from xvfb_copies import (MAIN_CAPTIONS, Copy, click, extents, fail, find,  # noqa: E402
+                         find_all, free_port, history_entries, in_time, play_random_card,
+                         program_folder, sensitive, set_time_limit, shot, start_accessibility_bus,
+                         type_into, xdotool)
 
 
 def lan_settings(port):
@@ -44,10 +43,7 @@ class LanCopy(Copy):
         self.left = False
 
     def check_no_message(self):
-        for role in ("alert", "dialog"):
-            w = self.window(role)
-            if w is not None and "interrupted" in labels(w):
-                fail("%s: the game was interrupted" % self.role)
+        self.fail_on_notice(("interrupted",), "the game was interrupted")
 
     def step(self):
         """One action of this copy's player; False once it has left the table."""
@@ -71,10 +67,7 @@ class LanCopy(Copy):
                 self.left = True
                 return False
             return True
-        hand = find(main, "list", "Your hand")
-        cards = find_all(hand, "list item") if hand is not None else []
-        if cards:
-            click_left_edge(random.choice(cards))
+        play_random_card(find(main, "list", "Your hand"))
         return True
 
 

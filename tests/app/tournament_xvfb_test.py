@@ -26,14 +26,13 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_copies import (Copy, Service, click, click_left_edge, extents, fail,  # noqa: E402
+from xvfb_copies import (MAIN_CAPTIONS, Copy, Service, click, extents, fail,  # noqa: E402
                          find, find_all, find_described, history_fields, in_time, labels,
-                         program_folder, sensitive, set_time_limit, shot, showing,
-                         start_accessibility_bus, xdotool)
+                         play_random_card, program_folder, sensitive, set_time_limit, shot,
+                         showing, start_accessibility_bus, xdotool)
 
 PASSWORD = "secret1"
 LOBBY = "WORLD ONLINE TOURNAMENT"
-MAIN_CAPTIONS = {"To Begin", "Ok", "Next Round", "To sum up of game"}
 # How long a whole game may take with both copies' clicks (about three minutes at the fastest
 # speed, most of it the table's own pauses).
 GAME_LIMIT_S = 330
@@ -48,11 +47,7 @@ class TourCopy(Copy):
         self.nick = nick
 
     def check_no_message(self):
-        for role in ("alert", "dialog"):
-            w = self.window(role)
-            text = labels(w) if w is not None else ""
-            if any(end in text for end in EARLY_ENDS):
-                fail("%s: the game ended early: %s" % (self.role, text))
+        self.fail_on_notice(EARLY_ENDS, "the game ended early")
 
     def open_lobby(self):
         click(self.side_icon("Online-Tournament"))
@@ -74,9 +69,7 @@ class TourCopy(Copy):
             if b.name in MAIN_CAPTIONS and showing(b) and sensitive(b):
                 click(b)
                 return
-        cards = find_all(self.hand, "list item")
-        if cards:
-            click_left_edge(random.choice(cards))
+        play_random_card(self.hand)
 
     def shows(self):
         """What the copy shows: its windows and the buttons that can be pressed, for a failure's

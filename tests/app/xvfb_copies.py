@@ -6,6 +6,7 @@ Scripts using it run under an X server with a session bus:
   xvfb-run -a -s "-screen 0 1600x1050x24" dbus-run-session -- /usr/bin/python3 SCRIPT ...
 """
 import os
+import random
 import shutil
 import signal
 import socket
@@ -18,6 +19,8 @@ import urllib.request
 import pyatspi
 
 ACT_PAUSE_S = 0.04
+# The captions of the table's main button that move a game on.
+MAIN_CAPTIONS = {"To Begin", "Ok", "Next Round", "To sum up of game"}
 _started = time.time()
 _time_limit_s = 300
 
@@ -201,6 +204,13 @@ def labels(node):
     return " ".join(n.name for n in find_all(node, "label"))
 
 
+def play_random_card(hand):
+    """Clicks a card of the own hand; the table takes it only when it is this seat's turn."""
+    cards = find_all(hand, "list item") if hand is not None else []
+    if cards:
+        click_left_edge(random.choice(cards))
+
+
 class Copy:
     """One running copy of the program, found in the accessibility tree by its process."""
 
@@ -233,6 +243,14 @@ class Copy:
                     and showing(w):
                 return w
         return None
+
+    def fail_on_notice(self, words, what):
+        """Fails when a message or question of this copy says one of `words`."""
+        for role in ("alert", "dialog"):
+            w = self.window(role)
+            text = labels(w) if w is not None else ""
+            if any(word in text for word in words):
+                fail("%s: %s: %s" % (self.role, what, text))
 
     def wait_window(self, role, name=None, seconds=15):
         end = time.time() + seconds
