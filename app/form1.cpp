@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/busy.h"
-#include "app/computer_player.h"
+#include "app/opponent_policy.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "app/form1_options.h"
@@ -31,7 +31,7 @@
 #include "game/sound_names.h"
 #include "records/club.h"
 #include "records/hand_dump.h"
-#include "records/options_window.h"
+#include "windows/options/options_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 #include "records/settings_file.h"
@@ -85,7 +85,7 @@ void TForm1::CreateControls() {
     settingsFile_ = programFolder_ + QString::fromLatin1(records::kSettingsFileName.data(),
                                                          records::kSettingsFileName.size());
     // 2. The game's number.
-    gameId_ = kGameId;
+    gameId_ = net::kGameNumber;
     // 3. The user's temporary folder.
     tempFolder_ = QDir::tempPath();
     // 4. At the top-left corner, the design size; the full-window picture over it.
@@ -157,7 +157,7 @@ void TForm1::WireTable() {
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     peer_ = std::make_unique<app::TablePeer>(*view_);
     dealRecorder_ = std::make_unique<app::TableRecorder>(*view_, settings_);
-    opponent_ = app::MakeComputerPlayer();
+    opponent_ = app::MakeOpponentPolicy();
     flow_ = std::make_unique<game::DealFlow>(*view_, *peer_, *dealRecorder_, *records_, random_,
                                              *opponent_);
     view_->SetDeal(&flow_->deal());
@@ -230,12 +230,12 @@ void TForm1::StartUp() {
     SetLanguageIndex(settings_.language);
     // The web service: its addresses, and its status page read without holding the start.
     webService_ =
-        std::make_unique<app::WebService>(app::ServiceSwitch(QApplication::arguments()), settings_);
+        std::make_unique<net::ServiceClient>(net::ServiceSwitch(QApplication::arguments()), settings_);
     if (!webService_->Error().empty()) {
         std::fprintf(stderr, "falbrin: %s\n", webService_->Error().c_str());
     }
     webService_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
-    connect(webService_.get(), &app::WebService::statusApplied, this, [this] {
+    connect(webService_.get(), &net::ServiceClient::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in
             LoadClubList();

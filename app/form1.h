@@ -32,7 +32,7 @@
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
 #include "app/table_view.h"
-#include "app/web_service.h"
+#include "client/service_client.h"
 #include "common/file_stamp.h"
 #include "common/music_player.h"
 #include "common/settings.h"
@@ -40,10 +40,11 @@
 #include "game/game_records.h"
 #include "game/move_policy.h"
 #include "game/random_source.h"
-#include "net/news.h"
+#include "wire/game_number.h"
+#include "wire/news.h"
 #include "records/after_game.h"
-#include "records/club_host.h"
-#include "records/options_host.h"
+#include "windows/club/club_host.h"
+#include "windows/options/options_host.h"
 #include "table/card_images.h"
 #include "table/holiday_calendar.h"
 #include "table/intro_screen.h"
@@ -54,9 +55,6 @@
 
 namespace falbrin {
 
-/// This card game's number among its maker's games, in the handshake, web requests and file
-/// markers.
-inline constexpr int kGameId = 38;
 /// The main timer's interval, and the music timer's.
 inline constexpr int kTimer1Ms = 20;
 inline constexpr int kTimer2Ms = 1000;
@@ -155,8 +153,8 @@ class TForm1 : public QWidget {
     QMenu& PopupMenu1() { return *popupMenu1_; }
     const Settings& CurrentSettings() const { return settings_; }
     /// The web service of this run (null before the settings are read).
-    const app::WebService* WebService() const { return webService_.get(); }
-    app::WebService* WebService() { return webService_.get(); }
+    const net::ServiceClient* net::ServiceClient() const { return webService_.get(); }
+    net::ServiceClient* net::ServiceClient() { return webService_.get(); }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
@@ -282,7 +280,7 @@ class TForm1 : public QWidget {
     QString dumpFile_;
     QString settingsFile_;
     QString tempFolder_;
-    int gameId_ = kGameId;
+    int gameId_ = net::kGameNumber;
 
     // Phases and the timers.
     bool firstPaintPending_ = true;
@@ -322,7 +320,7 @@ class TForm1 : public QWidget {
     net::NewsState news_;
     net::NewsCheckCounter newsCounter_;
     bool newsChecking_ = false;
-    std::unique_ptr<app::WebService> webService_;
+    std::unique_ptr<net::ServiceClient> webService_;
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;

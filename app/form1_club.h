@@ -9,9 +9,9 @@
 #include "app/form1.h"
 #include "app/form1_online.h"
 #include "common/cp1251.h"
-#include "net/external_address.h"
-#include "net/web_address.h"
-#include "records/club_host.h"
+#include "client/external_address.h"
+#include "client/web_address.h"
+#include "windows/club/club_host.h"
 #include "records/passport.h"
 
 namespace falbrin {

@@ -14,12 +14,12 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "net/advertising.h"
-#include "net/advertising_window.h"
-#include "net/mobile_edition.h"
-#include "net/wait_for_work.h"
-#include "net/web_curl_transport.h"
-#include "records/thanks_window.h"
+#include "wire/advertising.h"
+#include "windows/online/advertising_window.h"
+#include "client/mobile_edition.h"
+#include "client/wait_for_work.h"
+#include "client/web_curl_transport.h"
+#include "windows/about/thanks_window.h"
 
 namespace falbrin {
 

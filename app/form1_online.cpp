@@ -1,15 +1,16 @@
 #include "app/form1_online.h"
 
-#include "app/web_service.h"
+#include "client/service_client.h"
 #include "common/qt_path.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "net/top_ten_reader.h"
-#include "net/top_ten_writer.h"
-#include "net/world_top_ten.h"
+#include "windows/online/top_ten_reader.h"
+#include "windows/online/top_ten_writer.h"
+#include "client/world_top_ten.h"
 #include "records/countries.h"
-#include "records/country_flags.h"
-#include "records/server_info_window.h"
+#include "windows/shared/country_flags.h"
+#include "windows/online/passport_window.h"
+#include "wire/game_number.h"
 
 namespace falbrin {
 
@@ -84,13 +85,13 @@ void TForm1::Online::PostDealCounters(const records::StatisticsValues& gameValue
 
 std::optional<records::StatisticsValues> TForm1::Online::ReadDealCounters() {
     return net::WorldDealCounters(service_.Result(
-        {net::WebOperation::ReadDealCounters, {{"gid", std::to_string(net::kDefaultGameNumber)}}}));
+        {net::WebOperation::ReadDealCounters, {{"gid", std::to_string(net::kGameNumber)}}}));
 }
 
 bool TForm1::Online::CountStart(bool firstStart) {
     return service_
         .Result({net::WebOperation::CountStart,
-                 {{"gid", std::to_string(net::kDefaultGameNumber)},
+                 {{"gid", std::to_string(net::kGameNumber)},
                   {"stat1", "1"},
                   {"stat2", firstStart ? "1" : "0"}}})
         .success;
@@ -98,7 +99,7 @@ bool TForm1::Online::CountStart(bool firstStart) {
 
 std::optional<records::UsageCounters> TForm1::Online::ReadUsageCounters() {
     const net::WebCallResult result = service_.Result(
-        {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kDefaultGameNumber)}}});
+        {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}});
     if (!result.success) {
         return std::nullopt;
     }
@@ -113,7 +114,7 @@ std::optional<records::UsageCounters> TForm1::Online::ReadUsageCounters() {
 bool TForm1::Online::CountLike(const QString& nick) {
     return service_
         .Result({net::WebOperation::CountLike,
-                 {{"gid", std::to_string(net::kDefaultGameNumber)},
+                 {{"gid", std::to_string(net::kGameNumber)},
                   {"stat3", "1"},
                   {"stat4", net::ServiceBytes(nick.toStdString())}}})
         .success;
@@ -123,7 +124,7 @@ table::CounterValues TForm1::Online::CounterValues(int mode) {
     table::CounterValues values;
     const auto counters = [this] {
         return service_.Result({net::WebOperation::ReadUsageCounters,
-                                {{"gid", std::to_string(net::kDefaultGameNumber)}}});
+                                {{"gid", std::to_string(net::kGameNumber)}}});
     };
     switch (mode) {
         case 1:

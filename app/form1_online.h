@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "app/form1.h"
-#include "net/chat_window.h"
-#include "net/online_service.h"
-#include "net/usage_counters.h"
-#include "records/club_host.h"
+#include "windows/online/chat_window.h"
+#include "windows/online/online_service.h"
+#include "client/usage_counters.h"
+#include "windows/club/club_host.h"
 #include "table/menu_clocks.h"
 
 namespace falbrin {

@@ -7,8 +7,8 @@
 #include "app/form1_radio.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
-#include "records/notice_window.h"
-#include "records/speed_window.h"
+#include "windows/shared/notice_window.h"
+#include "windows/options/speed_window.h"
 #include "widgets/design_cursors.h"
 
 namespace falbrin {

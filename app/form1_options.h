@@ -7,7 +7,7 @@
 #include <QDesktopServices>
 
 #include "app/form1.h"
-#include "records/options_host.h"
+#include "windows/options/options_host.h"
 
 namespace falbrin {
 

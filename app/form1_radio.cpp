@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "app/web_service.h"
+#include "client/service_client.h"
 #include "common/program_folder.h"
 #include "common/qt_path.h"
-#include "net/radio_window.h"
-#include "net/web_curl_transport.h"
+#include "windows/radio/radio_window.h"
+#include "client/web_curl_transport.h"
 #include "widgets/png_resource.h"
 
 namespace falbrin {

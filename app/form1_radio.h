@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "net/internet_radio.h"
-#include "net/media_player.h"
+#include "client/internet_radio.h"
+#include "windows/radio/media_player.h"
 #include "widgets/image_control.h"
 
 namespace falbrin {

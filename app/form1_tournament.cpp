@@ -11,8 +11,8 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "net/external_address.h"
-#include "net/wait_for_work.h"
+#include "client/external_address.h"
+#include "client/wait_for_work.h"
 #include "records/fixed_fields.h"
 #include "records/profile_lines.h"
 

@@ -1,4 +1,4 @@
-// The main window's local-network game: the sockets and the local-network driver (net/lan_driver.h:
+// The main window's local-network game: the sockets and the local-network driver (client/lan_driver.h:
 // handshake, deals, the peer's moves replayed on the table, the human's actions sent) joined to
 // the window. The handshake runs behind the waiting window; what the other copy sends is applied
 // in arrival order once the table is idle (never inside a flying card or a pause); the table chat
@@ -20,10 +20,10 @@
 
 #include "app/table_view.h"
 #include "game/deal_flow.h"
-#include "net/lan_driver.h"
-#include "net/lan_sockets.h"
-#include "net/wait_window.h"
-#include "records/club_host.h"
+#include "client/lan_driver.h"
+#include "client/lan_sockets.h"
+#include "windows/lan/wait_window.h"
+#include "windows/club/club_host.h"
 #include "widgets/design_host.h"
 
 namespace falbrin::app {

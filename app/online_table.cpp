@@ -6,7 +6,7 @@
 
 #include "common/cp1251.h"
 #include "common/word_table.h"
-#include "net/protocol_relay.h"
+#include "wire/protocol_relay.h"
 
 namespace falbrin::app {
 

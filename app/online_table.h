@@ -1,5 +1,5 @@
 // The main window's seat at a table of the online tournament: the connection to the game server
-// (`CS`, a QTcpSocket) and the seat's driver (net/online_table_driver.h: the join record, the
+// (`CS`, a QTcpSocket) and the seat's driver (client/online_table_driver.h: the join record, the
 // framed records, the deals with both options on, the opponent's moves replayed on the table, the
 // move clock, the ends of a game) joined to the window. It is the link the lobby opens when the
 // user takes a seat; the first deal starts the game (gameStarting), and at each deal the players
@@ -19,10 +19,10 @@
 #include <string>
 
 #include "app/table_view.h"
-#include "app/tournament_players.h"
+#include "windows/tournament/tournament_players.h"
 #include "game/deal_flow.h"
-#include "net/online_table_driver.h"
-#include "net/tournament_window.h"
+#include "client/online_table_driver.h"
+#include "windows/tournament/tournament_window.h"
 
 namespace falbrin::app {
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/gif_encoder.h"
+#include "table/gif_encoder.h"
 
 namespace {
 

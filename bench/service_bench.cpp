@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/table_record.h"
+#include "wire/table_record.h"
 #include "service_process.h"
 #include "table_client.h"
 

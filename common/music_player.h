@@ -5,7 +5,7 @@
 // player stays silent: every call then does nothing.
 //
 // In the window:
-//   creation                MusicPlayer(records::kGameId, show an error box with the message)
+//   creation                MusicPlayer(net::kGameNumber, show an error box with the message)
 //   first paint             PrepareMusic(); if music is on, PlayMusic()
 //   Timer2 (every second)   if music is on, MusicStopped() and the intro or menu shows: PlayMusic()
 //   intro ends, StartDeal   StopMusic()

@@ -6,8 +6,8 @@
 #include <set>
 #include <string_view>
 
-#include "net/advertising.h"
-#include "net/news.h"
+#include "wire/advertising.h"
+#include "wire/news.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace falbrin::net;

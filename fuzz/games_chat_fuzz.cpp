@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/games_chat.h"
+#include "client/games_chat.h"
 #include "records/passport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -17,9 +17,9 @@
 #include "game/deal_setup.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
-#include "net/lan_driver.h"
-#include "net/protocol_deal.h"
-#include "net/protocol_messages.h"
+#include "client/lan_driver.h"
+#include "wire/protocol_deal.h"
+#include "wire/protocol_messages.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "game/deal_setup.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
-#include "net/online_table_driver.h"
-#include "net/protocol_relay.h"
-#include "net/table_record.h"
+#include "client/online_table_driver.h"
+#include "wire/protocol_relay.h"
+#include "wire/table_record.h"
 
 namespace {
 

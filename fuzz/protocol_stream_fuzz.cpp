@@ -14,10 +14,10 @@
 #include <string_view>
 
 #include "game/deal_state.h"
-#include "net/protocol_guard.h"
-#include "net/protocol_relay.h"
-#include "net/protocol_session.h"
-#include "net/protocol_stream.h"
+#include "wire/protocol_guard.h"
+#include "wire/protocol_relay.h"
+#include "wire/protocol_session.h"
+#include "wire/protocol_stream.h"
 
 namespace {
 

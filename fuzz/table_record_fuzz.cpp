@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/table_record.h"
+#include "wire/table_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "net/web_call.h"
+#include "client/web_call.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace falbrin::net;
     const std::string_view reply(reinterpret_cast<const char*>(data), size);
     for (const WebOperationInfo& info : WebOperations()) {
-        WebRequest request{info.operation, 1, kDefaultGameNumber, 's', {}};
+        WebRequest request{info.operation, 1, kGameNumber, 's', {}};
         request.values.assign(RequestLayout(info.operation, 's').fields.size(), "38");
         const WebCallResult read = ReadWebCallReply(request, reply);
         const WebCallResult failed = FailedWebCall(request);

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "net/web_reply.h"
-#include "net/web_request.h"
-#include "net/web_status.h"
+#include "wire/web_reply.h"
+#include "wire/web_request.h"
+#include "wire/web_status.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "net/table_record.h"
+#include "wire/table_record.h"
 
 namespace falbrin::service {
 

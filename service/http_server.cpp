@@ -8,9 +8,9 @@
 #include <ctime>
 #include <mutex>
 
-#include "net/web_reply.h"
-#include "net/web_request.h"
-#include "net/web_status.h"
+#include "wire/web_reply.h"
+#include "wire/web_request.h"
+#include "wire/web_status.h"
 
 namespace falbrin::service {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "net/table_record.h"
+#include "wire/table_record.h"
 #include "service/store.h"
 
 namespace falbrin::service {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "net/web_reply.h"
-#include "net/web_request.h"
+#include "wire/web_reply.h"
+#include "wire/web_request.h"
 
 namespace falbrin::service {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/web_operations.h"
-#include "net/web_request.h"
+#include "wire/web_operations.h"
+#include "wire/web_request.h"
 #include "service/password.h"
 #include "service/rate_limit.h"
 #include "service/store.h"

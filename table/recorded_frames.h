@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/gif_encoder.h"
+#include "table/gif_encoder.h"
 
 namespace falbrin::table {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "records/options_host.h"
+#include "windows/options/options_host.h"
 #include "widgets/design_cursors.h"
 
 namespace falbrin::records {

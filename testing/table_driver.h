@@ -18,7 +18,7 @@
 
 #include "app/form1.h"
 #include "common/qt_text.h"
-#include "records/welcome_window.h"
+#include "windows/club/welcome_window.h"
 
 namespace falbrin::test {
 

@@ -13,7 +13,7 @@
 #include <numbers>
 
 #include "records/countries.h"
-#include "records/country_flag_size.h"
+#include "windows/shared/country_flag_size.h"
 #include "resources/generators/artlib/resource_folder.h"
 
 using namespace falbrin::art;

@@ -22,7 +22,7 @@
 #include <functional>
 #include <numbers>
 
-#include "net/radio_list.h"
+#include "wire/radio_list.h"
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/lettering.h"
 #include "resources/generators/artlib/resource_folder.h"

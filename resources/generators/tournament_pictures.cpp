@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "records/account_pictures.h"
+#include "windows/online/account_pictures.h"
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/resource_folder.h"
 

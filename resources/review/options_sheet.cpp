@@ -15,7 +15,7 @@
 
 #include "common/start_up.h"
 #include "common/word_table.h"
-#include "records/options_window.h"
+#include "windows/options/options_window.h"
 #include "testing/options_host_recorder.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <fstream>
 
-#include "app/account_info_window.h"
-#include "app/account_window.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_window.h"
 #include "common/cp1251.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
@@ -34,7 +34,7 @@ std::string Base(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
-void WaitForStatus(WebService& online) {
+void WaitForStatus(net::ServiceClient& online) {
     QElapsedTimer clock;
     clock.start();
     while (!online.StatusApplied() && clock.elapsed() < 10000) {
@@ -71,7 +71,7 @@ class AccountWindow : public ::testing::Test {
 TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     service::ServiceProcess service;
     ASSERT_TRUE(service.Started());
-    WebService online(Base(service.Port()), host_.settings());
+    net::ServiceClient online(Base(service.Port()), host_.settings());
     online.ReadStatusPage(host_.settings());
     WaitForStatus(online);
     TFAcc1 window(host_, online, true, userFile_);
@@ -174,7 +174,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedIn);
 
     // The next start signs in from the user file by itself.
-    WebService nextStart(Base(service.Port()), host_.settings());
+    net::ServiceClient nextStart(Base(service.Port()), host_.settings());
     nextStart.ReadStatusPage(host_.settings(), userFile_.string());
     WaitForStatus(nextStart);
     EXPECT_EQ(nextStart.AccountLamp(), records::AccountState::kSignedIn);
@@ -189,7 +189,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
 
 TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
     const int port = service::StoppedServicePort();
-    WebService online(Base(port), host_.settings());
+    net::ServiceClient online(Base(port), host_.settings());
     QElapsedTimer clock;
     clock.start();
     TFAcc1 window(host_, online, false, userFile_);  // waits for nothing: no status page read
@@ -224,7 +224,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     service::FtpServer ftp((service.DataDir() / "pictures").string(), "club", "photos");
     ASSERT_TRUE(ftp.Started());
     qputenv("FALBRIN_FTP", QByteArray::fromStdString(service::FtpAddress(ftp, "club", "photos")));
-    WebService online(Base(service.Port()), host_.settings());
+    net::ServiceClient online(Base(service.Port()), host_.settings());
     ASSERT_EQ(online.Account().Register(service::SampleAccount(ToCp1251("Борис"))),
               net::RegisterOutcome::Created);
 

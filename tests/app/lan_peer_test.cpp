@@ -11,8 +11,8 @@
 #include <map>
 
 #include "common/qt_path.h"
-#include "net/web_client.h"
-#include "net/web_curl_transport.h"
+#include "client/web_client.h"
+#include "client/web_curl_transport.h"
 #include "records/file_bytes.h"
 #include "records/history_files.h"
 #include "records/history_lines.h"
@@ -20,6 +20,7 @@
 #include "tests/app/lan_cli_peer.h"
 #include "tests/app/lan_copy.h"
 #include "tests/service/service_process.h"
+#include "wire/game_number.h"
 
 namespace falbrin {
 namespace {
@@ -114,7 +115,7 @@ class WindowAgainstPeer : public ::testing::Test {
         net::WebClient client(transport, ServiceBase(service_.Port()));
         const net::WebCallOutcome read =
             client.Call({net::WebOperation::ReadUsageCounters,
-                         {{"gid", std::to_string(net::kDefaultGameNumber)}}});
+                         {{"gid", std::to_string(net::kGameNumber)}}});
         return std::string(read.result.Field(name));
     }
 

@@ -15,11 +15,11 @@
 #include <cstdio>
 
 #include "common/start_up.h"
-#include "records/options_window.h"
+#include "windows/options/options_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
-#include "records/welcome_window.h"
+#include "windows/club/welcome_window.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
 

@@ -15,14 +15,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/account_info_window.h"
-#include "app/account_window.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_window.h"
 #include "common/cp1251.h"
 #include "common/fonts.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "records/account_pictures.h"
-#include "records/server_info_window.h"
+#include "windows/online/account_pictures.h"
+#include "windows/online/passport_window.h"
 #include "resources/review/window_shots.h"
 #include "tests/service/account_fixture.h"
 
@@ -86,7 +86,7 @@ QByteArray Photo() {
 
 /// The account window's pages, signed out and signed in, in one look.
 std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
-                                                     falbrin::app::WebService& online) {
+                                                     falbrin::net::ServiceClient& online) {
     using falbrin::app::TFAcc1;
     std::vector<std::pair<QString, QImage>> shots;
     host.settings().auxDesignPurple = false;
@@ -128,7 +128,7 @@ std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
 }
 
 /// Anna's account on the service, with a record, Zibs and details.
-void PrepareAccount(falbrin::app::WebService& online) {
+void PrepareAccount(falbrin::net::ServiceClient& online) {
     using namespace falbrin::net;
     Account& account = online.Account();
     if (!account.SignIn("Anna", "secret1")) {
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The account window against the service.
-    falbrin::app::WebService online(std::string(argv[3]), host.settings());
+    falbrin::net::ServiceClient online(std::string(argv[3]), host.settings());
     PrepareAccount(online);
     for (int language : {falbrin::kEnglish, falbrin::kRussian}) {
         falbrin::SetLanguageIndex(language);

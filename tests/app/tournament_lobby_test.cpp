@@ -30,10 +30,10 @@
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "net/account.h"
-#include "net/tournament_window.h"
-#include "net/web_curl_transport.h"
-#include "records/country_flags.h"
+#include "client/account.h"
+#include "windows/tournament/tournament_window.h"
+#include "client/web_curl_transport.h"
+#include "windows/shared/country_flags.h"
 #include "records/file_bytes.h"
 #include "records/history_files.h"
 #include "records/history_lines.h"
@@ -323,8 +323,8 @@ class TournamentGame : public TournamentLobby {
             // Both tables run in this one process: a table's pause after a trick would stop
             // the other one too.
             copy->form.View().CapPauses(0);
-            ASSERT_TRUE(WaitFor([copy] { return copy->form.WebService()->StatusApplied(); }));
-            ASSERT_TRUE(copy->form.WebService()->Account().SignIn(copy->me.nick, "secret1"));
+            ASSERT_TRUE(WaitFor([copy] { return copy->form.net::ServiceClient()->StatusApplied(); }));
+            ASSERT_TRUE(copy->form.net::ServiceClient()->Account().SignIn(copy->me.nick, "secret1"));
         }
         // Anna's lobby: seat a of table 3; then bob's: seat b; the deal closes both.
         WhenLobbyOf("anna", [this](TFTour& a) {
@@ -602,8 +602,8 @@ TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
     }
     anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 31);
     anna_->form.View().CapPauses(0);
-    ASSERT_TRUE(WaitFor([this] { return anna_->form.WebService()->StatusApplied(); }));
-    ASSERT_TRUE(anna_->form.WebService()->Account().SignIn("anna", "secret1"));
+    ASSERT_TRUE(WaitFor([this] { return anna_->form.net::ServiceClient()->StatusApplied(); }));
+    ASSERT_TRUE(anna_->form.net::ServiceClient()->Account().SignIn("anna", "secret1"));
     std::unique_ptr<test::CliPeer> house;
     if (seat == 2) {
         house = StartHouse(1);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "common/colour_reduction.h"
-#include "common/gif_encoder.h"
+#include "table/colour_reduction.h"
+#include "table/gif_encoder.h"
 #include "tests/common/gif_reading.h"
 #include "tests/common/test_picture.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/gif_encoder.h"
+#include "table/gif_encoder.h"
 
 namespace falbrin::test {
 

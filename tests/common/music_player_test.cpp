@@ -13,12 +13,12 @@
 #include "common/resource_library.h"
 #include "common/wave.h"
 #include "common/word_table.h"
-#include "records/file_marker.h"
+#include "wire/game_number.h"
 
 namespace falbrin {
 namespace {
 
-constexpr int kGameNumber = records::kGameId;
+constexpr int kGameNumber = net::kGameNumber;
 
 // One quarter-second middle C, then the end of the track (format 0, 96 ticks a quarter).
 const unsigned char kShortTune[] = {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/colour_reduction.h"
+#include "table/colour_reduction.h"
 
 namespace falbrin::test {
 

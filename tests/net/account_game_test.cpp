@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "net/account_game.h"
+#include "client/account_game.h"
 
 namespace falbrin::net {
 namespace {

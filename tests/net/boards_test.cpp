@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "net/games_chat.h"
-#include "net/usage_counters.h"
-#include "net/world_top_ten.h"
+#include "client/games_chat.h"
+#include "client/usage_counters.h"
+#include "client/world_top_ten.h"
 
 namespace falbrin::net {
 namespace {

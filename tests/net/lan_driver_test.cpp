@@ -3,7 +3,7 @@
 // Whole games must end with the same deal and game totals on both sides (own and other swapped);
 // a scripted server checks what the client does with odd input; the hold keeps received moves
 // out of a running action.
-#include "net/lan_driver.h"
+#include "client/lan_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
-#include "net/protocol_deal.h"
-#include "net/protocol_messages.h"
+#include "wire/protocol_deal.h"
+#include "wire/protocol_messages.h"
 #include "tests/net/protocol_test_pack.h"
 
 namespace falbrin::net {

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "net/external_address.h"
-#include "net/lan_sockets.h"
-#include "net/wait_window.h"
+#include "client/external_address.h"
+#include "client/lan_sockets.h"
+#include "windows/lan/wait_window.h"
 #include "tests/widgets/design_test_host.h"
 
 namespace falbrin::net {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <set>
 
-#include "net/advertising.h"
-#include "net/mobile_edition.h"
-#include "net/news.h"
+#include "wire/advertising.h"
+#include "client/mobile_edition.h"
+#include "wire/news.h"
 #include "tests/records/temp_folder.h"
 
 namespace falbrin::net {

@@ -2,7 +2,7 @@
 // OnlineTableDriver over its own deal flow) at an in-memory game server that deals, relays and
 // ends games as the real one does, and one seat against a scripted server for odd input, the
 // ends of a game and the clock running out on either side.
-#include "net/online_table_driver.h"
+#include "client/online_table_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
-#include "net/protocol_deal.h"
-#include "net/protocol_relay.h"
-#include "net/table_record.h"
+#include "wire/protocol_deal.h"
+#include "wire/protocol_relay.h"
+#include "wire/table_record.h"
 #include "tests/net/protocol_test_pack.h"
 
 namespace falbrin::net {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1251.h"
-#include "net/picture_store.h"
+#include "client/picture_store.h"
 
 namespace falbrin::net {
 namespace {

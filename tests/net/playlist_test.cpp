@@ -1,5 +1,5 @@
 // The music player's playlist.
-#include "net/playlist.h"
+#include "wire/playlist.h"
 
 #include <gtest/gtest.h>
 

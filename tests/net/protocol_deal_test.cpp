@@ -1,4 +1,4 @@
-#include "net/protocol_deal.h"
+#include "wire/protocol_deal.h"
 
 #include <gtest/gtest.h>
 

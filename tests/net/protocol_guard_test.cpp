@@ -1,4 +1,4 @@
-#include "net/protocol_guard.h"
+#include "wire/protocol_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "net/protocol_messages.h"
+#include "wire/protocol_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include "game/random_policy.h"
 #include "game/seven_exchange.h"
 #include "game/trick.h"
-#include "net/protocol_guard.h"
-#include "net/protocol_messages.h"
-#include "net/protocol_session.h"
+#include "wire/protocol_guard.h"
+#include "wire/protocol_messages.h"
+#include "wire/protocol_session.h"
 
 namespace falbrin::net {
 namespace {

@@ -1,11 +1,11 @@
-#include "net/protocol_reader.h"
+#include "wire/protocol_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <string>
 
-#include "net/protocol_messages.h"
+#include "wire/protocol_messages.h"
 #include "protocol_test_pack.h"
 
 namespace falbrin::net {

@@ -1,10 +1,10 @@
-#include "net/protocol_relay.h"
+#include "wire/protocol_relay.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "net/protocol_messages.h"
+#include "wire/protocol_messages.h"
 #include "protocol_test_pack.h"
 
 namespace falbrin::net {

@@ -1,10 +1,10 @@
-#include "net/protocol_session.h"
+#include "wire/protocol_session.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "net/protocol_messages.h"
+#include "wire/protocol_messages.h"
 #include "protocol_test_pack.h"
 
 namespace falbrin::net {

@@ -1,4 +1,4 @@
-#include "net/protocol_stream.h"
+#include "wire/protocol_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol_relay.h"
+#include "wire/protocol_relay.h"
 #include "protocol_test_pack.h"
 
 namespace falbrin::net {

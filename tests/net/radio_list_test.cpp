@@ -1,5 +1,5 @@
 // The radio's station list and settings file.
-#include "net/radio_list.h"
+#include "wire/radio_list.h"
 
 #include <gtest/gtest.h>
 

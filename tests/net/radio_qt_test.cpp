@@ -17,10 +17,10 @@
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "net/internet_radio.h"
-#include "net/media_player.h"
-#include "net/radio_window.h"
-#include "net/web_curl_transport.h"
+#include "client/internet_radio.h"
+#include "windows/radio/media_player.h"
+#include "windows/radio/radio_window.h"
+#include "client/web_curl_transport.h"
 #ifdef FALBRIN_MONITOR_RECORDER
 #include "tests/common/monitor_recorder.h"
 #endif

@@ -2,8 +2,8 @@
 // the status page read at start-up.
 #include <gtest/gtest.h>
 
-#include "net/service_addresses.h"
-#include "net/web_status.h"
+#include "client/service_addresses.h"
+#include "wire/web_status.h"
 
 namespace falbrin::net {
 namespace {

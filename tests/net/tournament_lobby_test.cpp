@@ -3,8 +3,8 @@
 // them, and the players' picture files (a nick from the service never leaves the folder).
 #include <gtest/gtest.h>
 
-#include "net/tournament_lobby.h"
-#include "net/web_reply.h"
+#include "windows/tournament/tournament_lobby.h"
+#include "wire/web_reply.h"
 
 namespace falbrin::net {
 namespace {

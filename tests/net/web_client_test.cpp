@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "net/web_address.h"
-#include "net/web_client.h"
+#include "client/web_address.h"
+#include "client/web_client.h"
+#include "common/settings.h"
+#include "wire/default_ports.h"
+#include "wire/radio_list.h"
 
 namespace falbrin::net {
 namespace {
@@ -341,6 +344,16 @@ TEST(WebClient, PostsToTheRouteWithItsTimeOutAndReadsTheReply) {
     EXPECT_EQ(bad.result.result, "failed");
     EXPECT_EQ(bad.result.Field("sex"), "#");
     EXPECT_TRUE(transport.address.empty());
+}
+
+// The built-in addresses are kept scrambled, so the port in them is written out apart from the
+// service's default port: they must name the same one.
+TEST(WebAddress, TheBuiltInAddressesUseTheServicesDefaultPort) {
+    const std::string local = "http://127.0.0.1:" + std::to_string(kDefaultServicePort);
+    EXPECT_EQ(DefaultServiceBase(), local);
+    EXPECT_EQ(BuiltInTopTenAddress(), local + "/board");
+    EXPECT_EQ(BuiltInStatsAddress(), local + "/usage");
+    EXPECT_TRUE(DefaultRadioState().URL.starts_with(local + "/"));
 }
 
 TEST(WebAddress, TheExplicitAddressThenTheEnvironmentThenTheBuiltInOne) {

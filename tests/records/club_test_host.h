@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "records/club_host.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin::records {
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "common/word_table.h"
-#include "records/options_window.h"
+#include "windows/options/options_window.h"
 #include "testing/accessible_walk.h"
 #include "testing/options_host_recorder.h"
 #include "widgets/font_roles.h"

@@ -7,8 +7,8 @@
 
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "records/country_flags.h"
-#include "records/server_info_window.h"
+#include "windows/shared/country_flags.h"
+#include "windows/online/passport_window.h"
 #include "tests/widgets/design_test_host.h"
 
 namespace falbrin::records {

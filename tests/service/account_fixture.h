@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "net/account.h"
+#include "client/account.h"
 
 namespace falbrin::service {
 

@@ -8,9 +8,9 @@
 
 #include "account_fixture.h"
 #include "common/cp1251.h"
-#include "net/account.h"
-#include "net/account_game.h"
-#include "net/web_curl_transport.h"
+#include "client/account.h"
+#include "client/account_game.h"
+#include "client/web_curl_transport.h"
 #include "service_process.h"
 
 namespace falbrin::service {

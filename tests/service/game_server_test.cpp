@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "game/card.h"
-#include "net/table_record.h"
-#include "net/web_reply.h"
+#include "wire/table_record.h"
+#include "wire/web_reply.h"
 #include "service_process.h"
 #include "table_client.h"
 

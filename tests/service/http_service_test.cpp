@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "net/web_reply.h"
+#include "wire/web_reply.h"
 #include "service_process.h"
 #include "test_postgres.h"
 

@@ -8,9 +8,9 @@
 
 #include "common/cp1251.h"
 #include "ftp_server.h"
-#include "net/ftp_upload.h"
-#include "net/picture_store.h"
-#include "net/web_curl_transport.h"
+#include "client/ftp_upload.h"
+#include "client/picture_store.h"
+#include "client/web_curl_transport.h"
 #include "service_process.h"
 
 namespace falbrin::service {

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-#include "net/table_record.h"
+#include "wire/table_record.h"
 
 namespace falbrin::service {
 

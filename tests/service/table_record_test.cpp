@@ -1,4 +1,4 @@
-#include "net/table_record.h"
+#include "wire/table_record.h"
 
 #include <gtest/gtest.h>
 

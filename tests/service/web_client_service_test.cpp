@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "net/web_client.h"
-#include "net/web_curl_transport.h"
+#include "client/web_client.h"
+#include "client/web_curl_transport.h"
 #include "service_process.h"
 
 namespace falbrin::service {

@@ -1,4 +1,4 @@
-#include "net/web_reply.h"
+#include "wire/web_reply.h"
 
 #include <gtest/gtest.h>
 

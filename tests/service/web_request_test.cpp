@@ -1,4 +1,4 @@
-#include "net/web_request.h"
+#include "wire/web_request.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "net/web_status.h"
+#include "wire/web_status.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "game/computer_mirror.h"
 #include "game/deal_flow.h"
 #include "game/random_policy.h"
-#include "net/protocol_reader.h"
+#include "wire/protocol_reader.h"
 
 namespace falbrin::cli {
 

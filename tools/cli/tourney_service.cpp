@@ -1,4 +1,5 @@
 #include "tools/cli/tourney_service.h"
+#include "wire/game_number.h"
 
 #include <charconv>
 
@@ -23,7 +24,7 @@ net::WebCallInput Input(WebOperation operation, net::NamedValues values, int sea
 }
 
 std::string Gid() {
-    return std::to_string(net::kDefaultGameNumber);
+    return std::to_string(net::kGameNumber);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "net/web_client.h"
+#include "client/web_client.h"
 
 namespace falbrin::cli {
 

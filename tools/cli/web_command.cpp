@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/cp1251.h"
-#include "net/web_address.h"
-#include "net/web_curl_transport.h"
+#include "client/web_address.h"
+#include "client/web_curl_transport.h"
 #include "tools/cli/print_line.h"
 
 namespace falbrin::cli {

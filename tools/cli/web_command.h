@@ -2,7 +2,7 @@
 // reply as the program reads it — for trying a club's service and for tests.
 #pragma once
 
-#include "net/web_client.h"
+#include "client/web_client.h"
 #include "tools/cli/commands.h"
 
 namespace falbrin::cli {

@@ -1,6 +1,6 @@
 #include "resources/generators/artlib/gif_writer.h"
 
-#include "common/gif_encoder.h"
+#include "table/gif_encoder.h"
 
 namespace falbrin::art {
 

@@ -1,6 +1,6 @@
 // Writing animated GIF pictures of the artwork: frames of one size, each shown for a fixed time,
 // repeated for ever (the player decides whether to stop after one pass). The frames go through
-// the program's own GIF encoder (common/gif_encoder.h): a palette per frame, dithering only
+// the program's own GIF encoder (table/gif_encoder.h): a palette per frame, dithering only
 // where it helps, and only what changed from frame to frame written.
 #pragma once
 
