@@ -13,13 +13,13 @@
 #include <cstdio>
 
 #include "app/busy.h"
-#include "app/opponent_policy.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/form1_radio.h"
 #include "app/form1_records.h"
 #include "app/game_rules.h"
+#include "app/opponent_policy.h"
 #include "common/cp1251.h"
 #include "common/picture_loading.h"
 #include "common/program_folder.h"
@@ -31,7 +31,6 @@
 #include "game/sound_names.h"
 #include "records/club.h"
 #include "records/hand_dump.h"
-#include "windows/options/options_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 #include "records/settings_file.h"
@@ -41,6 +40,7 @@
 #include "table/window_colour.h"
 #include "widgets/alt_keys.h"
 #include "widgets/enter_presses_buttons.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin {
 
@@ -229,13 +229,13 @@ void TForm1::StartUp() {
         settingsSource_ ? settingsSource_() : records::LoadSettings(settingsFile_.toStdString());
     SetLanguageIndex(settings_.language);
     // The web service: its addresses, and its status page read without holding the start.
-    webService_ =
-        std::make_unique<net::ServiceClient>(net::ServiceSwitch(QApplication::arguments()), settings_);
-    if (!webService_->Error().empty()) {
-        std::fprintf(stderr, "falbrin: %s\n", webService_->Error().c_str());
+    serviceClient_ = std::make_unique<net::ServiceClient>(
+        net::ServiceSwitch(QApplication::arguments()), settings_);
+    if (!serviceClient_->Error().empty()) {
+        std::fprintf(stderr, "falbrin: %s\n", serviceClient_->Error().c_str());
     }
-    webService_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
-    connect(webService_.get(), &net::ServiceClient::statusApplied, this, [this] {
+    serviceClient_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
+    connect(serviceClient_.get(), &net::ServiceClient::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in
             LoadClubList();

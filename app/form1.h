@@ -40,11 +40,7 @@
 #include "game/game_records.h"
 #include "game/move_policy.h"
 #include "game/random_source.h"
-#include "wire/game_number.h"
-#include "wire/news.h"
 #include "records/after_game.h"
-#include "windows/club/club_host.h"
-#include "windows/options/options_host.h"
 #include "table/card_images.h"
 #include "table/holiday_calendar.h"
 #include "table/intro_screen.h"
@@ -52,6 +48,10 @@
 #include "table/table_background.h"
 #include "table/table_paint.h"
 #include "widgets/image_control.h"
+#include "windows/club/club_host.h"
+#include "windows/options/options_host.h"
+#include "wire/game_number.h"
+#include "wire/news.h"
 
 namespace falbrin {
 
@@ -153,8 +153,8 @@ class TForm1 : public QWidget {
     QMenu& PopupMenu1() { return *popupMenu1_; }
     const Settings& CurrentSettings() const { return settings_; }
     /// The web service of this run (null before the settings are read).
-    const net::ServiceClient* net::ServiceClient() const { return webService_.get(); }
-    net::ServiceClient* net::ServiceClient() { return webService_.get(); }
+    const net::ServiceClient* Service() const { return serviceClient_.get(); }
+    net::ServiceClient* Service() { return serviceClient_.get(); }
     const table::Scaling& CurrentScaling() const { return scaling_; }
     const table::CardImages& Cards() const { return cards_; }
     const table::TableBackground& Background() const { return background_; }
@@ -320,7 +320,7 @@ class TForm1 : public QWidget {
     net::NewsState news_;
     net::NewsCheckCounter newsCounter_;
     bool newsChecking_ = false;
-    std::unique_ptr<net::ServiceClient> webService_;
+    std::unique_ptr<net::ServiceClient> serviceClient_;
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;

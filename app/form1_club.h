@@ -8,11 +8,11 @@
 
 #include "app/form1.h"
 #include "app/form1_online.h"
-#include "common/cp1251.h"
 #include "client/external_address.h"
 #include "client/web_address.h"
-#include "windows/club/club_host.h"
+#include "common/cp1251.h"
 #include "records/passport.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin {
 

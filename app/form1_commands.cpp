@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <thread>
 
-#include "windows/online/account_window.h"
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
@@ -12,33 +11,34 @@
 #include "app/form1_options.h"
 #include "app/form1_radio.h"
 #include "app/game_rules.h"
+#include "client/account_game.h"
+#include "client/wait_for_work.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "common/word_table.h"
 #include "game/sound_names.h"
-#include "client/account_game.h"
-#include "client/wait_for_work.h"
-#include "windows/about/about_window.h"
 #include "records/club.h"
 #include "records/club_list.h"
 #include "records/file_bytes.h"
 #include "records/file_messages.h"
 #include "records/fixed_fields.h"
-#include "windows/club/game_info_window.h"
-#include "windows/club/history_window.h"
-#include "windows/options/options_window.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
-#include "windows/options/speed_window.h"
-#include "windows/club/statistics_window.h"
-#include "windows/about/thanks_window.h"
-#include "windows/club/top_ten_window.h"
 #include "records/user_file.h"
-#include "windows/club/welcome_window.h"
-#include "windows/club/world_stats_window.h"
 #include "table/title_colour.h"
 #include "widgets/click_salute.h"
+#include "windows/about/about_window.h"
+#include "windows/about/thanks_window.h"
+#include "windows/club/game_info_window.h"
+#include "windows/club/history_window.h"
+#include "windows/club/statistics_window.h"
+#include "windows/club/top_ten_window.h"
+#include "windows/club/welcome_window.h"
+#include "windows/club/world_stats_window.h"
+#include "windows/online/account_window.h"
+#include "windows/options/options_window.h"
+#include "windows/options/speed_window.h"
 
 namespace falbrin {
 
@@ -140,9 +140,9 @@ void TForm1::ClubButtonClick(int slot) {
 
 void TForm1::AccountButtonClick() {
     PlayCommandSounds();
-    app::OpenAccountWindow(*host_, *webService_, true,
+    app::OpenAccountWindow(*host_, *serviceClient_, true,
                            records::UserFilePath(ToPath(programFolder_)), this);
-    net::Account& account = webService_->Account();
+    net::Account& account = serviceClient_->Account();
     if (account.Status() == net::AccountStatus::Playing) {
         // The game counts as lost by 1000 before it starts; the post is tried three times, each
         // failure sounding, the first two followed by a wait.
@@ -247,7 +247,7 @@ void TForm1::SideIconClick(table::SideIcon icon) {
             records::ShowWorldStats(*host_, this);
             break;
         case SideIcon::Account:
-            if (app::OpenAccountWindow(*host_, *webService_, false,
+            if (app::OpenAccountWindow(*host_, *serviceClient_, false,
                                        records::UserFilePath(ToPath(programFolder_)), this)) {
                 PlaceSideIcons();
                 LoadClubList();

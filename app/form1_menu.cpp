@@ -105,9 +105,9 @@ void TForm1::DrawCaptionPictures() {
 
 void TForm1::PlaceSideIcons() {
     menu_->PlaceSideIcons(
-        webService_ ? webService_->AccountLamp() : records::AccountState::kSignedOut,
-        webService_ && webService_->StatusApplied() &&
-            !webService_->Addresses().StoreAddress().empty());
+        serviceClient_ ? serviceClient_->AccountLamp() : records::AccountState::kSignedOut,
+        serviceClient_ && serviceClient_->StatusApplied() &&
+            !serviceClient_->Addresses().StoreAddress().empty());
 }
 
 void TForm1::LoadClubList() {
@@ -119,7 +119,7 @@ void TForm1::LoadClubList() {
     // the account's: its nick, games, series score or rating from the service.
     const bool accountOnFifth = AccountOnFifthButton();
     if (accountOnFifth) {
-        const net::Account& account = webService_->Account();
+        const net::Account& account = serviceClient_->Account();
         const net::TZibGame& record = account.Game();
         list.members[records::kMemberSlots - 1] = records::AccountMemberText(
             {account.User().Nick, record.Rating, record.Kon, record.Score, {}}, settings_.clubView,
@@ -129,8 +129,8 @@ void TForm1::LoadClubList() {
 }
 
 bool TForm1::AccountOnFifthButton() const {
-    return webService_ && !settings_.networkGame &&
-           webService_->AccountLamp() != records::AccountState::kSignedOut;
+    return serviceClient_ && !settings_.networkGame &&
+           serviceClient_->AccountLamp() != records::AccountState::kSignedOut;
 }
 
 std::filesystem::path TForm1::ProfilePath() const {

@@ -9,17 +9,17 @@
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
+#include "client/mobile_edition.h"
+#include "client/wait_for_work.h"
+#include "client/web_curl_transport.h"
 #include "common/atomic_file.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "wire/advertising.h"
-#include "windows/online/advertising_window.h"
-#include "client/mobile_edition.h"
-#include "client/wait_for_work.h"
-#include "client/web_curl_transport.h"
 #include "windows/about/thanks_window.h"
+#include "windows/online/advertising_window.h"
+#include "wire/advertising.h"
 
 namespace falbrin {
 
@@ -52,12 +52,12 @@ void TForm1::ShowNotices() {
 }
 
 void TForm1::NewsTick() {
-    if (!newsCounter_.Tick(news_.newNews || newsChecking_, menuShown_) || !webService_) {
+    if (!newsCounter_.Tick(news_.newNews || newsChecking_, menuShown_) || !serviceClient_) {
         return;
     }
     // CheckNews off the window's thread; a failed download is no news and says nothing.
     newsChecking_ = true;
-    const std::string base = webService_->Addresses().Base();
+    const std::string base = serviceClient_->Addresses().Base();
     const std::filesystem::path folder = online_->Context().sharedFolder;
     bool fresh = false;
     net::WaitForWork([&] {
@@ -75,11 +75,11 @@ void TForm1::NewsTick() {
 }
 
 void TForm1::OpenNews() {
-    if (!webService_) {
+    if (!serviceClient_) {
         return;
     }
     const std::string page =
-        net::OpenNews(webService_->Addresses().Base(), online_->Context().sharedFolder, news_);
+        net::OpenNews(serviceClient_->Addresses().Base(), online_->Context().sharedFolder, news_);
     PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
     urlOpener_(QUrl(QString::fromStdString(page)));
     ShowNotices();
@@ -87,7 +87,7 @@ void TForm1::OpenNews() {
 
 void TForm1::OpenAdvertising() {
     net::OpenAdvertisingWindow(*host_,
-                               webService_ ? webService_->Addresses().Base() : std::string(), this);
+                               serviceClient_ ? serviceClient_->Addresses().Base() : std::string(), this);
 }
 
 void TForm1::OpenOnlineHelp() {
@@ -98,9 +98,9 @@ void TForm1::OpenOnlineHelp() {
 void TForm1::MobileEditionClick(table::SideIcon icon) {
     PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
     // The addresses come with the status page; until it is in, there are none.
-    const bool known = webService_ && webService_->StatusApplied();
-    const std::string download = known ? webService_->Addresses().MobileAddress() : "";
-    const std::string store = known ? webService_->Addresses().StoreAddress() : "";
+    const bool known = serviceClient_ && serviceClient_->StatusApplied();
+    const std::string download = known ? serviceClient_->Addresses().MobileAddress() : "";
+    const std::string store = known ? serviceClient_->Addresses().StoreAddress() : "";
     if (icon == table::SideIcon::AdvL3 && !store.empty()) {
         urlOpener_(QUrl(QString::fromStdString(store)));
         return;

@@ -1,15 +1,15 @@
 #include "app/form1_online.h"
 
 #include "client/service_client.h"
+#include "client/world_top_ten.h"
 #include "common/qt_path.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
+#include "records/countries.h"
+#include "windows/online/passport_window.h"
 #include "windows/online/top_ten_reader.h"
 #include "windows/online/top_ten_writer.h"
-#include "client/world_top_ten.h"
-#include "records/countries.h"
 #include "windows/shared/country_flags.h"
-#include "windows/online/passport_window.h"
 #include "wire/game_number.h"
 
 namespace falbrin {
@@ -18,7 +18,7 @@ TForm1::Online::Online(TForm1& form, widgets::DesignHost& host)
     : form_(form),
       // The run's client, once the start-up has chosen the addresses.
       service_([&form]() -> net::WebClient* {
-          return form.webService_ ? &form.webService_->Client() : nullptr;
+          return form.serviceClient_ ? &form.serviceClient_->Client() : nullptr;
       }),
       context_{host,
                service_,
@@ -34,9 +34,9 @@ TForm1::Online::Online(TForm1& form, widgets::DesignHost& host)
 }
 
 void TForm1::Online::SyncPauses() {
-    if (form_.webService_ && form_.webService_->StatusApplied()) {
-        service_.chatPaused = form_.webService_->Addresses().ChatPaused();
-        service_.boardsPaused = form_.webService_->Addresses().BoardsPaused();
+    if (form_.serviceClient_ && form_.serviceClient_->StatusApplied()) {
+        service_.chatPaused = form_.serviceClient_->Addresses().ChatPaused();
+        service_.boardsPaused = form_.serviceClient_->Addresses().BoardsPaused();
     }
 }
 
@@ -123,8 +123,8 @@ bool TForm1::Online::CountLike(const QString& nick) {
 table::CounterValues TForm1::Online::CounterValues(int mode) {
     table::CounterValues values;
     const auto counters = [this] {
-        return service_.Result({net::WebOperation::ReadUsageCounters,
-                                {{"gid", std::to_string(net::kGameNumber)}}});
+        return service_.Result(
+            {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}});
     };
     switch (mode) {
         case 1:

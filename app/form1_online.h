@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "client/usage_counters.h"
+#include "table/menu_clocks.h"
+#include "windows/club/club_host.h"
 #include "windows/online/chat_window.h"
 #include "windows/online/online_service.h"
-#include "client/usage_counters.h"
-#include "windows/club/club_host.h"
-#include "table/menu_clocks.h"
 
 namespace falbrin {
 

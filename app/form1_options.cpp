@@ -7,9 +7,9 @@
 #include "app/form1_radio.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
-#include "windows/shared/notice_window.h"
-#include "windows/options/speed_window.h"
 #include "widgets/design_cursors.h"
+#include "windows/options/speed_window.h"
+#include "windows/shared/notice_window.h"
 
 namespace falbrin {
 

@@ -3,11 +3,11 @@
 #include <QPainter>
 
 #include "client/service_client.h"
+#include "client/web_curl_transport.h"
 #include "common/program_folder.h"
 #include "common/qt_path.h"
-#include "windows/radio/radio_window.h"
-#include "client/web_curl_transport.h"
 #include "widgets/png_resource.h"
+#include "windows/radio/radio_window.h"
 
 namespace falbrin {
 
@@ -57,7 +57,7 @@ TForm1::Radio::Radio(TForm1& form, widgets::DesignHost& host)
 }
 
 std::string TForm1::Radio::ServiceBase() const {
-    return form_.webService_ ? form_.webService_->Addresses().Base() : std::string();
+    return form_.serviceClient_ ? form_.serviceClient_->Addresses().Base() : std::string();
 }
 
 void TForm1::Radio::Prepare() {

@@ -10,8 +10,8 @@
 
 #include "app/form1.h"
 #include "client/internet_radio.h"
-#include "windows/radio/media_player.h"
 #include "widgets/image_control.h"
+#include "windows/radio/media_player.h"
 
 namespace falbrin {
 

@@ -9,21 +9,21 @@
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
+#include "client/account_game.h"
+#include "client/wait_for_work.h"
+#include "client/world_top_ten.h"
 #include "common/cp1251.h"
 #include "common/file_stamp.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
-#include "client/account_game.h"
-#include "client/wait_for_work.h"
-#include "client/world_top_ten.h"
-#include "windows/club/end_game_window.h"
 #include "records/file_messages.h"
 #include "records/fixed_fields.h"
 #include "records/history_files.h"
 #include "records/history_lines.h"
 #include "records/statistics.h"
 #include "table/wait_plate.h"
+#include "windows/club/end_game_window.h"
 
 namespace falbrin {
 
@@ -98,7 +98,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
 
     // The account game's steps on the web service, each off the window's thread.
     void PostAccountGameEnd() override {
-        net::Account& account = form_.webService_->Account();
+        net::Account& account = form_.serviceClient_->Account();
         const long long seriesScore = form_.player_.seriesScore + result_;
         while (true) {
             net::WaitForWork([&] {
@@ -115,24 +115,24 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         if (!finish_.posted) {
             return std::nullopt;
         }
-        return form_.webService_->Account().Game().Rating;
+        return form_.serviceClient_->Account().Game().Rating;
     }
     bool AccountSeriesComplete() override { return finish_.seriesComplete; }
     long long AccountSeriesScore() override { return form_.player_.seriesScore + result_; }
     std::optional<int> PostBoardRecord(long long score) override {
         std::optional<int> place;
-        net::Account& account = form_.webService_->Account();
+        net::Account& account = form_.serviceClient_->Account();
         net::WaitForWork([&] { place = net::PostSeriesToBoard(account, score); });
         return place;
     }
     bool AddZibs(int zibs) override {
         bool claimed = false;
-        net::Account& account = form_.webService_->Account();
+        net::Account& account = form_.serviceClient_->Account();
         net::WaitForWork([&] { claimed = net::ClaimSeriesBonus(account, zibs); });
         return claimed;
     }
     void ReadZibs() override {
-        net::Account& account = form_.webService_->Account();
+        net::Account& account = form_.serviceClient_->Account();
         net::WaitForWork([&] { account.ReadZibs(); });
     }
     bool AskYesNo(const std::string& text) override {
@@ -141,7 +141,7 @@ class TForm1::AfterGame : public records::AfterGameHooks {
     }
     void EndAccountPlay() override {
         if (account_) {
-            form_.webService_->Account().SetPlaying(false);
+            form_.serviceClient_->Account().SetPlaying(false);
             form_.LoadClubList();  // the fifth member button shows the record after the game
         }
     }
@@ -187,7 +187,7 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const app::Busy busy(form_.busy_);
     records::AfterGameSetup setup;
     const bool account =
-        form_.webService_ && form_.webService_->AccountLamp() == records::AccountState::kPlaying;
+        form_.serviceClient_ && form_.serviceClient_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
     if (form_.OnlineGameRunning()) {
         // The history names both seats of the table, seat 1 first.

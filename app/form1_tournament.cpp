@@ -6,13 +6,13 @@
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
+#include "client/external_address.h"
+#include "client/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "client/external_address.h"
-#include "client/wait_for_work.h"
 #include "records/fixed_fields.h"
 #include "records/profile_lines.h"
 
@@ -28,7 +28,7 @@ void TForm1::WireTournament() {
     };
     hooks.service = [this] { return &online_->Service(); };
     hooks.fetchPicture = [this](std::string_view nick) {
-        return webService_->FetchAccountPicture(nick);
+        return serviceClient_->FetchAccountPicture(nick);
     };
     hooks.programFolder = ToPath(programFolder_);
     tournamentSeat_ = new app::OnlineTable(*flow_, *view_, this, std::move(hooks));
@@ -63,18 +63,18 @@ void TForm1::WireTournament() {
 }
 
 void TForm1::ShowTournament() {
-    if (!webService_ || webService_->Account().Status() == net::AccountStatus::SignedOut) {
+    if (!serviceClient_ || serviceClient_->Account().Status() == net::AccountStatus::SignedOut) {
         PlayCommandSounds();
         ShowNotice(qText("Log in to your account!"));
         return;
     }
-    const net::TZibUser& user = webService_->Account().User();
+    const net::TZibUser& user = serviceClient_->Account().User();
     net::TournamentPlayer me;
     me.nick = user.Nick;
     me.country = user.Country1;
     me.city = user.City;
     me.sex = user.Sex;
-    const QString base = QString::fromStdString(webService_->Addresses().Base());
+    const QString base = QString::fromStdString(serviceClient_->Addresses().Base());
     QString address;
     net::WaitForWork([&] { address = net::FetchExternalAddress(base); });
     me.ip = address.toStdString();

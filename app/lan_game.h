@@ -1,11 +1,11 @@
-// The main window's local-network game: the sockets and the local-network driver (client/lan_driver.h:
-// handshake, deals, the peer's moves replayed on the table, the human's actions sent) joined to
-// the window. The handshake runs behind the waiting window; what the other copy sends is applied
-// in arrival order once the table is idle (never inside a flying card or a pause); the table chat
-// (entry box, send button, the hidden view toggle); and the end of the connection: "Exit to menu",
-// the end of the game, or the other copy leaving ("Client has interrupted game!" / "Server has
-// interrupted game!" while a game runs and is not over, then the menu; before the game, a server
-// waits for the next client and a client finds no game).
+// The main window's local-network game: the sockets and the local-network driver
+// (client/lan_driver.h: handshake, deals, the peer's moves replayed on the table, the human's
+// actions sent) joined to the window. The handshake runs behind the waiting window; what the other
+// copy sends is applied in arrival order once the table is idle (never inside a flying card or a
+// pause); the table chat (entry box, send button, the hidden view toggle); and the end of the
+// connection: "Exit to menu", the end of the game, or the other copy leaving ("Client has
+// interrupted game!" / "Server has interrupted game!" while a game runs and is not over, then the
+// menu; before the game, a server waits for the next client and a client finds no game).
 #pragma once
 
 #include <QHostAddress>
@@ -19,12 +19,12 @@
 #include <string>
 
 #include "app/table_view.h"
-#include "game/deal_flow.h"
 #include "client/lan_driver.h"
 #include "client/lan_sockets.h"
-#include "windows/lan/wait_window.h"
-#include "windows/club/club_host.h"
+#include "game/deal_flow.h"
 #include "widgets/design_host.h"
+#include "windows/club/club_host.h"
+#include "windows/lan/wait_window.h"
 
 namespace falbrin::app {
 

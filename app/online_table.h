@@ -19,9 +19,9 @@
 #include <string>
 
 #include "app/table_view.h"
-#include "windows/tournament/tournament_players.h"
-#include "game/deal_flow.h"
 #include "client/online_table_driver.h"
+#include "game/deal_flow.h"
+#include "windows/tournament/tournament_players.h"
 #include "windows/tournament/tournament_window.h"
 
 namespace falbrin::app {

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "wire/table_record.h"
 #include "service_process.h"
 #include "table_client.h"
+#include "wire/table_record.h"
 
 namespace {
 

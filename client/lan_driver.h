@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
+#include "client/peer_progress.h"
 #include "game/deal_flow.h"
 #include "game/network_peer.h"
-#include "client/peer_progress.h"
 #include "wire/protocol_guard.h"
 #include "wire/protocol_session.h"
 

@@ -34,11 +34,11 @@
 #include <string_view>
 #include <vector>
 
+#include "client/move_clock.h"
+#include "client/peer_progress.h"
 #include "game/deal_flow.h"
 #include "game/network_peer.h"
 #include "game/word.h"
-#include "client/move_clock.h"
-#include "client/peer_progress.h"
 #include "wire/protocol_guard.h"
 #include "wire/protocol_stream.h"
 

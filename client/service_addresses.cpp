@@ -1,7 +1,7 @@
 #include "client/service_addresses.h"
 
-#include "wire/advertising.h"
 #include "client/web_address.h"
+#include "wire/advertising.h"
 #include "wire/web_status.h"
 
 namespace falbrin::net {

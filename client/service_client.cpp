@@ -8,13 +8,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "client/ftp_upload.h"
 #include "client/picture_store.h"
 #include "client/web_address.h"
-#include "records/user_file.h"
-#ifdef FALBRIN_HAS_CURL
-#include "client/ftp_upload.h"
 #include "client/web_curl_transport.h"
-#endif
+#include "records/user_file.h"
 
 namespace falbrin::net {
 
@@ -31,30 +29,12 @@ constexpr std::chrono::milliseconds kPictureTimeout{5000};
 constexpr std::size_t kStatusPageLimit = 64 * 1024;
 constexpr std::chrono::milliseconds kStatusTimeout{3000};
 
-/// The transport of a build without an HTTP client: every request fails.
-class NoTransport final : public net::WebTransport {
-  public:
-    net::WebTransfer Post(const std::string&, std::string_view,
-                          std::chrono::milliseconds) override {
-        return {std::nullopt, "no HTTP client in this build"};
-    }
-};
-
 std::unique_ptr<net::WebTransport> MakeTransport() {
-#ifdef FALBRIN_HAS_CURL
     return std::make_unique<net::CurlTransport>();
-#else
-    return std::make_unique<NoTransport>();
-#endif
 }
 
 std::optional<std::string> ReadPage(const std::string& address) {
-#ifdef FALBRIN_HAS_CURL
     return net::CurlGet(address, kStatusTimeout, kStatusPageLimit).reply;
-#else
-    (void)address;
-    return std::nullopt;
-#endif
 }
 
 /// The account of the user file, when the file holds one.
@@ -101,8 +81,8 @@ std::optional<std::string> ServiceSwitch(const QStringList& arguments) {
     return std::nullopt;
 }
 
-ServiceClient::ServiceClient(const std::optional<std::string>& explicitBase, const Settings& settings,
-                       QObject* parent)
+ServiceClient::ServiceClient(const std::optional<std::string>& explicitBase,
+                             const Settings& settings, QObject* parent)
     : QObject(parent), addresses_(std::string()) {
     const Chosen chosen = ChooseBase(explicitBase);
     error_ = chosen.error;
@@ -182,28 +162,18 @@ records::AccountState ServiceClient::AccountLamp() const {
 }
 
 std::optional<std::string> ServiceClient::FetchAccountPicture(std::string_view nick) const {
-#ifdef FALBRIN_HAS_CURL
     return net::CurlGet(net::PictureAddress(addresses_.Base(), net::PictureFileName(nick)),
                         kPictureTimeout, kPictureLimit)
         .reply;
-#else
-    (void)nick;
-    return std::nullopt;
-#endif
 }
 
-std::string ServiceClient::UploadAccountPicture(std::string_view nick, std::string_view jpeg) const {
+std::string ServiceClient::UploadAccountPicture(std::string_view nick,
+                                                std::string_view jpeg) const {
     const net::FtpStoreChoice store = net::ChooseFtpStore(std::nullopt);
     if (!store.store) {
         return store.error;
     }
-#ifdef FALBRIN_HAS_CURL
     return net::UploadToFtp(*store.store, net::PictureFileName(nick), jpeg);
-#else
-    (void)nick;
-    (void)jpeg;
-    return "no FTP client in this build";
-#endif
 }
 
 QImage ServiceClient::AccountPicture(int slot) const {

@@ -16,10 +16,10 @@
 #include <optional>
 #include <string>
 
-#include "common/settings.h"
 #include "client/account.h"
 #include "client/service_addresses.h"
 #include "client/web_client.h"
+#include "common/settings.h"
 #include "records/game_info.h"
 
 namespace falbrin::net {
@@ -33,7 +33,7 @@ class ServiceClient : public QObject {
     /// The addresses of the run; an explicit or environment address that is not usable is an
     /// error (Error()) and leaves the built-in service in place.
     ServiceClient(const std::optional<std::string>& explicitBase, const Settings& settings,
-               QObject* parent = nullptr);
+                  QObject* parent = nullptr);
     ~ServiceClient() override;
 
     const net::ServiceAddresses& Addresses() const { return addresses_; }

@@ -30,8 +30,7 @@ std::array<long long, 12> GameCounters(const FinishedGame& game) {
 }
 
 WebCallInput GameCountersCall(const FinishedGame& game) {
-    WebCallInput input{WebOperation::PostGameCounters,
-                       {{"gid", std::to_string(kGameNumber)}}};
+    WebCallInput input{WebOperation::PostGameCounters, {{"gid", std::to_string(kGameNumber)}}};
     const std::array<long long, 12> counters = GameCounters(game);
     for (std::size_t i = 0; i < counters.size(); ++i) {
         input.values.emplace_back("R" + std::to_string(i + 1), std::to_string(counters[i]));
@@ -40,8 +39,7 @@ WebCallInput GameCountersCall(const FinishedGame& game) {
 }
 
 WebCallInput DealCountersCall(const std::array<long long, 31>& gameValues) {
-    WebCallInput input{WebOperation::PostDealCounters,
-                       {{"gid", std::to_string(kGameNumber)}}};
+    WebCallInput input{WebOperation::PostDealCounters, {{"gid", std::to_string(kGameNumber)}}};
     for (std::size_t i = 0; i < kDealCounters; ++i) {
         const long long value = i < gameValues.size() ? gameValues[i] : 0;
         input.values.emplace_back("R" + std::to_string(i + 1), std::to_string(value));

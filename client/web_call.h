@@ -32,9 +32,9 @@ struct WebCallInput {
     /// placeholders filled ("nick1", "top10s38") or left out ("nick", "top10"). Real values may
     /// use "," as decimal separator; the request carries ".".
     NamedValues values;
-    int seat = 1;                         // {s}
+    int seat = 1;                  // {s}
     int gameNumber = kGameNumber;  // {g}
-    char kind = 's';                      // {k} and the kind of ReadTourPlace
+    char kind = 's';               // {k} and the kind of ReadTourPlace
 };
 
 struct WebCallMaking {

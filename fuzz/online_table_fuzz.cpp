@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "client/online_table_driver.h"
 #include "fuzz/table_actions.h"
 #include "game/deal_flow.h"
 #include "game/deal_setup.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
-#include "client/online_table_driver.h"
 #include "wire/protocol_relay.h"
 #include "wire/table_record.h"
 

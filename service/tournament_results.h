@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "wire/table_record.h"
 #include "service/store.h"
+#include "wire/table_record.h"
 
 namespace falbrin::service {
 

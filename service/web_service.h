@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "wire/web_operations.h"
-#include "wire/web_request.h"
 #include "service/password.h"
 #include "service/rate_limit.h"
 #include "service/store.h"
+#include "wire/web_operations.h"
+#include "wire/web_request.h"
 
 namespace falbrin::service {
 

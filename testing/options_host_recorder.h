@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "windows/options/options_host.h"
 #include "widgets/design_cursors.h"
+#include "windows/options/options_host.h"
 
 namespace falbrin::records {
 

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "common/cp1251.h"
-#include "wire/table_record.h"
 #include "wire/game_number.h"
+#include "wire/table_record.h"
 
 namespace falbrin::net {
 

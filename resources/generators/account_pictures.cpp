@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "windows/online/account_pictures.h"
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/resource_folder.h"
+#include "windows/online/account_pictures.h"
 
 using namespace falbrin::art;
 using namespace falbrin::records;

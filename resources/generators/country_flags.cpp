@@ -13,8 +13,8 @@
 #include <numbers>
 
 #include "records/countries.h"
-#include "windows/shared/country_flag_size.h"
 #include "resources/generators/artlib/resource_folder.h"
+#include "windows/shared/country_flag_size.h"
 
 using namespace falbrin::art;
 using namespace falbrin::records;

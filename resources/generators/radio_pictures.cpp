@@ -22,10 +22,10 @@
 #include <functional>
 #include <numbers>
 
-#include "wire/radio_list.h"
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/lettering.h"
 #include "resources/generators/artlib/resource_folder.h"
+#include "wire/radio_list.h"
 
 using falbrin::art::kTypeRaw;
 

@@ -9,9 +9,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "windows/online/account_pictures.h"
 #include "resources/generators/artlib/fitted.h"
 #include "resources/generators/artlib/resource_folder.h"
+#include "windows/online/account_pictures.h"
 
 using namespace falbrin::art;
 

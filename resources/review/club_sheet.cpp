@@ -14,14 +14,14 @@
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
+#include "resources/review/window_shots.h"
+#include "testing/club_fixture.h"
 #include "windows/club/club_host.h"
 #include "windows/club/game_info_window.h"
 #include "windows/club/history_window.h"
 #include "windows/club/statistics_window.h"
 #include "windows/club/welcome_window.h"
 #include "windows/club/world_stats_window.h"
-#include "resources/review/window_shots.h"
-#include "testing/club_fixture.h"
 
 namespace {
 

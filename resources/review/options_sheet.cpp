@@ -15,8 +15,8 @@
 
 #include "common/start_up.h"
 #include "common/word_table.h"
-#include "windows/options/options_window.h"
 #include "testing/options_host_recorder.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

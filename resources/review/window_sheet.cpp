@@ -14,14 +14,14 @@
 #include "common/fonts.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "windows/about/about_window.h"
 #include "records/club.h"
-#include "windows/club/end_game_window.h"
-#include "windows/shared/notice_window.h"
 #include "records/profile_lines.h"
-#include "windows/options/speed_window.h"
-#include "windows/club/top_ten_window.h"
 #include "resources/review/window_shots.h"
+#include "windows/about/about_window.h"
+#include "windows/club/end_game_window.h"
+#include "windows/club/top_ten_window.h"
+#include "windows/options/speed_window.h"
+#include "windows/shared/notice_window.h"
 
 namespace {
 

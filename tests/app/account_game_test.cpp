@@ -10,19 +10,19 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "windows/online/account_window.h"
 #include "app/form1_online.h"
 #include "client/account.h"
-#include "windows/online/chat_window.h"
-#include "windows/online/top_ten_reader.h"
-#include "windows/online/top_ten_writer.h"
 #include "client/web_curl_transport.h"
 #include "records/club_list.h"
-#include "windows/club/world_stats_window.h"
 #include "tests/app/program_window.h"
 #include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/club/world_stats_window.h"
+#include "windows/online/account_window.h"
+#include "windows/online/chat_window.h"
+#include "windows/online/top_ten_reader.h"
+#include "windows/online/top_ten_writer.h"
 
 namespace falbrin {
 namespace {
@@ -58,8 +58,9 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     ASSERT_EQ(watcher.Register(service::SampleAccount("Anna")), net::RegisterOutcome::Created);
 
     ProgramWindow w(service.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.net::ServiceClient()->StatusApplied(); }, kWaitMs));
-    ASSERT_TRUE(w.form.net::ServiceClient()->Account().SignIn("Anna", "secret1"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(w.form.Service()->Account().SignIn("Anna", "secret1"));
     // The fifth member button opens the account window; "Play global rating" and close.
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
         ASSERT_TRUE(window.CheckPlay->isEnabled());
@@ -68,7 +69,7 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     });
     test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
     ASSERT_TRUE(w.form.DealActive());
-    EXPECT_EQ(w.form.net::ServiceClient()->AccountLamp(), records::AccountState::kPlaying);
+    EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kPlaying);
     auto during = watcher.ReadGameRecord();
     ASSERT_TRUE(during);
     EXPECT_EQ(during->Kon, 1);
@@ -84,7 +85,7 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     // The real result replaced the loss: one game, rating = its result + 1/20.
     EXPECT_NEAR(after->Rating, after->Score + 0.05, 1e-3);
     EXPECT_GT(after->Rating, -999);
-    EXPECT_EQ(w.form.net::ServiceClient()->AccountLamp(), records::AccountState::kSignedIn);
+    EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn);
     // Back on the menu the fifth member button is the account's, in red: its nick, the game of
     // its series and its series score.
     const widgets::TZibCardsButton* fifth = w.form.Menu().ClubButtons[4];
@@ -108,8 +109,9 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     ASSERT_TRUE(service.Started());
     ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     ProgramWindow w(service.Port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.net::ServiceClient()->StatusApplied(); }, kWaitMs));
-    ASSERT_TRUE(w.form.net::ServiceClient()->Account().SignIn("Anna", "secret1"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(w.form.Service()->Account().SignIn("Anna", "secret1"));
     ASSERT_EQ(service.Stop(), 0);
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
         window.CheckPlay->click();
@@ -119,7 +121,7 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     EXPECT_FALSE(w.form.DealActive());
     EXPECT_TRUE(w.form.MenuShown());
     EXPECT_TRUE(w.notices.contains(QStringLiteral("Could not connect to server!")));
-    EXPECT_EQ(w.form.net::ServiceClient()->AccountLamp(), records::AccountState::kSignedIn);
+    EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn);
     EXPECT_TRUE(w.form.Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Anna ")));
     // The local game is unaffected.
     w.driver.StartGame();
@@ -131,7 +133,8 @@ TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
     ASSERT_TRUE(service.Started());
     ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     test::ProgramWindow w(service.Port(), [](Settings& s) { s.networkGame = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.net::ServiceClient()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
         window.EditNick->setText(QStringLiteral("Anna"));
         window.EditPassword->setText(QStringLiteral("secret1"));
@@ -139,7 +142,7 @@ TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
         window.accept();
     });
     w.form.SideIconClick(table::SideIcon::Account);
-    ASSERT_EQ(w.form.net::ServiceClient()->AccountLamp(), records::AccountState::kSignedIn);
+    ASSERT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn);
     const widgets::TZibCardsButton* fifth = w.form.Menu().ClubButtons[4];
     EXPECT_FALSE(fifth->text().startsWith(QStringLiteral("Anna")));
     EXPECT_NE(fifth->ColorSB(), widgets::TColorSB::DRed);
@@ -164,8 +167,9 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     });
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.net::ServiceClient()->StatusApplied(); }, kWaitMs));
-    EXPECT_EQ(w.form.net::ServiceClient()->AccountLamp(), records::AccountState::kSignedOut);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedOut);
     TForm1::Online& online = w.form.OnlineServices();
     // The counter display: every mode keeps "00" and marks its hint.
     for (int mode = 1; mode <= 7; ++mode) {

@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <fstream>
 
-#include "windows/online/account_info_window.h"
-#include "windows/online/account_window.h"
 #include "common/cp1251.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
@@ -24,6 +22,8 @@
 #include "tests/service/ftp_server.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_window.h"
 
 namespace falbrin::app {
 namespace {

@@ -14,12 +14,12 @@
 #include "common/card_names.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
-#include "windows/options/speed_window.h"
-#include "windows/club/welcome_window.h"
 #include "testing/accessible_walk.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
 #include "widgets/accessible_items.h"
+#include "windows/club/welcome_window.h"
+#include "windows/options/speed_window.h"
 
 namespace falbrin {
 namespace {

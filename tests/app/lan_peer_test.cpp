@@ -10,9 +10,9 @@
 #include <QTest>
 #include <map>
 
-#include "common/qt_path.h"
 #include "client/web_client.h"
 #include "client/web_curl_transport.h"
+#include "common/qt_path.h"
 #include "records/file_bytes.h"
 #include "records/history_files.h"
 #include "records/history_lines.h"
@@ -113,9 +113,8 @@ class WindowAgainstPeer : public ::testing::Test {
     std::string UsageCounter(const std::string& name) {
         net::CurlTransport transport;
         net::WebClient client(transport, ServiceBase(service_.Port()));
-        const net::WebCallOutcome read =
-            client.Call({net::WebOperation::ReadUsageCounters,
-                         {{"gid", std::to_string(net::kGameNumber)}}});
+        const net::WebCallOutcome read = client.Call(
+            {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}});
         return std::string(read.result.Field(name));
     }
 

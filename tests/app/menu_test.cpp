@@ -16,14 +16,14 @@
 #include "common/word_table.h"
 #include "records/after_game.h"
 #include "records/club_list.h"
-#include "windows/options/options_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
-#include "windows/club/top_ten_window.h"
-#include "windows/club/world_stats_window.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "windows/club/top_ten_window.h"
+#include "windows/club/world_stats_window.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin {
 namespace {

@@ -18,16 +18,16 @@
 #include "common/qt_text.h"
 #include "common/start_up.h"
 #include "common/word_table.h"
-#include "windows/club/end_game_window.h"
-#include "windows/club/history_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
+#include "testing/program_folder.h"
+#include "testing/table_driver.h"
+#include "windows/club/end_game_window.h"
+#include "windows/club/history_window.h"
 #include "windows/club/statistics_window.h"
 #include "windows/club/top_ten_window.h"
 #include "windows/club/welcome_window.h"
-#include "testing/program_folder.h"
-#include "testing/table_driver.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "common/fonts.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "windows/online/advertising_window.h"
-#include "windows/about/thanks_window.h"
 #include "resources/review/window_shots.h"
 #include "testing/table_driver.h"
 #include "tests/app/nested_program_folder.h"
+#include "windows/about/thanks_window.h"
+#include "windows/online/advertising_window.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include "app/form1_online.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
-#include "windows/online/advertising_window.h"
-#include "wire/news.h"
 #include "records/thanks_list.h"
-#include "windows/about/thanks_window.h"
 #include "testing/table_driver.h"
 #include "tests/app/nested_program_folder.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/about/thanks_window.h"
+#include "windows/online/advertising_window.h"
+#include "wire/news.h"
 
 namespace falbrin {
 namespace {
@@ -79,8 +79,11 @@ struct Window {
         form->show();
         driver = std::make_unique<test::TableDriver>(*form, 3);
         driver->EndIntro();
-        WaitFor([this] { return form->net::ServiceClient() && form->net::ServiceClient()->StatusApplied(); },
-                10000);
+        WaitFor(
+            [this] {
+                return form->Service() && form->Service()->StatusApplied();
+            },
+            10000);
     }
     test::NestedProgramFolder folder{QStringLiteral(FALBRIN_LIBRARY_DIR "/ZibCalendar01.dll")};
     std::unique_ptr<TForm1> form;
@@ -217,7 +220,7 @@ TEST_F(NewsWindow, TheMobileEditionIsDownloadedWhereTheServiceNamesIt) {
         {"--mobile-download", address, "--mobile-store", Base(files.Port()) + "/store"});
     ASSERT_TRUE(service.Started()) << service.Log();
     Window w(Base(service.Port()));
-    ASSERT_EQ(w.form->net::ServiceClient()->Addresses().MobileAddress(), address);
+    ASSERT_EQ(w.form->Service()->Addresses().MobileAddress(), address);
     QTemporaryDir target;
     QStringList asked;
     QString chosen = target.path() + QStringLiteral("/saved.apk");

@@ -15,13 +15,13 @@
 #include <cstdio>
 
 #include "common/start_up.h"
-#include "windows/options/options_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
-#include "windows/club/welcome_window.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "windows/club/welcome_window.h"
+#include "windows/options/options_window.h"
 
 namespace {
 

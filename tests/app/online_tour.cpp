@@ -15,16 +15,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "windows/online/account_info_window.h"
-#include "windows/online/account_window.h"
 #include "common/cp1251.h"
 #include "common/fonts.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "windows/online/account_pictures.h"
-#include "windows/online/passport_window.h"
 #include "resources/review/window_shots.h"
 #include "tests/service/account_fixture.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_pictures.h"
+#include "windows/online/account_window.h"
+#include "windows/online/passport_window.h"
 
 namespace {
 

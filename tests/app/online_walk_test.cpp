@@ -18,20 +18,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "windows/online/account_info_window.h"
-#include "windows/online/account_window.h"
 #include "app/form1_online.h"
+#include "client/account.h"
+#include "client/web_curl_transport.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "client/account.h"
-#include "windows/online/chat_window.h"
-#include "windows/online/top_ten_reader.h"
-#include "windows/online/top_ten_writer.h"
-#include "client/web_curl_transport.h"
 #include "tests/app/program_window.h"
 #include "tests/service/account_fixture.h"
 #include "tests/service/ftp_server.h"
 #include "tests/service/service_process.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_window.h"
+#include "windows/online/chat_window.h"
+#include "windows/online/top_ten_reader.h"
+#include "windows/online/top_ten_writer.h"
 
 namespace falbrin {
 namespace {
@@ -100,7 +100,8 @@ struct Copy {
     TForm1& Form() { return window.form; }
     TForm1::Online& Online() { return window.form.OnlineServices(); }
     bool WaitForStart() {
-        return QTest::qWaitFor([this] { return Form().net::ServiceClient()->StatusApplied(); }, kWaitMs);
+        return QTest::qWaitFor([this] { return Form().Service()->StatusApplied(); },
+                               kWaitMs);
     }
 };
 
@@ -127,7 +128,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     QTemporaryDir rootB;
     Copy a(rootA.path(), service.Port(), "Anna", "Riga");
     ASSERT_TRUE(a.WaitForStart());
-    net::Account& account = a.Form().net::ServiceClient()->Account();
+    net::Account& account = a.Form().Service()->Account();
 
     // 1. The account picture: create the account, sign out, sign in again.
     ASSERT_TRUE(Through<app::TFAcc1>([&] { a.Form().SideIconClick(table::SideIcon::Account); },

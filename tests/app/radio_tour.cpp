@@ -13,10 +13,10 @@
 #include "app/form1_radio.h"
 #include "common/start_up.h"
 #include "common/word_table.h"
-#include "windows/radio/radio_window.h"
 #include "resources/review/window_shots.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "windows/radio/radio_window.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "app/form1_radio.h"
 #include "app/menu_screen.h"
 #include "client/service_client.h"
-#include "windows/radio/radio_window.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/radio/radio_window.h"
 
 namespace falbrin {
 namespace {

@@ -13,20 +13,20 @@
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
-#include "windows/online/top_ten_writer.h"
 #include "records/club.h"
 #include "records/club_list.h"
-#include "windows/club/end_game_window.h"
 #include "records/file_messages.h"
 #include "records/history_files.h"
 #include "records/history_view.h"
 #include "records/profile_file.h"
 #include "records/profile_lines.h"
-#include "windows/online/passport_window.h"
 #include "records/settings_file.h"
 #include "records/statistics.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "windows/club/end_game_window.h"
+#include "windows/online/passport_window.h"
+#include "windows/online/top_ten_writer.h"
 
 namespace falbrin {
 namespace {

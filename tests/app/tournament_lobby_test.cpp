@@ -26,14 +26,12 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "client/account.h"
+#include "client/web_curl_transport.h"
 #include "common/cp1251.h"
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "client/account.h"
-#include "windows/tournament/tournament_window.h"
-#include "client/web_curl_transport.h"
-#include "windows/shared/country_flags.h"
 #include "records/file_bytes.h"
 #include "records/history_files.h"
 #include "records/history_lines.h"
@@ -45,6 +43,8 @@
 #include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/shared/country_flags.h"
+#include "windows/tournament/tournament_window.h"
 
 namespace falbrin::app {
 namespace {
@@ -323,8 +323,10 @@ class TournamentGame : public TournamentLobby {
             // Both tables run in this one process: a table's pause after a trick would stop
             // the other one too.
             copy->form.View().CapPauses(0);
-            ASSERT_TRUE(WaitFor([copy] { return copy->form.net::ServiceClient()->StatusApplied(); }));
-            ASSERT_TRUE(copy->form.net::ServiceClient()->Account().SignIn(copy->me.nick, "secret1"));
+            ASSERT_TRUE(
+                WaitFor([copy] { return copy->form.Service()->StatusApplied(); }));
+            ASSERT_TRUE(
+                copy->form.Service()->Account().SignIn(copy->me.nick, "secret1"));
         }
         // Anna's lobby: seat a of table 3; then bob's: seat b; the deal closes both.
         WhenLobbyOf("anna", [this](TFTour& a) {
@@ -602,8 +604,8 @@ TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
     }
     anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 31);
     anna_->form.View().CapPauses(0);
-    ASSERT_TRUE(WaitFor([this] { return anna_->form.net::ServiceClient()->StatusApplied(); }));
-    ASSERT_TRUE(anna_->form.net::ServiceClient()->Account().SignIn("anna", "secret1"));
+    ASSERT_TRUE(WaitFor([this] { return anna_->form.Service()->StatusApplied(); }));
+    ASSERT_TRUE(anna_->form.Service()->Account().SignIn("anna", "secret1"));
     std::unique_ptr<test::CliPeer> house;
     if (seat == 2) {
         house = StartHouse(1);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1251.h"
 #include "client/games_chat.h"
 #include "client/usage_counters.h"
 #include "client/world_top_ten.h"
+#include "common/cp1251.h"
 
 namespace falbrin::net {
 namespace {

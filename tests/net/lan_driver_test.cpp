@@ -17,9 +17,9 @@
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
+#include "tests/net/protocol_test_pack.h"
 #include "wire/protocol_deal.h"
 #include "wire/protocol_messages.h"
-#include "tests/net/protocol_test_pack.h"
 
 namespace falbrin::net {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "client/external_address.h"
 #include "client/lan_sockets.h"
-#include "windows/lan/wait_window.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/lan/wait_window.h"
 
 namespace falbrin::net {
 namespace {

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <set>
 
-#include "wire/advertising.h"
 #include "client/mobile_edition.h"
-#include "wire/news.h"
 #include "tests/records/temp_folder.h"
+#include "wire/advertising.h"
+#include "wire/news.h"
 
 namespace falbrin::net {
 namespace {

@@ -16,10 +16,10 @@
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
+#include "tests/net/protocol_test_pack.h"
 #include "wire/protocol_deal.h"
 #include "wire/protocol_relay.h"
 #include "wire/table_record.h"
-#include "tests/net/protocol_test_pack.h"
 
 namespace falbrin::net {
 namespace {

@@ -14,21 +14,21 @@
 #include <tuple>
 #include <vector>
 
+#include "client/usage_counters.h"
+#include "client/world_top_ten.h"
 #include "common/cp1251.h"
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
+#include "records/countries.h"
+#include "testing/club_fixture.h"
+#include "tests/service/service_process.h"
+#include "tests/widgets/design_test_host.h"
 #include "windows/online/chat_window.h"
 #include "windows/online/top_ten_reader.h"
 #include "windows/online/top_ten_view_glyphs.h"
 #include "windows/online/top_ten_writer.h"
-#include "client/usage_counters.h"
-#include "client/world_top_ten.h"
-#include "records/countries.h"
 #include "windows/shared/country_flags.h"
-#include "testing/club_fixture.h"
-#include "tests/service/service_process.h"
-#include "tests/widgets/design_test_host.h"
 
 namespace falbrin::net {
 namespace {

@@ -1,8 +1,8 @@
 // Where the account pictures are stored: the store's address, its choice, the pictures' names.
 #include <gtest/gtest.h>
 
-#include "common/cp1251.h"
 #include "client/picture_store.h"
+#include "common/cp1251.h"
 
 namespace falbrin::net {
 namespace {

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <string>
 
-#include "wire/protocol_messages.h"
 #include "protocol_test_pack.h"
+#include "wire/protocol_messages.h"
 
 namespace falbrin::net {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "wire/protocol_messages.h"
 #include "protocol_test_pack.h"
+#include "wire/protocol_messages.h"
 
 namespace falbrin::net {
 namespace {

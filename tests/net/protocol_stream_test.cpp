@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "wire/protocol_relay.h"
 #include "protocol_test_pack.h"
+#include "wire/protocol_relay.h"
 
 namespace falbrin::net {
 namespace {

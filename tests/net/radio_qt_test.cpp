@@ -12,15 +12,15 @@
 #include <QTest>
 #include <fstream>
 
+#include "client/internet_radio.h"
+#include "client/web_curl_transport.h"
 #include "common/audio_stream.h"
 #include "common/mp3_frames.h"
 #include "common/qt_path.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "client/internet_radio.h"
 #include "windows/radio/media_player.h"
 #include "windows/radio/radio_window.h"
-#include "client/web_curl_transport.h"
 #ifdef FALBRIN_MONITOR_RECORDER
 #include "tests/common/monitor_recorder.h"
 #endif

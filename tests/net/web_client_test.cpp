@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1251.h"
 #include "client/web_address.h"
 #include "client/web_client.h"
+#include "common/cp1251.h"
 #include "common/settings.h"
 #include "wire/default_ports.h"
 #include "wire/radio_list.h"

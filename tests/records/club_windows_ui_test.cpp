@@ -19,14 +19,14 @@
 #include "records/club.h"
 #include "records/file_bytes.h"
 #include "records/fixed_fields.h"
+#include "testing/club_fixture.h"
+#include "tests/records/club_test_host.h"
+#include "tests/widgets/design_test_host.h"
 #include "windows/club/game_info_window.h"
 #include "windows/club/history_window.h"
 #include "windows/club/statistics_window.h"
 #include "windows/club/welcome_window.h"
 #include "windows/club/world_stats_window.h"
-#include "testing/club_fixture.h"
-#include "tests/records/club_test_host.h"
-#include "tests/widgets/design_test_host.h"
 
 namespace falbrin::records {
 namespace {

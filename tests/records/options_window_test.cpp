@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "common/word_table.h"
-#include "windows/options/options_window.h"
 #include "testing/accessible_walk.h"
 #include "testing/options_host_recorder.h"
 #include "widgets/font_roles.h"
 #include "widgets/text_font.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin::records {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "windows/shared/country_flags.h"
-#include "windows/online/passport_window.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/online/passport_window.h"
+#include "windows/shared/country_flags.h"
 
 namespace falbrin::records {
 namespace {

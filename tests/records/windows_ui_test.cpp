@@ -13,15 +13,15 @@
 #include "common/qt_colour.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "windows/about/about_window.h"
 #include "records/club.h"
-#include "windows/club/end_game_window.h"
-#include "windows/shared/notice_window.h"
-#include "windows/online/passport_window.h"
-#include "windows/options/speed_window.h"
-#include "windows/club/top_ten_window.h"
 #include "tests/records/profile_fixture.h"
 #include "tests/widgets/design_test_host.h"
+#include "windows/about/about_window.h"
+#include "windows/club/end_game_window.h"
+#include "windows/club/top_ten_window.h"
+#include "windows/online/passport_window.h"
+#include "windows/options/speed_window.h"
+#include "windows/shared/notice_window.h"
 
 namespace falbrin::records {
 namespace {

@@ -14,10 +14,10 @@
 #include "common/library_files.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
-#include "windows/about/about_window.h"
 #include "records/end_game.h"
-#include "windows/club/top_ten_window.h"
 #include "widgets/window_designs.h"
+#include "windows/about/about_window.h"
+#include "windows/club/top_ten_window.h"
 
 namespace falbrin {
 namespace {

@@ -26,12 +26,17 @@ inline net::TZibUser SampleAccount(const std::string& nick) {
 /// Gives the account 25 Zibs: a series score of 900 posted to board 338 (a first place on an
 /// empty board) and the prize claimed. True when both went through.
 inline bool WinSeriesPrize(net::WebClient& client, const std::string& nick) {
-    const net::WebCallResult posted =
-        client
-            .Call({net::WebOperation::PostBoardRecord,
-                   {{"gid", "338"}, {"nick", nick}, {"city", "Tver"}, {"country", "1-001"},
-                    {"score", "900"}, {"R7", "W"}, {"R9", "#"}, {"R10", "#"}}})
-            .result;
+    const net::WebCallResult posted = client
+                                          .Call({net::WebOperation::PostBoardRecord,
+                                                 {{"gid", "338"},
+                                                  {"nick", nick},
+                                                  {"city", "Tver"},
+                                                  {"country", "1-001"},
+                                                  {"score", "900"},
+                                                  {"R7", "W"},
+                                                  {"R9", "#"},
+                                                  {"R10", "#"}}})
+                                          .result;
     return posted.result == "1" &&
            client.Call({net::WebOperation::AddZibs, {{"nick", nick}, {"R04", "25"}}})
                .result.success;

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "account_fixture.h"
-#include "common/cp1251.h"
 #include "client/account.h"
 #include "client/account_game.h"
 #include "client/web_curl_transport.h"
+#include "common/cp1251.h"
 #include "service_process.h"
 
 namespace falbrin::service {

@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "game/card.h"
-#include "wire/table_record.h"
-#include "wire/web_reply.h"
 #include "service_process.h"
 #include "table_client.h"
+#include "wire/table_record.h"
+#include "wire/web_reply.h"
 
 namespace falbrin::service {
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "common/cp1251.h"
-#include "wire/web_reply.h"
 #include "service_process.h"
 #include "test_postgres.h"
+#include "wire/web_reply.h"
 
 namespace falbrin::service {
 namespace {

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <string>
 
-#include "common/cp1251.h"
-#include "ftp_server.h"
 #include "client/ftp_upload.h"
 #include "client/picture_store.h"
 #include "client/web_curl_transport.h"
+#include "common/cp1251.h"
+#include "ftp_server.h"
 #include "service_process.h"
 
 namespace falbrin::service {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1251.h"
 #include "client/web_client.h"
 #include "client/web_curl_transport.h"
+#include "common/cp1251.h"
 #include "service_process.h"
 
 namespace falbrin::service {

@@ -58,7 +58,10 @@ std::optional<IncludeMap> ReadIncludeMap(std::string_view markdown) {
 
 std::vector<ForbiddenInclude> FindForbiddenIncludes(const std::filesystem::path& root,
                                                     const IncludeMap& map) {
-    static const std::regex kQuotedInclude(R"(^\s*#\s*include\s*"([^"/]+)/[^"]*")");
+    // Quoted and angle-bracket includes alike: a layer's folder is on the include path of the
+    // layers above it, so <table/scaling.h> would find the same header as "table/scaling.h".
+    static const std::regex kProjectInclude(
+        R"(^\s*#\s*include\s*(?:"([^"/]+)/[^"]*"|<([^>/]+)/[^>]*>))");
     std::vector<ForbiddenInclude> found;
     for (const auto& [folder, allowed] : map) {
         const std::filesystem::path dir = root / folder;
@@ -74,10 +77,10 @@ std::vector<ForbiddenInclude> FindForbiddenIncludes(const std::filesystem::path&
             for (std::string line; std::getline(in, line);) {
                 ++number;
                 std::smatch match;
-                if (!std::regex_search(line, match, kQuotedInclude)) {
+                if (!std::regex_search(line, match, kProjectInclude)) {
                     continue;
                 }
-                const std::string target = match[1].str();
+                const std::string target = match[1].matched ? match[1].str() : match[2].str();
                 if (allowed.contains(target) || !std::filesystem::is_directory(root / target)) {
                     continue;
                 }

@@ -1,6 +1,7 @@
 // The include map of the source tree: which folder (layer) may include headers of which other
 // folders, read from the table in docs/architecture.md, and the check of every source file's
-// quoted includes against it. An arrow that the map does not list is a layering fault.
+// includes ("folder/..." and <folder/...>) against it. An arrow that the map does not list is a
+// layering fault.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +22,7 @@ using IncludeMap = std::map<std::string, std::set<std::string>>;
 /// rows are missing.
 std::optional<IncludeMap> ReadIncludeMap(std::string_view markdown);
 
-/// One quoted include that the map does not allow.
+/// One include that the map does not allow.
 struct ForbiddenInclude {
     std::string file;  ///< relative to the root, with '/'
     int line = 0;
@@ -30,10 +31,10 @@ struct ForbiddenInclude {
     friend bool operator==(const ForbiddenInclude&, const ForbiddenInclude&) = default;
 };
 
-/// Every quoted include of the C++ files under the map's folders of root whose first path part
-/// names a folder of root that the including folder may not use. Includes without a folder
-/// part (a file beside the includer) and of paths that are not folders of root (other
-/// libraries) are not arrows of the map.
+/// Every include, quoted or in angle brackets, of the C++ files under the map's folders of root
+/// whose first path part names a folder of root that the including folder may not use. Includes
+/// without a folder part (a file beside the includer) and of paths that are not folders of root
+/// (other libraries: <QtCore/QString>, <gtest/gtest.h>) are not arrows of the map.
 std::vector<ForbiddenInclude> FindForbiddenIncludes(const std::filesystem::path& root,
                                                     const IncludeMap& map);
 

@@ -50,6 +50,7 @@ TEST(IncludeMap, NamesEveryArrowTheMapDoesNotList) {
     WriteText(root / "game/card.h", "#pragma once\n#include <vector>\n#include \"game/pile.h\"\n");
     WriteText(root / "game/deal.cpp",
               "#include \"deal.h\"\n\n  #  include \"table/scaling.h\"  // upward\n");
+    WriteText(root / "game/hand.cpp", "#include <QtCore/QString>\n#include <table/scaling.h>\n");
     WriteText(root / "table/scaling.cpp",
               "#include \"table/scaling.h\"\n#include \"game/card.h\"\n#include \"docs/x.h\"\n");
     WriteText(root / "table/sub/deep.h", "#include \"QtCore/QString\"\n");
@@ -63,6 +64,7 @@ TEST(IncludeMap, NamesEveryArrowTheMapDoesNotList) {
               [](const auto& a, const auto& b) { return a.file < b.file; });
     const std::vector<ForbiddenInclude> expected = {
         {"game/deal.cpp", 3, "game", "table"},
+        {"game/hand.cpp", 2, "game", "table"},
         {"table/scaling.cpp", 3, "table", "docs"},
     };
     EXPECT_EQ(found, expected);
@@ -73,8 +75,18 @@ TEST(SourceTree, EveryIncludeFollowsTheMapOfTheArchitecturePage) {
     const std::filesystem::path root = FALBRIN_SOURCE_DIR;
     const auto map = ReadIncludeMap(ReadText(root / "docs/architecture.md"));
     ASSERT_TRUE(map.has_value()) << "docs/architecture.md has no include map";
-    for (const char* layer : {"game", "common", "widgets", "table", "records", "net", "app"}) {
-        EXPECT_TRUE(map->contains(layer)) << "the map has no row for " << layer;
+    // Every folder of the root that holds C++ code has a row, so no new folder escapes the map.
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        const std::string folder = entry.path().filename().string();
+        if (!entry.is_directory() || folder.starts_with('.') || folder.starts_with("build")) {
+            continue;
+        }
+        const auto files = std::filesystem::recursive_directory_iterator(entry.path());
+        const bool hasCode = std::any_of(begin(files), end(files), [](const auto& file) {
+            const std::string ext = file.path().extension().string();
+            return ext == ".h" || ext == ".cpp";
+        });
+        EXPECT_TRUE(!hasCode || map->contains(folder)) << "the map has no row for " << folder;
     }
     for (const ForbiddenInclude& bad : FindForbiddenIncludes(root, *map)) {
         ADD_FAILURE() << bad.file << ":" << bad.line << ": " << bad.from << "/ may not include "

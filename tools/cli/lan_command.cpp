@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "client/lan_driver.h"
 #include "game/computer_player.h"
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
-#include "client/lan_driver.h"
 #include "tools/cli/escaped_text.h"
 #include "tools/cli/lan_player.h"
 #include "tools/cli/lan_socket.h"

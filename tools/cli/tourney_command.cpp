@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "client/online_table_driver.h"
+#include "client/web_address.h"
+#include "client/web_curl_transport.h"
 #include "common/cp1251.h"
 #include "common/word_table.h"
 #include "game/computer_player.h"
 #include "game/deal_flow.h"
 #include "game/presentation_recorder.h"
-#include "client/online_table_driver.h"
-#include "client/web_address.h"
-#include "client/web_curl_transport.h"
 #include "tools/cli/escaped_text.h"
 #include "tools/cli/lan_player.h"
 #include "tools/cli/lan_socket.h"

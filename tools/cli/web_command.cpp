@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/cp1251.h"
 #include "client/web_address.h"
 #include "client/web_curl_transport.h"
+#include "common/cp1251.h"
 #include "tools/cli/print_line.h"
 
 namespace falbrin::cli {

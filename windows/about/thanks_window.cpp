@@ -1,8 +1,8 @@
 #include "windows/about/thanks_window.h"
 
 #include "common/qt_text.h"
-#include "windows/shared/modal_window.h"
 #include "records/thanks_list.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::records {
 

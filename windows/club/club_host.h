@@ -20,9 +20,9 @@
 //   saveSettings        -> writes the settings file (when the start-up check allows it)
 //
 // The windows' entry points, each playing "WOpenFo" and showing its window modally:
-//   ShowWelcome(slot, host)        member buttons 1-5 and "New Player" (windows/club/welcome_window.h)
-//   ChangeName(host, player)       "To change a name" during a game (same header)
-//   ShowStatistics(host)           "Comment" (windows/club/statistics_window.h)
+//   ShowWelcome(slot, host)        member buttons 1-5 and "New Player"
+//   (windows/club/welcome_window.h) ChangeName(host, player)       "To change a name" during a game
+//   (same header) ShowStatistics(host)           "Comment" (windows/club/statistics_window.h)
 //   ShowWorldStats(host)           the world statistics picture (windows/club/world_stats_window.h)
 //   ShowGameInfo(host, deal)       "General score" (windows/club/game_info_window.h)
 //   GameCounterBalloonText(host, deal)  the game counter's balloon, for a tool tip (same header)

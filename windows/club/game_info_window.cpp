@@ -2,9 +2,9 @@
 
 #include "common/cp1251.h"
 #include "common/qt_text.h"
-#include "windows/shared/modal_window.h"
-#include "windows/club/value_rows.h"
 #include "widgets/png_resource.h"
+#include "windows/club/value_rows.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::records {
 

@@ -8,10 +8,10 @@
 #include <array>
 
 #include "game/deal_state.h"
-#include "windows/club/club_host.h"
 #include "records/game_info.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin::records {
 

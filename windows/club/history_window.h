@@ -9,11 +9,11 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "windows/club/club_host.h"
 #include "records/history_view.h"
 #include "widgets/animated_picture.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin::records {
 

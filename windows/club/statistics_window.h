@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "windows/club/club_host.h"
 #include "records/statistics_view.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin::records {
 

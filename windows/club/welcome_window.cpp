@@ -14,9 +14,9 @@
 #include "records/club.h"
 #include "records/file_bytes.h"
 #include "records/fixed_fields.h"
-#include "windows/shared/modal_window.h"
 #include "records/profile_check.h"
 #include "records/profile_file.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::records {
 

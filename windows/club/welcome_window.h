@@ -16,10 +16,10 @@
 
 #include "common/interface_report.h"
 #include "records/after_game.h"
-#include "windows/club/club_host.h"
 #include "records/sign_in.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin::records {
 

@@ -5,8 +5,8 @@
 #include "common/qt_text.h"
 #include "common/settings.h"
 #include "game/word.h"
-#include "windows/shared/modal_window.h"
 #include "windows/club/value_rows.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::records {
 

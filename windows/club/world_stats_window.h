@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <array>
 
-#include "windows/club/club_host.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/club/club_host.h"
 
 namespace falbrin::records {
 

@@ -1,9 +1,9 @@
 #include "windows/online/account_details_view.h"
 
-#include "windows/online/account_info_window.h"
 #include "common/cp1251.h"
-#include "windows/online/account_pictures.h"
 #include "widgets/png_resource.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_pictures.h"
 
 namespace falbrin::app {
 

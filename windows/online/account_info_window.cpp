@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "client/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
-#include "client/wait_for_work.h"
+#include "widgets/png_resource.h"
 #include "windows/online/account_pictures.h"
 #include "windows/shared/modal_window.h"
-#include "widgets/png_resource.h"
 
 namespace falbrin::app {
 

@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "windows/online/account_info_window.h"
+#include "client/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
-#include "client/wait_for_work.h"
-#include "windows/online/account_pictures.h"
 #include "records/countries.h"
-#include "windows/shared/country_flag_size.h"
-#include "windows/shared/country_flags.h"
 #include "records/game_info.h"
-#include "windows/shared/modal_window.h"
 #include "records/user_file.h"
 #include "widgets/png_resource.h"
+#include "windows/online/account_info_window.h"
+#include "windows/online/account_pictures.h"
+#include "windows/shared/country_flag_size.h"
+#include "windows/shared/country_flags.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::app {
 

@@ -16,12 +16,12 @@
 #include <array>
 #include <filesystem>
 
-#include "windows/online/account_details_view.h"
 #include "client/service_client.h"
 #include "records/passport.h"
 #include "widgets/designed_form.h"
 #include "widgets/page_control.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/online/account_details_view.h"
 
 namespace falbrin::app {
 

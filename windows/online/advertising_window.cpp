@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "client/wait_for_work.h"
+#include "client/web_curl_transport.h"
 #include "common/qt_text.h"
 #include "game/sound_names.h"
 #include "windows/online/online_service.h"
-#include "client/wait_for_work.h"
-#include "client/web_curl_transport.h"
 #include "windows/shared/modal_window.h"
 
 namespace falbrin::net {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "game/random_source.h"
-#include "wire/advertising.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "wire/advertising.h"
 
 namespace falbrin::net {
 

@@ -8,16 +8,16 @@
 #include <fstream>
 #include <optional>
 
+#include "client/world_top_ten.h"
 #include "common/atomic_file.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "windows/online/board_pictures.h"
-#include "client/world_top_ten.h"
-#include "windows/shared/modal_window.h"
 #include "records/passport.h"
 #include "widgets/png_resource.h"
+#include "windows/online/board_pictures.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::net {
 

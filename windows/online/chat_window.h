@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "client/games_chat.h"
-#include "windows/online/online_service.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/online/online_service.h"
 
 namespace falbrin::net {
 

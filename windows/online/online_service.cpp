@@ -1,10 +1,10 @@
 #include "windows/online/online_service.h"
 
-#include "common/cp1251.h"
 #include "client/wait_for_work.h"
 #include "client/web_curl_transport.h"
-#include "wire/web_reply.h"
+#include "common/cp1251.h"
 #include "records/passport.h"
+#include "wire/web_reply.h"
 
 namespace falbrin::net {
 

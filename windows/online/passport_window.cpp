@@ -5,10 +5,10 @@
 
 #include "common/qt_text.h"
 #include "records/countries.h"
-#include "windows/shared/country_flags.h"
-#include "windows/shared/modal_window.h"
 #include "records/passport.h"
 #include "widgets/png_resource.h"
+#include "windows/shared/country_flags.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::records {
 

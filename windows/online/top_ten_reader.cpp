@@ -2,17 +2,17 @@
 
 #include <QPainter>
 
+#include "client/world_top_ten.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "windows/online/board_pictures.h"
-#include "windows/online/top_ten_view_glyphs.h"
-#include "client/world_top_ten.h"
-#include "windows/shared/modal_window.h"
 #include "records/top_ten_list.h"
 #include "widgets/balloon_text.h"
 #include "widgets/png_resource.h"
+#include "windows/online/board_pictures.h"
+#include "windows/online/top_ten_view_glyphs.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::net {
 

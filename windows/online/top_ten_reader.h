@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <array>
 
-#include "windows/online/online_service.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/online/online_service.h"
 
 namespace falbrin::net {
 

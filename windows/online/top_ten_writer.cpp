@@ -3,14 +3,14 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "client/games_chat.h"
+#include "client/world_top_ten.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
-#include "windows/online/board_pictures.h"
-#include "client/games_chat.h"
-#include "client/world_top_ten.h"
-#include "windows/shared/modal_window.h"
 #include "widgets/png_resource.h"
+#include "windows/online/board_pictures.h"
+#include "windows/shared/modal_window.h"
 
 namespace falbrin::net {
 

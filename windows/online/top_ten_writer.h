@@ -5,9 +5,9 @@
 
 #include <QLabel>
 
-#include "windows/online/online_service.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/online/online_service.h"
 
 namespace falbrin::net {
 

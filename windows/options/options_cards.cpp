@@ -8,11 +8,11 @@
 
 #include "common/library_files.h"
 #include "common/qt_text.h"
-#include "windows/options/options_window.h"
 #include "table/deck_previews.h"
 #include "table/options_rules.h"
 #include "table/picture_libraries.h"
 #include "widgets/graph_picture.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin::records {
 

@@ -7,9 +7,9 @@
 #include "common/library_files.h"
 #include "common/picture_loading.h"
 #include "common/qt_text.h"
-#include "windows/options/options_window.h"
 #include "table/options_rules.h"
 #include "widgets/graph_picture.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin::records {
 

@@ -4,9 +4,9 @@
 #include <QGridLayout>
 
 #include "common/qt_text.h"
-#include "windows/options/options_window.h"
 #include "table/options_rules.h"
 #include "widgets/font_roles.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin::records {
 

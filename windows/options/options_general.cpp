@@ -9,10 +9,10 @@
 #include "common/sound.h"
 #include "common/word_table.h"
 #include "game/sound_names.h"
-#include "windows/options/options_window.h"
 #include "table/flag_pictures.h"
 #include "table/options_rules.h"
 #include "widgets/png_resource.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin::records {
 

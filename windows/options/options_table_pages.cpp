@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "common/qt_text.h"
-#include "windows/options/options_window.h"
 #include "table/options_rules.h"
 #include "table/picture_names.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin::records {
 

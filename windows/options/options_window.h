@@ -17,10 +17,10 @@
 #include <array>
 #include <vector>
 
-#include "windows/options/options_host.h"
 #include "widgets/designed_form.h"
 #include "widgets/page_control.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/options/options_host.h"
 
 namespace falbrin::records {
 

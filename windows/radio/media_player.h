@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/audio_stream.h"
-#include "wire/playlist.h"
 #include "widgets/image_control.h"
+#include "wire/playlist.h"
 
 namespace falbrin::net {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/word_table.h"
-#include "windows/shared/country_flag_size.h"
 #include "widgets/png_resource.h"
+#include "windows/shared/country_flag_size.h"
 
 namespace falbrin::records {
 

@@ -4,8 +4,8 @@
 
 #include "common/program_folder.h"
 #include "common/sound.h"
-#include "windows/shared/notice_window.h"
 #include "widgets/design_cursors.h"
+#include "windows/shared/notice_window.h"
 
 namespace falbrin::records {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/cp1251.h"
 #include "client/world_top_ten.h"
+#include "common/cp1251.h"
 
 namespace falbrin::net {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <system_error>
 
-#include "common/qt_path.h"
 #include "client/wait_for_work.h"
+#include "common/qt_path.h"
 #include "widgets/png_resource.h"
 
 namespace falbrin::app {

@@ -5,15 +5,15 @@
 #include <QToolButton>
 #include <charconv>
 
+#include "client/world_top_ten.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "game/sound_names.h"
+#include "widgets/png_resource.h"
+#include "windows/club/end_game_window.h"
 #include "windows/online/board_pictures.h"
 #include "windows/online/top_ten_reader.h"
-#include "client/world_top_ten.h"
-#include "windows/club/end_game_window.h"
 #include "windows/shared/modal_window.h"
-#include "widgets/png_resource.h"
 
 namespace falbrin::net {
 

@@ -15,10 +15,10 @@
 #include <optional>
 #include <string>
 
-#include "windows/online/online_service.h"
-#include "windows/tournament/tournament_lobby.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
+#include "windows/online/online_service.h"
+#include "windows/tournament/tournament_lobby.h"
 
 namespace falbrin::net {
 
