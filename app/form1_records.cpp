@@ -186,8 +186,8 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
 void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const app::Busy busy(form_.busy_);
     records::AfterGameSetup setup;
-    const bool account =
-        form_.serviceClient_ && form_.serviceClient_->AccountLamp() == records::AccountState::kPlaying;
+    const bool account = form_.serviceClient_ &&
+                         form_.serviceClient_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
     if (form_.OnlineGameRunning()) {
         // The history names both seats of the table, seat 1 first.

@@ -79,11 +79,7 @@ struct Window {
         form->show();
         driver = std::make_unique<test::TableDriver>(*form, 3);
         driver->EndIntro();
-        WaitFor(
-            [this] {
-                return form->Service() && form->Service()->StatusApplied();
-            },
-            10000);
+        WaitFor([this] { return form->Service() && form->Service()->StatusApplied(); }, 10000);
     }
     test::NestedProgramFolder folder{QStringLiteral(FALBRIN_LIBRARY_DIR "/ZibCalendar01.dll")};
     std::unique_ptr<TForm1> form;

@@ -100,8 +100,7 @@ struct Copy {
     TForm1& Form() { return window.form; }
     TForm1::Online& Online() { return window.form.OnlineServices(); }
     bool WaitForStart() {
-        return QTest::qWaitFor([this] { return Form().Service()->StatusApplied(); },
-                               kWaitMs);
+        return QTest::qWaitFor([this] { return Form().Service()->StatusApplied(); }, kWaitMs);
     }
 };
 

@@ -323,10 +323,8 @@ class TournamentGame : public TournamentLobby {
             // Both tables run in this one process: a table's pause after a trick would stop
             // the other one too.
             copy->form.View().CapPauses(0);
-            ASSERT_TRUE(
-                WaitFor([copy] { return copy->form.Service()->StatusApplied(); }));
-            ASSERT_TRUE(
-                copy->form.Service()->Account().SignIn(copy->me.nick, "secret1"));
+            ASSERT_TRUE(WaitFor([copy] { return copy->form.Service()->StatusApplied(); }));
+            ASSERT_TRUE(copy->form.Service()->Account().SignIn(copy->me.nick, "secret1"));
         }
         // Anna's lobby: seat a of table 3; then bob's: seat b; the deal closes both.
         WhenLobbyOf("anna", [this](TFTour& a) {

@@ -85,8 +85,8 @@ TEST(ChooseFirstLeader, ParityForFirstDealsLoserAfterwardsPlayer1AfterADraw) {
         {GameKind::AgainstComputer, 1, 4, 1, 2},  // player 1 won: player 2 leads
         {GameKind::AgainstComputer, 1, 4, 2, 1},
         {GameKind::AgainstComputer, 2, 4, 3, 1},  // drawn: player 1 leads
-        {GameKind::NetworkServer, 2, 4, 3, 1},  // drawn: the client's human leads on both
-        {GameKind::NetworkClient, 2, 4, 3, 2},  // copies, so that they agree
+        {GameKind::NetworkServer, 2, 4, 3, 1},    // drawn: the client's human leads on both
+        {GameKind::NetworkClient, 2, 4, 3, 2},    // copies, so that they agree
         {GameKind::OnlineSeat1, 1, 4, 3, 1},
         {GameKind::OnlineSeat2, 1, 4, 3, 2},
         {GameKind::AgainstComputer, 1, 1, 2, 1},  // first deal: parity, whatever the winner
