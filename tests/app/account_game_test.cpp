@@ -58,8 +58,7 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
     ASSERT_EQ(watcher.Register(service::SampleAccount("Anna")), net::RegisterOutcome::Created);
 
     ProgramWindow w(service.Port());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
     ASSERT_TRUE(w.form.Service()->Account().SignIn("Anna", "secret1"));
     // The fifth member button opens the account window; "Play global rating" and close.
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
@@ -109,8 +108,7 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
     ASSERT_TRUE(service.Started());
     ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     ProgramWindow w(service.Port());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
     ASSERT_TRUE(w.form.Service()->Account().SignIn("Anna", "secret1"));
     ASSERT_EQ(service.Stop(), 0);
     test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
@@ -133,16 +131,22 @@ TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
     ASSERT_TRUE(service.Started());
     ASSERT_EQ(RegisterAnna(service.Port()), net::RegisterOutcome::Created);
     test::ProgramWindow w(service.Port(), [](Settings& s) { s.networkGame = true; });
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
-    test::WhenModal<app::TFAcc1>([](app::TFAcc1& window) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    bool answered = false;
+    bool loginEnabled = false;
+    test::WhenModal<app::TFAcc1>([&](app::TFAcc1& window) {
+        answered = true;
         window.EditNick->setText(QStringLiteral("Anna"));
         window.EditPassword->setText(QStringLiteral("secret1"));
+        loginEnabled = window.ButtonLogin->isEnabled();
         window.ButtonLogin->click();
         window.accept();
     });
     w.form.SideIconClick(table::SideIcon::Account);
-    ASSERT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(loginEnabled);
+    ASSERT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn)
+        << w.notices.join(QStringLiteral(" | ")).toStdString();
     const widgets::TZibCardsButton* fifth = w.form.Menu().ClubButtons[4];
     EXPECT_FALSE(fifth->text().startsWith(QStringLiteral("Anna")));
     EXPECT_NE(fifth->ColorSB(), widgets::TColorSB::DRed);
@@ -167,8 +171,7 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     });
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.Service()->StatusApplied(); }, kWaitMs));
     EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedOut);
     TForm1::Online& online = w.form.OnlineServices();
     // The counter display: every mode keeps "00" and marks its hint.
