@@ -1,16 +1,15 @@
 # Compile options shared by every target of the project.
-if(FALBRIN_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                        -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
-endif()
-
 if(FALBRIN_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "FALBRIN_FUZZ needs clang (CXX=clang++)")
     endif()
-    # Every target gets the fuzzer's coverage hooks; the fuzz targets link libFuzzer itself.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    # Every target gets the fuzzer's coverage hooks; the fuzz targets link libFuzzer itself. The
+    # fuzzers find memory faults only with the sanitizers, so a fuzz build is a sanitizer build.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(FALBRIN_SANITIZE OR FALBRIN_FUZZ)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
@@ -20,6 +19,9 @@ function(falbrin_compile_options target)
     # -Wnon-virtual-dtor and -Woverloaded-virtual guard the seams, which are class hierarchies.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
                                              -Woverloaded-virtual)
+    if(FALBRIN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # An executable placed in the program folder.

@@ -3,14 +3,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/format-check.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-# The pure targets and falbrin-cli once more with AddressSanitizer and UndefinedBehaviorSanitizer,
-# in a build folder of their own.
+# The pure targets, falbrin-cli and the service once more, built with clang and with
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own; the same build
+# has the fuzz targets, whose stored corpora run as tests.
 if [ ! -f build-sanitize/CMakeCache.txt ]; then
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFALBRIN_SANITIZE=ON \
-        -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF
+    CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DFALBRIN_FUZZ=ON -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF
 fi
 cmake --build build-sanitize --parallel "$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"

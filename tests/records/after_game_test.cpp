@@ -110,7 +110,7 @@ TEST(AccountBoard, Bonus) {
 
 class AfterGameTest : public TempFolderTest {
   protected:
-    AfterGameSetup Setup(GameKind kind) {
+    AfterGameSetup SetupFor(GameKind kind) {
         AfterGameSetup setup;
         setup.kind = kind;
         setup.programFolder = folder();
@@ -137,7 +137,7 @@ TEST_F(AfterGameTest, NewPlayerAgainstTheComputer) {
     WriteClub(ClubOf({{"A", 20}, {"B", 5}}));
     Recorder hooks;
     const AfterGameResult r =
-        UpdateAfterGame(200, NewPlayer("Anna", "pw"), Setup(GameKind::kComputer), hooks);
+        UpdateAfterGame(200, NewPlayer("Anna", "pw"), SetupFor(GameKind::kComputer), hooks);
     EXPECT_EQ(r.rating, 10);
     EXPECT_EQ(r.slot, 2);
     EXPECT_FALSE(r.seriesComplete);
@@ -164,7 +164,7 @@ TEST_F(AfterGameTest, TwentiethGameEntersTheTopTenAndNineteenthDoesNot) {
         WriteClub(ClubOf({{"A", 20}, {"Me", 1, c.games_before, 300}}, {500, 100}));
         const auto me = MemberPlayer(Club().member(2), 2);
         Recorder hooks;
-        AfterGameSetup setup = Setup(GameKind::kComputer);
+        AfterGameSetup setup = SetupFor(GameKind::kComputer);
         setup.saveGamesAsGif = true;
         const AfterGameResult r = UpdateAfterGame(-50, *me, setup, hooks);
         EXPECT_EQ(r.seriesComplete, c.complete);
@@ -200,7 +200,7 @@ TEST_F(AfterGameTest, AccountGameLeavesTheClubAndPostsTheSeries) {
     hooks.zibs_ok = false;
     CurrentPlayer player = NewPlayer("Nick", "");
     player.slot = kAccountSlot;
-    const AfterGameResult r = UpdateAfterGame(0, player, Setup(GameKind::kAccount), hooks);
+    const AfterGameResult r = UpdateAfterGame(0, player, SetupFor(GameKind::kAccount), hooks);
     EXPECT_EQ(r.rating, 1510);
     EXPECT_EQ(FormatProfile(Club()), FormatProfile(club));
     EXPECT_EQ(hooks.calls,
@@ -219,7 +219,7 @@ TEST_F(AfterGameTest, OnlineServerGameFilesTheScoreChange) {
     CurrentPlayer player = NewPlayer("Seat", "");
     player.slot = kOnlineServerSlot;
     player.seriesScore = 1000;
-    AfterGameSetup setup = Setup(GameKind::kOnlineServer);
+    AfterGameSetup setup = SetupFor(GameKind::kOnlineServer);
     setup.historyPlayers = JoinSeatNames({"Seat  ", "Other "});
     const AfterGameResult r = UpdateAfterGame(90, player, setup, hooks);
     EXPECT_EQ(r.result, 130);
