@@ -10,7 +10,7 @@ namespace falbrin::game {
 
 namespace {
 
-// log2 of the transposition table's entries (3 MB).
+// log2 of the transposition table's entries (16 bytes each: 2 MiB).
 constexpr int kTableBits = 17;
 // Most different cards a hand can offer (eight cards).
 constexpr int kMaxMoves = 8;
