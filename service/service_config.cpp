@@ -71,6 +71,8 @@ std::string ApplySetting(ServiceConfig& c, const std::string& key, const std::st
             return key + ": expected an http:// or https:// address, got " + value;
         }
         (key == "mobile-download" ? c.mobileDownload : c.mobileStore) = value;
+    } else if (key == "trusted-proxy") {
+        c.trustedProxy = value;
     } else if (key == "message") {
         c.serverMessage = value;
     } else if (key == "sync") {
@@ -84,6 +86,12 @@ std::string ApplySetting(ServiceConfig& c, const std::string& key, const std::st
             return "threads: expected 1 to 256, got " + value;
         }
         c.threads = static_cast<unsigned>(*n);
+    } else if (key == "request-timeout") {
+        const auto n = ParsePort(value);
+        if (!n || *n < 1 || *n > 600) {
+            return "request-timeout: expected 1 to 600 seconds, got " + value;
+        }
+        c.requestTimeoutSeconds = static_cast<unsigned>(*n);
     } else if (key == "rate-limits") {
         if (value != "on" && value != "off") {
             return "rate-limits: expected on or off, got " + value;

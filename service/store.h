@@ -1,7 +1,8 @@
 // What the companion service keeps: accounts, the game records of the accounts, the boards, the
-// tournament's seats and standings, and the usage and deal counters. One interface, implemented
-// by the embedded SQLite store and by the PostgreSQL store; every method is one transaction, so a
-// reply is sent only for a write that is already durable. Texts are Windows-1251 bytes as they
+// tournament's seats and standings, the usage and deal counters, and what the service trusts
+// (proofs of accounts, sign-in counts). One interface, implemented once over SQL (SqlStore) for
+// SQLite and PostgreSQL; every method is one transaction, so a reply is sent only for a write that
+// is already durable. Texts are Windows-1251 bytes as they
 // arrived. The methods may be called from several threads at once.
 #pragma once
 
@@ -22,6 +23,9 @@ inline constexpr int kTournamentTables = 10;
 
 struct Account {
     std::string nick;
+    /// The nick as a reader sees it (service/nick_look.h): unique among the accounts, so that two
+    /// nicks that look the same on a board cannot both be registered. Empty: the nick itself.
+    std::string look;
     std::string passwordHash;  // Argon2id, in libsodium's text form
     std::string city, country1, country2, sex, email, dater, r01, r02, r03;
     long long zibs = 0;
@@ -67,6 +71,20 @@ struct TableSeats {
     std::optional<TourPlayer> seat[2];
 };
 
+/// An item of the service's news, numbered by the service.
+struct NewsItem {
+    long long number = 0;
+    std::string date;  // YYYY-MM-DD
+    std::string text;  // UTF-8
+};
+
+/// A key whose attempts are counted (an address, a nick at an address) and its limit.
+struct AttemptLimit {
+    std::string key;
+    unsigned limit = 1;  // per window
+    std::int64_t windowSeconds = 600;
+};
+
 enum class ZibsChange { Done, NoAccount, Refused };
 enum class SeatChange { Done, Taken, Refused };
 
@@ -82,7 +100,8 @@ class Store {
     virtual ~Store() = default;
 
     // ---- accounts ----
-    /// False when the nick is taken (nicks compare byte for byte).
+    /// False when the nick is taken (nicks compare byte for byte) or another account's nick
+    /// has the same look.
     virtual bool CreateAccount(const Account& account) = 0;
     virtual std::optional<Account> FindAccount(std::string_view nick) = 0;
     virtual bool SaveInfo(std::string_view nick, const std::array<std::string, kInfoFields>&) = 0;
@@ -109,6 +128,31 @@ class Store {
     virtual long long AccountCount() = 0;
     virtual std::vector<std::string> AccountNicks() = 0;
 
+    // ---- trust ----
+    /// Records that the nick's password came from the address; the proof holds until `until`
+    /// (a later proof extends it).
+    virtual void RecordProof(std::string_view nick, std::string_view address,
+                             std::int64_t untilSeconds) = 0;
+    /// Whether the nick's password came from the address and the proof still holds.
+    virtual bool Proven(std::string_view nick, std::string_view address,
+                        std::int64_t nowSeconds) = 0;
+    /// Reserves one attempt of each key in the key's current window (a window starts with the
+    /// key's first attempt), all or none: false, with nothing counted, when a key has already
+    /// taken its `limit` (at least 1) attempts of the window. Each reservation checks and counts
+    /// in one statement, so concurrent attempts never pass a limit.
+    virtual bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) = 0;
+    /// Gives back attempts that turned out not to count (a right password).
+    virtual void ReturnAttempts(const std::vector<AttemptLimit>& keys) = 0;
+    /// Drops the proofs that have run out and the attempts whose window started before
+    /// `attemptsBefore`, so that the tables stay as small as their live rows.
+    virtual void ForgetExpired(std::int64_t nowSeconds, std::int64_t attemptsBefore) = 0;
+    /// The series the account's last game result completed, with its score; nothing when the
+    /// last result completed none. Replaces what was there.
+    virtual void SetCompletedSeries(std::string_view nick, std::optional<long long> score) = 0;
+    /// Takes the account's completed series when its score is `score`; false when there is none
+    /// (never taken, or taken before).
+    virtual bool TakeCompletedSeries(std::string_view nick, long long score) = 0;
+
     // ---- boards ----
     /// The ten records with the highest score, highest first (ties: older first), with places.
     virtual std::vector<BoardRecord> BoardTop(int board) = 0;
@@ -125,6 +169,9 @@ class Store {
     /// Seats a player (take) or frees the seat (player empty). Taking a seat that someone else
     /// holds gives Taken.
     virtual SeatChange SetSeat(int gid, int table, int seat, const std::optional<TourPlayer>&) = 0;
+    /// Frees the seat when `occupant` sits there; Done also when the seat is already free,
+    /// Refused when someone else sits there.
+    virtual SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) = 0;
     virtual std::array<TableSeats, kTournamentTables> Tables(int gid) = 0;
     /// The player's standing: score, games, rating (a new player has 0, 0 and the start rating).
     virtual TourPlayer TourStanding(int gid, std::string_view nick) = 0;
@@ -146,6 +193,16 @@ class Store {
     virtual std::array<long long, kDealCounters> ReadDealCounters(int gid) = 0;
 
     // ---- operation ----
+    /// Publishes a news item numbered one more than the newest, in one transaction, so that
+    /// concurrent publishers get distinct numbers; nothing when `maxNumber` items are out.
+    virtual std::optional<long long> PublishNews(std::string_view date, std::string_view text,
+                                                 long long maxNumber) = 0;
+    /// The news items, oldest first.
+    virtual std::vector<NewsItem> News() = 0;
+    /// The operator's switches (the chat's and the boards' pauses), seen by every process that
+    /// shares the store.
+    virtual void SetSwitch(std::string_view name, bool on) = 0;
+    virtual bool Switch(std::string_view name) = 0;
     /// A consistent copy of the whole store into a file (SQLite) or nothing (PostgreSQL, which
     /// has its own tools); false when it failed.
     virtual bool Backup(const std::string& destination) = 0;
