@@ -56,10 +56,12 @@ class WebService {
     /// Answers a POST body that arrived on a route from an address.
     WebReplyOut Handle(net::WebRoute route, std::string_view body, const std::string& address);
 
-    /// The operator's switches, kept as marker files in the data folder so that every service
-    /// process sharing the folder sees them.
+    /// The operator's switches, kept in the store so that every service process sharing it sees
+    /// them.
     bool ChatPaused() const;
     bool BoardsPaused() const;
+    /// The published news, oldest first.
+    std::vector<NewsItem> News() const { return store_.News(); }
     /// Whether the tournament's game server runs (the state flag of ReadServerInfo).
     void SetGameServerRunning(bool running) { gameServerRunning_ = running; }
 
@@ -82,12 +84,19 @@ class WebService {
     std::string PostBoardRecord(const net::WebRequest& q, int board, const std::string& address);
     std::string SetSeat(const net::WebRequest& q, const std::string& address);
     std::int64_t Now() const;
+    /// Drops run-out proofs and old sign-in counts from the store now and then.
+    void ForgetExpiredNowAndThen(std::int64_t now);
 
     Store& store_;
     ServiceSettings settings_;
     PasswordChecker passwords_;
     std::atomic<bool> gameServerRunning_{false};
+    std::atomic<std::int64_t> lastForget_{0};
 };
+
+/// The names of the operator's switches in the store.
+inline constexpr std::string_view kChatPause = "pause-chat";
+inline constexpr std::string_view kBoardsPause = "pause-boards";
 
 /// The board of the games chat: its records are numbered by the service.
 inline constexpr int kChatBoard = 100;
