@@ -79,11 +79,14 @@ CREATE TABLE IF NOT EXISTS attempts (
     key BYTEA PRIMARY KEY, window_start BIGINT NOT NULL, count BIGINT NOT NULL
 );
 CREATE TABLE IF NOT EXISTS completed_series (nick BYTEA PRIMARY KEY, score BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS news (number BIGINT PRIMARY KEY, date TEXT NOT NULL, text BYTEA NOT NULL);
+CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value BIGINT NOT NULL);
 )sql";
 
 // Keys of the transaction-scoped advisory locks that order concurrent writers.
 constexpr long long kBoardLock = 1'000'000;
 constexpr long long kSeatLock = 2'000'000;
+constexpr long long kNewsLock = 3'000'000;
 
 // A parameter: bytes (sent in binary form, so any byte passes) or a number (sent as text).
 struct Param {
@@ -121,6 +124,10 @@ class Result {
     int Rows() const { return PQntuples(r_); }
     long long Int(int row, int col) const { return std::atoll(PQgetvalue(r_, row, col)); }
     double Real(int row, int col) const { return std::strtod(PQgetvalue(r_, row, col), nullptr); }
+    /// A text column.
+    std::string Text(int row, int col) const {
+        return {PQgetvalue(r_, row, col), static_cast<std::size_t>(PQgetlength(r_, row, col))};
+    }
     /// A bytea column in its hex output form.
     std::string Bytes(int row, int col) const {
         const char* v = PQgetvalue(r_, row, col);
@@ -212,7 +219,14 @@ class PostgresStore::Pool {
     // A connection for one transaction; rolled back unless committed.
     class Lease {
       public:
-        explicit Lease(Pool& pool) : pool_(pool), c_(pool.Take()) { c_->Run("BEGIN"); }
+        /// Without `transaction` the statements commit one by one: for a method that runs a
+        /// single statement, which saves the round trips of BEGIN and COMMIT.
+        explicit Lease(Pool& pool, bool transaction = true)
+            : pool_(pool), c_(pool.Take()), done_(!transaction) {
+            if (transaction) {
+                c_->Run("BEGIN");
+            }
+        }
         ~Lease() {
             if (!done_) {
                 try {
@@ -226,8 +240,10 @@ class PostgresStore::Pool {
             return c_->Run(sql, params);
         }
         void Commit() {
-            c_->Run("COMMIT");
-            done_ = true;
+            if (!done_) {
+                c_->Run("COMMIT");
+                done_ = true;
+            }
         }
 
       private:
@@ -324,7 +340,7 @@ bool PostgresStore::CreateAccount(const Account& a) {
 }
 
 std::optional<Account> PostgresStore::FindAccount(std::string_view nick) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "SELECT nick, password_hash, city, country1, country2, sex, email, dater, r01, r02, r03, "
         "zibs, r05, r06, i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, i13, i14 "
@@ -357,7 +373,7 @@ std::optional<Account> PostgresStore::FindAccount(std::string_view nick) {
 
 bool PostgresStore::SaveInfo(std::string_view nick,
                              const std::array<std::string, kInfoFields>& info) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     std::vector<Param> params{B(nick)};
     for (const auto& v : info) {
         params.push_back(B(v));
@@ -373,7 +389,7 @@ bool PostgresStore::SaveInfo(std::string_view nick,
 }
 
 bool PostgresStore::SetPasswordHash(std::string_view nick, std::string_view hash) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto r =
         t.Run("UPDATE accounts SET password_hash = $2 WHERE nick = $1", {B(nick), B(hash)});
     const bool saved = r->Affected() == 1;
@@ -396,7 +412,7 @@ ZibsChange PostgresStore::AddZibs(std::string_view nick, long long amount) {
 
 void PostgresStore::HoldCredit(std::string_view nick, long long amount, std::string_view address,
                                std::int64_t nowSeconds) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     t.Run("INSERT INTO held_credits (nick, amount, address, created) VALUES ($1, $2, $3, $4)",
           {B(nick), N(amount), B(address), N(nowSeconds)});
     t.Commit();
@@ -427,7 +443,7 @@ ZibsChange PostgresStore::Debit(std::string_view nick, long long amount, std::st
 }
 
 void PostgresStore::GrantPrize(std::string_view nick, long long amount) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     t.Run("INSERT INTO prizes (nick, amount) VALUES ($1, $2)", {B(nick), N(amount)});
     t.Commit();
 }
@@ -447,7 +463,7 @@ bool PostgresStore::ClaimPrize(std::string_view nick, long long amount) {
 }
 
 std::optional<GameRecord> PostgresStore::ReadGameRecord(std::string_view nick) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "SELECT kon, best, rating, sessions, konl, score, gr1, gr2 FROM accounts WHERE nick = $1",
         {B(nick)});
@@ -460,7 +476,7 @@ std::optional<GameRecord> PostgresStore::ReadGameRecord(std::string_view nick) {
 }
 
 bool PostgresStore::SaveGameRecord(std::string_view nick, const GameRecord& r) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "UPDATE accounts SET kon = $2, best = $3, rating = $4, sessions = $5, konl = $6, "
         "score = $7, gr1 = $8, gr2 = $9 WHERE nick = $1",
@@ -472,7 +488,7 @@ bool PostgresStore::SaveGameRecord(std::string_view nick, const GameRecord& r) {
 }
 
 std::vector<TopEntry> PostgresStore::TopTenByRating() {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "SELECT nick, city, country1, sex, rating FROM accounts WHERE kon > 0 "
         "ORDER BY rating DESC, nick LIMIT 10");
@@ -486,7 +502,7 @@ std::vector<TopEntry> PostgresStore::TopTenByRating() {
 }
 
 long long PostgresStore::RatingPlace(double rating) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q =
         t.Run("SELECT COUNT(*) + 1 FROM accounts WHERE kon > 0 AND rating > $1", {D(rating)});
     t.Commit();
@@ -494,14 +510,14 @@ long long PostgresStore::RatingPlace(double rating) {
 }
 
 long long PostgresStore::AccountCount() {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run("SELECT COUNT(*) FROM accounts");
     t.Commit();
     return q->Int(0, 0);
 }
 
 std::vector<std::string> PostgresStore::AccountNicks() {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run("SELECT nick FROM accounts ORDER BY nick");
     std::vector<std::string> nicks;
     for (int i = 0; i < q->Rows(); ++i) {
@@ -513,7 +529,7 @@ std::vector<std::string> PostgresStore::AccountNicks() {
 
 void PostgresStore::RecordProof(std::string_view nick, std::string_view address,
                                 std::int64_t untilSeconds) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     t.Run(
         "INSERT INTO proofs (nick, address, expires) VALUES ($1, $2, $3) ON CONFLICT (nick, "
         "address) DO UPDATE SET expires = GREATEST(proofs.expires, excluded.expires)",
@@ -523,7 +539,7 @@ void PostgresStore::RecordProof(std::string_view nick, std::string_view address,
 
 bool PostgresStore::Proven(std::string_view nick, std::string_view address,
                            std::int64_t nowSeconds) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const bool proven =
         t.Run("SELECT 1 FROM proofs WHERE nick = $1 AND address = $2 AND expires > $3",
               {B(nick), B(address), N(nowSeconds)})
@@ -559,7 +575,7 @@ void PostgresStore::ReturnAttempts(const std::vector<AttemptLimit>& keys) {
 }
 
 void PostgresStore::SetCompletedSeries(std::string_view nick, std::optional<long long> score) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     if (score) {
         t.Run(
             "INSERT INTO completed_series (nick, score) VALUES ($1, $2) ON CONFLICT (nick) DO "
@@ -572,7 +588,7 @@ void PostgresStore::SetCompletedSeries(std::string_view nick, std::optional<long
 }
 
 bool PostgresStore::TakeCompletedSeries(std::string_view nick, long long score) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const bool taken =
         t.Run("DELETE FROM completed_series WHERE nick = $1 AND score = $2", {B(nick), N(score)})
             ->Affected() == 1;
@@ -581,7 +597,7 @@ bool PostgresStore::TakeCompletedSeries(std::string_view nick, long long score) 
 }
 
 std::vector<BoardRecord> PostgresStore::BoardTop(int board) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     static const std::string sql = std::string("SELECT ") + kBoardColumns +
                                    ", 0 FROM board_records WHERE board = $1 ORDER BY score DESC, "
                                    "id LIMIT 10";
@@ -597,7 +613,7 @@ std::vector<BoardRecord> PostgresStore::BoardTop(int board) {
 
 std::vector<BoardRecord> PostgresStore::PlayerBoard(int board, std::string_view nick,
                                                     std::string_view city) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     static const std::string sql = std::string("SELECT ") + kBoardColumns + ", " + kBoardPlace +
                                    " FROM board_records r WHERE board = $1 AND nick = $2 AND "
                                    "city = $3 ORDER BY score DESC, id LIMIT 10";
@@ -611,7 +627,7 @@ std::vector<BoardRecord> PostgresStore::PlayerBoard(int board, std::string_view 
 }
 
 long long PostgresStore::BoardSize(int board) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run("SELECT COUNT(*) FROM board_records WHERE board = $1", {N(board)});
     t.Commit();
     return q->Int(0, 0);
@@ -684,7 +700,7 @@ SeatChange PostgresStore::FreeSeat(int gid, int table, int seat, std::string_vie
 }
 
 std::array<TableSeats, kTournamentTables> PostgresStore::Tables(int gid) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "SELECT nick, score, kon, rating, country, city, sex, ip, table_no, seat FROM seats "
         "WHERE gid = $1",
@@ -704,7 +720,7 @@ std::array<TableSeats, kTournamentTables> PostgresStore::Tables(int gid) {
 }
 
 TourPlayer PostgresStore::TourStanding(int gid, std::string_view nick) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "SELECT nick, score, kon, rating, country, city, sex FROM tour_players "
         "WHERE gid = $1 AND nick = $2",
@@ -736,7 +752,7 @@ void PostgresStore::RecordTourGame(int gid, const TourPlayer& one, long long res
 }
 
 std::vector<TourPlayer> PostgresStore::TourTopTen(int gid, char kind) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const char* sql =
         kind == 'r'   ? "SELECT nick, score, kon, rating, country, city, sex FROM tour_players "
                         "WHERE gid = $1 ORDER BY rating DESC, nick LIMIT 10"
@@ -754,7 +770,7 @@ std::vector<TourPlayer> PostgresStore::TourTopTen(int gid, char kind) {
 }
 
 long long PostgresStore::TourPlace(int gid, char kind, long long value) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const char* sql =
         kind == 'r'   ? "SELECT COUNT(*) + 1 FROM tour_players WHERE gid = $1 AND rating > $2"
         : kind == 'k' ? "SELECT COUNT(*) + 1 FROM tour_players WHERE gid = $1 AND kon > $2"
@@ -765,7 +781,7 @@ long long PostgresStore::TourPlace(int gid, char kind, long long value) {
 }
 
 void PostgresStore::CountStart(int gid, bool first) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     t.Run(
         "INSERT INTO usage AS u (gid, starts, first_starts) VALUES ($1, 1, $2) ON CONFLICT (gid) "
         "DO UPDATE SET starts = u.starts + 1, first_starts = u.first_starts + "
@@ -775,7 +791,7 @@ void PostgresStore::CountStart(int gid, bool first) {
 }
 
 void PostgresStore::CountLike(int gid, std::string_view nick) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     t.Run(
         "INSERT INTO usage AS u (gid, likes, last_like) VALUES ($1, 1, $2) ON CONFLICT (gid) "
         "DO UPDATE SET likes = u.likes + 1, last_like = excluded.last_like",
@@ -784,7 +800,7 @@ void PostgresStore::CountLike(int gid, std::string_view nick) {
 }
 
 void PostgresStore::AddGameCounters(int gid, const std::array<long long, kGameCounters>& c) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     std::vector<Param> params{N(gid)};
     for (long long v : c) {
         params.push_back(N(v));
@@ -801,7 +817,7 @@ void PostgresStore::AddGameCounters(int gid, const std::array<long long, kGameCo
 }
 
 UsageCounters PostgresStore::ReadUsage(int gid) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run(
         "SELECT starts, first_starts, likes, last_like, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, "
         "c11, c12 FROM usage WHERE gid = $1",
@@ -832,7 +848,7 @@ void PostgresStore::AddDealCounters(int gid, const std::array<long long, kDealCo
 }
 
 std::array<long long, kDealCounters> PostgresStore::ReadDealCounters(int gid) {
-    Lease t(*pool_);
+    Lease t(*pool_, false);
     const auto q = t.Run("SELECT idx, value FROM deal_counters WHERE gid = $1", {N(gid)});
     std::array<long long, kDealCounters> counters{};
     for (int i = 0; i < q->Rows(); ++i) {
@@ -843,6 +859,45 @@ std::array<long long, kDealCounters> PostgresStore::ReadDealCounters(int gid) {
     }
     t.Commit();
     return counters;
+}
+
+std::optional<long long> PostgresStore::PublishNews(std::string_view date, std::string_view text,
+                                                    long long maxNumber) {
+    Lease t(*pool_);
+    t.Run("SELECT pg_advisory_xact_lock($1)", {N(kNewsLock)});
+    const long long number = t.Run("SELECT COALESCE(MAX(number), 0) + 1 FROM news")->Int(0, 0);
+    if (number > maxNumber) {
+        return std::nullopt;
+    }
+    t.Run("INSERT INTO news (number, date, text) VALUES ($1, $2, $3)",
+          {N(number), {std::string(date), false}, B(text)});
+    t.Commit();
+    return number;
+}
+
+std::vector<NewsItem> PostgresStore::News() {
+    Lease t(*pool_, false);
+    const auto q = t.Run("SELECT number, date, text FROM news ORDER BY number");
+    std::vector<NewsItem> items;
+    for (int i = 0; i < q->Rows(); ++i) {
+        items.push_back({q->Int(i, 0), q->Text(i, 1), q->Bytes(i, 2)});
+    }
+    return items;
+}
+
+void PostgresStore::SetSwitch(std::string_view name, bool on) {
+    Lease t(*pool_, false);
+    t.Run(
+        "INSERT INTO switches (name, value) VALUES ($1, $2) ON CONFLICT (name) DO UPDATE SET "
+        "value = excluded.value",
+        {{std::string(name), false}, N(on ? 1 : 0)});
+}
+
+bool PostgresStore::Switch(std::string_view name) {
+    Lease t(*pool_, false);
+    const auto q =
+        t.Run("SELECT value FROM switches WHERE name = $1", {{std::string(name), false}});
+    return q->Rows() == 1 && q->Int(0, 0) != 0;
 }
 
 bool PostgresStore::Backup(const std::string&) {

@@ -70,6 +70,11 @@ class PostgresStore : public Store {
     std::array<long long, kDealCounters> ReadDealCounters(int gid) override;
 
     /// PostgreSQL is backed up with its own tools (pg_dump); always false here.
+    std::optional<long long> PublishNews(std::string_view date, std::string_view text,
+                                         long long maxNumber) override;
+    std::vector<NewsItem> News() override;
+    void SetSwitch(std::string_view name, bool on) override;
+    bool Switch(std::string_view name) override;
     bool Backup(const std::string& destination) override;
 
     class Pool;

@@ -79,6 +79,10 @@ CREATE TABLE IF NOT EXISTS attempts (
     key TEXT PRIMARY KEY, window_start INTEGER NOT NULL, count INTEGER NOT NULL
 );
 CREATE TABLE IF NOT EXISTS completed_series (nick TEXT PRIMARY KEY, score INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS news (
+    number INTEGER PRIMARY KEY, date TEXT NOT NULL, text TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS switches (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )sql";
 
 constexpr const char* kAccountColumns =
@@ -932,6 +936,59 @@ std::array<long long, kDealCounters> SqliteStore::ReadDealCounters(int gid) {
         }
     }
     return counters;
+}
+
+std::optional<long long> SqliteStore::PublishNews(std::string_view date, std::string_view text,
+                                                  long long maxNumber) {
+    std::lock_guard lock(impl_->mutex);
+    // BEGIN IMMEDIATE takes the database's write lock first, also against other processes.
+    Impl::Transaction t(*impl_);
+    long long number = 0;
+    {
+        auto q = impl_->Sql("SELECT COALESCE(MAX(number), 0) + 1 FROM news");
+        q.Step();
+        number = q.Int(0);
+    }
+    if (number > maxNumber) {
+        return std::nullopt;
+    }
+    impl_->Sql("INSERT INTO news (number, date, text) VALUES (?1, ?2, ?3)")
+        .Bind(1, number)
+        .Bind(2, date)
+        .Bind(3, text)
+        .Run();
+    t.Commit();
+    return number;
+}
+
+std::vector<NewsItem> SqliteStore::News() {
+    std::lock_guard lock(impl_->mutex);
+    auto q = impl_->Sql("SELECT number, date, text FROM news ORDER BY number");
+    std::vector<NewsItem> items;
+    while (q.Step()) {
+        items.push_back({q.Int(0), q.Text(1), q.Text(2)});
+    }
+    return items;
+}
+
+void SqliteStore::SetSwitch(std::string_view name, bool on) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    impl_
+        ->Sql(
+            "INSERT INTO switches (name, value) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET "
+            "value = excluded.value")
+        .Bind(1, name)
+        .Bind(2, on ? 1 : 0)
+        .Run();
+    t.Commit();
+}
+
+bool SqliteStore::Switch(std::string_view name) {
+    std::lock_guard lock(impl_->mutex);
+    auto q = impl_->Sql("SELECT value FROM switches WHERE name = ?1");
+    q.Bind(1, name);
+    return q.Step() && q.Int(0) != 0;
 }
 
 bool SqliteStore::Backup(const std::string& destination) {

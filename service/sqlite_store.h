@@ -77,6 +77,11 @@ class SqliteStore : public Store {
     void AddDealCounters(int gid, const std::array<long long, kDealCounters>&) override;
     std::array<long long, kDealCounters> ReadDealCounters(int gid) override;
 
+    std::optional<long long> PublishNews(std::string_view date, std::string_view text,
+                                         long long maxNumber) override;
+    std::vector<NewsItem> News() override;
+    void SetSwitch(std::string_view name, bool on) override;
+    bool Switch(std::string_view name) override;
     bool Backup(const std::string& destination) override;
 
   private:

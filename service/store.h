@@ -70,6 +70,13 @@ struct TableSeats {
     std::optional<TourPlayer> seat[2];
 };
 
+/// An item of the service's news, numbered by the service.
+struct NewsItem {
+    long long number = 0;
+    std::string date;  // YYYY-MM-DD
+    std::string text;  // UTF-8
+};
+
 /// A key whose attempts are counted (an address, a nick at an address) and its limit.
 struct AttemptLimit {
     std::string key;
@@ -182,6 +189,16 @@ class Store {
     virtual std::array<long long, kDealCounters> ReadDealCounters(int gid) = 0;
 
     // ---- operation ----
+    /// Publishes a news item numbered one more than the newest, in one transaction, so that
+    /// concurrent publishers get distinct numbers; nothing when `maxNumber` items are out.
+    virtual std::optional<long long> PublishNews(std::string_view date, std::string_view text,
+                                                 long long maxNumber) = 0;
+    /// The news items, oldest first.
+    virtual std::vector<NewsItem> News() = 0;
+    /// The operator's switches (the chat's and the boards' pauses), seen by every process that
+    /// shares the store.
+    virtual void SetSwitch(std::string_view name, bool on) = 0;
+    virtual bool Switch(std::string_view name) = 0;
     /// A consistent copy of the whole store into a file (SQLite) or nothing (PostgreSQL, which
     /// has its own tools); false when it failed.
     virtual bool Backup(const std::string& destination) = 0;

@@ -127,13 +127,11 @@ std::int64_t WebService::Now() const {
 }
 
 bool WebService::ChatPaused() const {
-    std::error_code ignored;
-    return std::filesystem::exists(settings_.dataDir / "pause-chat", ignored);
+    return store_.Switch(kChatPause);
 }
 
 bool WebService::BoardsPaused() const {
-    std::error_code ignored;
-    return std::filesystem::exists(settings_.dataDir / "pause-boards", ignored);
+    return store_.Switch(kBoardsPause);
 }
 
 WebReplyOut WebService::Handle(net::WebRoute route, std::string_view body,

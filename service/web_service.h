@@ -56,10 +56,12 @@ class WebService {
     /// Answers a POST body that arrived on a route from an address.
     WebReplyOut Handle(net::WebRoute route, std::string_view body, const std::string& address);
 
-    /// The operator's switches, kept as marker files in the data folder so that every service
-    /// process sharing the folder sees them.
+    /// The operator's switches, kept in the store so that every service process sharing it sees
+    /// them.
     bool ChatPaused() const;
     bool BoardsPaused() const;
+    /// The published news, oldest first.
+    std::vector<NewsItem> News() const { return store_.News(); }
     /// Whether the tournament's game server runs (the state flag of ReadServerInfo).
     void SetGameServerRunning(bool running) { gameServerRunning_ = running; }
 
@@ -88,6 +90,10 @@ class WebService {
     PasswordChecker passwords_;
     std::atomic<bool> gameServerRunning_{false};
 };
+
+/// The names of the operator's switches in the store.
+inline constexpr std::string_view kChatPause = "pause-chat";
+inline constexpr std::string_view kBoardsPause = "pause-boards";
 
 /// The board of the games chat: its records are numbered by the service.
 inline constexpr int kChatBoard = 100;

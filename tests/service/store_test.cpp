@@ -282,6 +282,25 @@ TEST_P(StoreTest, ACompletedSeriesIsTakenOnceWithItsScore) {
     EXPECT_FALSE(store_->TakeCompletedSeries("ann", 500));
 }
 
+TEST_P(StoreTest, NewsAreNumberedInOrderAndSwitchesKept) {
+    EXPECT_TRUE(store_->News().empty());
+    EXPECT_EQ(store_->PublishNews("2026-12-14", "First", 2), 1);
+    EXPECT_EQ(store_->PublishNews("2026-12-14", "\xD0\x9F\xD1\x80\xD0\xB8", 2), 2);  // UTF-8
+    EXPECT_EQ(store_->PublishNews("2026-12-15", "Third", 2), std::nullopt);
+    const auto news = store_->News();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[1].number, 2);
+    EXPECT_EQ(news[1].date, "2026-12-14");
+    EXPECT_EQ(news[1].text, "\xD0\x9F\xD1\x80\xD0\xB8");
+
+    EXPECT_FALSE(store_->Switch("pause-chat"));
+    store_->SetSwitch("pause-chat", true);
+    EXPECT_TRUE(store_->Switch("pause-chat"));
+    EXPECT_FALSE(store_->Switch("pause-boards"));
+    store_->SetSwitch("pause-chat", false);
+    EXPECT_FALSE(store_->Switch("pause-chat"));
+}
+
 TEST_P(StoreTest, TournamentStandings) {
     TourPlayer ann{"ann", 0, 0, 0, "1-001", "Riga", "W", ""};
     TourPlayer bob{"bob", 0, 0, 0, "1-002", "Oslo", "M", ""};
