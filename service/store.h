@@ -1,7 +1,8 @@
 // What the companion service keeps: accounts, the game records of the accounts, the boards, the
-// tournament's seats and standings, and the usage and deal counters. One interface, implemented
-// by the embedded SQLite store and by the PostgreSQL store; every method is one transaction, so a
-// reply is sent only for a write that is already durable. Texts are Windows-1251 bytes as they
+// tournament's seats and standings, the usage and deal counters, and what the service trusts
+// (proofs of accounts, sign-in counts). One interface, implemented once over SQL (SqlStore) for
+// SQLite and PostgreSQL; every method is one transaction, so a reply is sent only for a write that
+// is already durable. Texts are Windows-1251 bytes as they
 // arrived. The methods may be called from several threads at once.
 #pragma once
 
@@ -142,6 +143,9 @@ class Store {
     virtual bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) = 0;
     /// Gives back attempts that turned out not to count (a right password).
     virtual void ReturnAttempts(const std::vector<AttemptLimit>& keys) = 0;
+    /// Drops the proofs that have run out and the attempts whose window started before
+    /// `attemptsBefore`, so that the tables stay as small as their live rows.
+    virtual void ForgetExpired(std::int64_t nowSeconds, std::int64_t attemptsBefore) = 0;
     /// The series the account's last game result completed, with its score; nothing when the
     /// last result completed none. Replaces what was there.
     virtual void SetCompletedSeries(std::string_view nick, std::optional<long long> score) = 0;

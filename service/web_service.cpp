@@ -35,6 +35,8 @@ constexpr double kGamesPerRatingPoint = 20.0;
 // A proof is renewed when less than this part of its span is left, so that most requests with a
 // password only read it.
 constexpr std::int64_t kProofRenewParts = 24;
+// How often run-out proofs and old sign-in counts are dropped.
+constexpr std::int64_t kForgetEverySeconds = 600;
 
 std::string Ok() {
     return std::string(net::kReplyOk);
@@ -172,6 +174,7 @@ std::optional<Account> WebService::Authenticate(const std::string& nick, std::st
     const std::int64_t now = Now();
     // Each attempt is counted before the password is checked and given back when it was right,
     // so that concurrent guesses cannot run more checks than the limit.
+    ForgetExpiredNowAndThen(now);
     const std::vector<AttemptLimit> limits = SignInLimits(nick, address, now);
     if (!limits.empty() && !store_.TakeAttempts(limits, now)) {
         return std::nullopt;
@@ -185,6 +188,16 @@ std::optional<Account> WebService::Authenticate(const std::string& nick, std::st
     }
     Prove(nick, address, now);
     return a;
+}
+
+void WebService::ForgetExpiredNowAndThen(std::int64_t now) {
+    std::int64_t last = lastForget_.load();
+    if (now - last < kForgetEverySeconds || !lastForget_.compare_exchange_strong(last, now)) {
+        return;
+    }
+    const ServiceLimits& l = settings_.limits;
+    const std::int64_t longestWindow = std::max(l.window.count(), l.registrationWindow.count());
+    store_.ForgetExpired(now, now - longestWindow);
 }
 
 void WebService::Prove(std::string_view nick, const std::string& address, std::int64_t now) {

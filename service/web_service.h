@@ -84,11 +84,14 @@ class WebService {
     std::string PostBoardRecord(const net::WebRequest& q, int board, const std::string& address);
     std::string SetSeat(const net::WebRequest& q, const std::string& address);
     std::int64_t Now() const;
+    /// Drops run-out proofs and old sign-in counts from the store now and then.
+    void ForgetExpiredNowAndThen(std::int64_t now);
 
     Store& store_;
     ServiceSettings settings_;
     PasswordChecker passwords_;
     std::atomic<bool> gameServerRunning_{false};
+    std::atomic<std::int64_t> lastForget_{0};
 };
 
 /// The names of the operator's switches in the store.

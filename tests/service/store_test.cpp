@@ -233,6 +233,15 @@ TEST_P(StoreTest, ProofsHoldForTheirAddressUntilTheyRunOut) {
     store_->RecordProof("ann", "10.0.0.1", 3000);
     store_->RecordProof("ann", "10.0.0.1", 1500);
     EXPECT_TRUE(store_->Proven("ann", "10.0.0.1", 2999));
+    // Run-out proofs and old attempts are dropped, live ones kept.
+    store_->RecordProof("bob", "10.0.0.1", 2500);
+    ASSERT_TRUE(store_->TakeAttempts({{"old", 1, 600}}, 1000));
+    ASSERT_TRUE(store_->TakeAttempts({{"new", 1, 600}}, 2000));
+    store_->ForgetExpired(2600, 1500);
+    EXPECT_TRUE(store_->Proven("ann", "10.0.0.1", 2600));
+    EXPECT_FALSE(store_->Proven("bob", "10.0.0.1", 2000));
+    EXPECT_TRUE(store_->TakeAttempts({{"old", 1, 600}}, 2000));   // forgotten: counted afresh
+    EXPECT_FALSE(store_->TakeAttempts({{"new", 1, 600}}, 2000));  // kept
 }
 
 TEST_P(StoreTest, AttemptsStopAtTheLimitOfTheirWindowAllOrNone) {
