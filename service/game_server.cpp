@@ -207,21 +207,30 @@ class GameServer::Table {
         }
     }
 
-    // A seat held at the service whose holder has no connection here is freed after a while.
+    // A seat held at the service whose holder has no connection here is freed after a while,
+    // and soon after a game.
     void CheckHeldSeats(Clock::time_point now) {
-        if (!events_.seatHolder || !events_.freeSeat || now < nextSeatCheck_) {
+        const bool afterGame = freeAfterGameAt_ && now >= *freeAfterGameAt_;
+        if (!events_.seatHolder || !events_.freeSeat || (now < nextSeatCheck_ && !afterGame)) {
             return;
         }
         nextSeatCheck_ = now + kSeatCheckInterval;
+        if (afterGame) {
+            freeAfterGameAt_.reset();
+        }
         for (int seat : {1, 2}) {
             Vacancy& v = vacancies_[seat - 1];
             bool present = false;
             for (const auto& c : connections_) {
-                present = present || (c.seat == seat && !c.closing);
+                present = present || (c.seat == seat && !c.closing && !c.ending);
             }
             const std::optional<SeatHolder> holder =
                 present ? std::nullopt : events_.seatHolder(number_, seat);
             if (!holder) {
+                v.nick.reset();
+            } else if (afterGame) {
+                Note("seat " + std::to_string(seat) + " freed after the game");
+                events_.freeSeat(number_, seat, holder->nick);
                 v.nick.reset();
             } else if (v.nick != holder->nick) {
                 v.nick = holder->nick;
@@ -443,6 +452,7 @@ class GameServer::Table {
     // connection that is on its way out.
     void EndGame() {
         playing_ = false;
+        freeAfterGameAt_ = Clock::now() + limits_.afterGame;
         for (auto& c : connections_) {
             if (c.seat != 0 && !c.ending) {
                 c.ending = true;
@@ -550,6 +560,7 @@ class GameServer::Table {
     TableReferee referee_;
     Vacancy vacancies_[2];
     Clock::time_point nextSeatCheck_;
+    std::optional<Clock::time_point> freeAfterGameAt_;
     CryptoRandom random_;
 };
 

@@ -12,10 +12,11 @@
 // limit forfeits (the other seat hears "a" or "T"). Chat lines are relayed.
 //
 // When a game ends both seats' connections are closed once they have what they are owed: every
-// game starts with two fresh joins. Connections waiting for their "connect", seated connections
-// waiting for an opponent and the seat the game waits for all have time limits; an address may
-// keep only a few connections waiting at a table; a seat held at the service whose player has no
-// connection at the table for a while is freed there.
+// game starts with two fresh joins, and both seats are freed at the service a moment later.
+// Connections waiting for their "connect", seated connections waiting for an opponent and the
+// seat the game waits for all have time limits; an address may keep only a few connections
+// waiting at a table; a seat held at the service whose player has no connection at the table for
+// a while is freed there.
 //
 // Each table runs on its own thread with its own sockets, so a fault at one table (a flood, a
 // stuck peer, an exception) closes that table's connections and touches no other table.
@@ -53,7 +54,8 @@ struct TableEvents {
     std::function<void(int table, net::TableResult)> gameEnded;
     /// The seat's holder at the service; nothing when the seat is free.
     std::function<std::optional<SeatHolder>(int table, int seat)> seatHolder;
-    /// The seat's holder has had no connection at the table for too long: free it.
+    /// The seat's game is over, or its holder has had no connection at the table for too long:
+    /// free it.
     std::function<void(int table, int seat, const std::string& nick)> freeSeat;
     std::function<void(const std::string&)> log;
 };
@@ -69,6 +71,9 @@ struct TableLimits {
     std::chrono::milliseconds move{std::chrono::seconds(60)};
     /// A seat held at the service with no connection at the table is freed after this.
     std::chrono::milliseconds vacantSeat{std::chrono::seconds(30)};
+    /// After a game both seats are freed this much later (unless their player is at the table
+    /// again): the players' programs still read who sat there when the game ends at once.
+    std::chrono::milliseconds afterGame{std::chrono::seconds(3)};
 };
 
 class GameServer {

@@ -36,9 +36,6 @@ bool TournamentResults::GameEnded(int table, net::TableResult result) {
     TourPlayer second = players->second;
     store_.RecordTourGame(gameNumber_, first, result.seat1, second, result.seat2, ratingOne,
                           ratingTwo);
-    // The game is over: its players no longer hold the table.
-    store_.FreeSeat(gameNumber_, table, 1, first.nick);
-    store_.FreeSeat(gameNumber_, table, 2, second.nick);
     return true;
 }
 

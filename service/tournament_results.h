@@ -1,7 +1,6 @@
 // Turns the game server's events into tournament standings: the players of a table are taken from
 // the seats when their game starts (they may have left their seats by the time the result comes),
-// and the result updates both players' score, games and rating in one transaction; then both
-// seats are free again.
+// and the result updates both players' score, games and rating in one transaction.
 #pragma once
 
 #include <array>

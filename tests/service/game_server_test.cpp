@@ -6,6 +6,7 @@
 // silent sockets that do not lock the tables, ten tables at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -176,6 +177,20 @@ class GameServerTest : public ::testing::Test {
     }
     std::string Tables() { return From("127.0.0.1").Raw("/tournament", "readtable10=38&gid=38"); }
     int Port(int table) const { return service_->TablesPort() + table - 1; }
+    // Whether no seat names any of the nicks within a few seconds (seats are freed a moment
+    // after their game).
+    bool SeatsFreed(const std::vector<std::string>& nicks) {
+        for (int i = 0; i < 100; ++i) {
+            const std::string tables = Tables();
+            if (std::none_of(nicks.begin(), nicks.end(), [&](const std::string& nick) {
+                    return tables.find(nick) != std::string::npos;
+                })) {
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
 
     // Both seats join a table (seated from their addresses) and read the first deal.
     void Join(TableClient& one, TableClient& two) {
@@ -229,9 +244,7 @@ TEST_F(GameServerTest, AWholeGameIsRefereedAndTheServerBooksTheRulesResultNotThe
     // Nothing a seat sent reached the other seat but its moves and the end.
     EXPECT_EQ(two.received.find("o 9999"), std::string::npos);
     // The game is over: both seats are free for the next players.
-    const std::string tables = Tables();
-    EXPECT_EQ(tables.find("ann"), std::string::npos) << tables;
-    EXPECT_EQ(tables.find("bob"), std::string::npos) << tables;
+    EXPECT_TRUE(SeatsFreed({"ann", "bob"})) << Tables();
 }
 
 TEST_F(GameServerTest, ASeatThatSendsWhatItMayNotForfeitsAndNothingOfItIsRelayed) {
@@ -330,9 +343,7 @@ TEST_F(GameServerTest, EachForfeitIsBookedForBothAndToldToTheOtherSeat) {
         const std::string& loser = c.loser == 1 ? nickOne : nickTwo;
         EXPECT_EQ(AwaitStanding(winner, 1), (Standing{100, 1}));
         EXPECT_EQ(TourStanding(loser), (Standing{-100, 1}));
-        const std::string tables = Tables();
-        EXPECT_EQ(tables.find(nickOne), std::string::npos);
-        EXPECT_EQ(tables.find(nickTwo), std::string::npos);
+        EXPECT_TRUE(SeatsFreed({nickOne, nickTwo})) << Tables();
         ++table;
     }
 }
