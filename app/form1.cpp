@@ -154,10 +154,11 @@ void TForm1::WireTable() {
         flow_->ClickOwnCard(position, button);
     };
     hooks.popupMenu = [this](QPoint at) { popupMenu1_->popup(at); };
+    hooks.hint = [this] { return opponent_->HumanHint(flow_->table()); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     peer_ = std::make_unique<app::TablePeer>(*view_);
     dealRecorder_ = std::make_unique<app::TableRecorder>(*view_, settings_);
-    opponent_ = app::MakeOpponentPolicy();
+    opponent_ = app::MakeOpponentPolicy(settings_);
     flow_ = std::make_unique<game::DealFlow>(*view_, *peer_, *dealRecorder_, *records_, random_,
                                              *opponent_);
     view_->SetDeal(&flow_->deal());
@@ -234,7 +235,8 @@ void TForm1::StartUp() {
     if (!serviceClient_->Error().empty()) {
         std::fprintf(stderr, "falbrin: %s\n", serviceClient_->Error().c_str());
     }
-    serviceClient_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
+    serviceClient_->ReadStatusPage(settings_,
+                                   records::UserFilePath(ToPath(programFolder_)).string());
     connect(serviceClient_.get(), &net::ServiceClient::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in

@@ -86,8 +86,8 @@ void TForm1::OpenNews() {
 }
 
 void TForm1::OpenAdvertising() {
-    net::OpenAdvertisingWindow(*host_,
-                               serviceClient_ ? serviceClient_->Addresses().Base() : std::string(), this);
+    net::OpenAdvertisingWindow(
+        *host_, serviceClient_ ? serviceClient_->Addresses().Base() : std::string(), this);
 }
 
 void TForm1::OpenOnlineHelp() {
