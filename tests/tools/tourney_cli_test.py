@@ -396,7 +396,9 @@ def server_dies(service):
     service.stop(kill=True)
     for name, process in (("seat 1", one), ("seat 2", two)):
         status, out, err = finish(process, 30)
-        check(status == 1 and ("lost connection" in err or "cannot connect" in err),
+        # Between two games the seat is taken again first: a dead service refuses that.
+        check(status == 1 and ("lost connection" in err or "cannot connect" in err or
+                               "cannot take the seat" in err),
               "the game server dies: %s ends with 1 (%s)" % (name, err.strip()[:160]))
 
 
