@@ -147,7 +147,13 @@ class TournamentLobby : public ::testing::Test {
     }
     // `ip` is the external address the copy reports in its seat request: text the service stores
     // and the same-address rule compares; nothing ever connects to it.
+    // The nick is registered first: the service seats only a nick proven from the caller's
+    // address, and registering proves it.
     std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
+        net::CurlTransport transport;
+        net::WebClient client(transport, Base(service_->Port()));
+        net::Account accounts(client);
+        EXPECT_EQ(accounts.Register(service::SampleAccount(nick)), net::RegisterOutcome::Created);
         auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
         copy->OpenLobby();
         return copy;
@@ -224,8 +230,10 @@ TEST_F(TournamentLobby, LogOffFreesTheSeat) {
 TEST_F(TournamentLobby, SameAddressRule) {
     // A game server listed under a name other than 127.0.0.1: the rule holds.
     Start({"--game-host", "localhost"});
-    auto anna = MakeCopy("anna", "10.0.0.7");
-    auto twin = MakeCopy("twin", "10.0.0.7");
+    // Both behind one address: the address the service sees them from, which it records as
+    // seat a's.
+    auto anna = MakeCopy("anna", "127.0.0.1");
+    auto twin = MakeCopy("twin", "127.0.0.1");
     anna->window->SeatButtons[2][0]->click();
     ASSERT_TRUE(anna->window->Seat().Is(3, 1));
     twin->window->RefreshTables();
@@ -323,10 +331,8 @@ class TournamentGame : public TournamentLobby {
             // Both tables run in this one process: a table's pause after a trick would stop
             // the other one too.
             copy->form.View().CapPauses(0);
-            ASSERT_TRUE(
-                WaitFor([copy] { return copy->form.Service()->StatusApplied(); }));
-            ASSERT_TRUE(
-                copy->form.Service()->Account().SignIn(copy->me.nick, "secret1"));
+            ASSERT_TRUE(WaitFor([copy] { return copy->form.Service()->StatusApplied(); }));
+            ASSERT_TRUE(copy->form.Service()->Account().SignIn(copy->me.nick, "secret1"));
         }
         // Anna's lobby: seat a of table 3; then bob's: seat b; the deal closes both.
         WhenLobbyOf("anna", [this](TFTour& a) {
@@ -451,7 +457,8 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
         ASSERT_TRUE(WaitFor([copy] { return copy->form.View().Button8()->isEnabled(); }));
         test::TableDriver::Press(copy->form.View().Button8());
         ASSERT_TRUE(WaitFor([copy] { return copy->form.MenuShown(); }));
-        EXPECT_TRUE(lobbyAgain);
+        // It opens once "Exit to menu" has returned, not inside it.
+        EXPECT_TRUE(WaitFor([&lobbyAgain] { return lobbyAgain; }));
         const std::string history =
             records::ReadFileBytes(records::HistoryFilePath(ToPath(copy->folder.Path()), 1))
                 .value_or("");
