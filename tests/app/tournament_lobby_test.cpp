@@ -231,8 +231,9 @@ TEST_F(TournamentLobby, LogOffFreesTheSeat) {
 TEST_F(TournamentLobby, SameAddressRule) {
     // A game server listed under a name other than 127.0.0.1: the rule holds.
     Start({"--game-host", "localhost"});
-    auto anna = MakeCopy("anna", "10.0.0.7");
-    auto twin = MakeCopy("twin", "10.0.0.7");
+    // Both from this machine: the service records the address a seat was taken from.
+    auto anna = MakeCopy("anna", "127.0.0.1");
+    auto twin = MakeCopy("twin", "127.0.0.1");
     anna->window->SeatButtons[2][0]->click();
     ASSERT_TRUE(anna->window->Seat().Is(3, 1));
     twin->window->RefreshTables();
