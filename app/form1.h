@@ -168,6 +168,8 @@ class TForm1 : public QWidget {
     void ShowNotices();
     /// OpenNews: the seen number written, the sound, the page in the browser, the notice gone.
     void OpenNews();
+    /// Opens a web page in the browser; without one, tells the user the address to copy.
+    bool OpenWebPage(const QUrl& page);
     const QString& HandDumpFile() const { return dumpFile_; }
     /// What the options window acts on (the window's settings, cursors, notices and parts).
     records::OptionsHost& Options();

@@ -32,11 +32,17 @@ TForm1::Radio::Radio(TForm1& form, widgets::DesignHost& host)
       radio_(std::make_unique<net::InternetRadio>(
           net::RadioFolders{form.programFolder_, FolderAbove(form.programFolder_), CurrentFolder(),
                             FolderAbove(DeliveredFolder())})),
-      player_(std::make_unique<net::TMyMediaPL>(
-          &form, [&form](widgets::TImage& image) { form.paint_.Background(image); })) {
+      player_(std::make_unique<net::TMyMediaPL>(&form, [&form](widgets::TImage& image) {
+          // The player's pictures have transparent corners: what lies under them shows.
+          form.paint_.Background(image);
+          widgets::PaintControlsBelow(image);
+      })) {
     ImRadio = new widgets::TImage(&form);
     ImRadio->hide();
     ImRadio->setCursor(host.cursor(widgets::CursorRole::Hand));
+    // The right button opens the radio window (on its release): the press must not reach the
+    // main window and open its pop-up menu.
+    ImRadio->setContextMenuPolicy(Qt::PreventContextMenu);
     QObject::connect(ImRadio, &widgets::TImage::MouseUp, &form,
                      [this](Qt::MouseButton button, QPoint) {
                          if (button == Qt::RightButton) {
@@ -92,7 +98,7 @@ void TForm1::Radio::OpenWindow() {
 
 void TForm1::Radio::ToggleRadio() {
     if (!radio_->ToggleRadio()) {
-        host_.showNotice(net::InternetRadio::MissingMessage());
+        host_.showNotice(radio_->RefusalMessage());
     }
 }
 

@@ -62,6 +62,8 @@ class TFormPassword : public widgets::TDesignedForm {
     widgets::TZibCardsButton* Button3 = nullptr;
     widgets::TZibCardsButton* Button4 = nullptr;
     std::array<QLineEdit*, kInterfaceAddressSlots> EditIP{};
+    /// The caption above each address: which address it is (local network, internet, loop).
+    std::array<QLabel*, kInterfaceAddressSlots> LabelIP{};
 
     /// The player who signed in, once OK succeeded.
     const std::optional<CurrentPlayer>& SignedIn() const { return signedIn_; }
@@ -88,6 +90,8 @@ class TFormPassword : public widgets::TDesignedForm {
   private:
     void CreateNetworkPart();
     void Refuse(game::WordKey message, QLineEdit* focus);
+    /// OK accepted: the player is signed in, the settings file written, the window closed.
+    void SignInDone(const CurrentPlayer& player);
     /// The player of the accepted fields; nothing when the member's line cannot be read.
     std::optional<CurrentPlayer> PlayerOfFields() const;
     std::filesystem::path ProfilePath() const;

@@ -135,7 +135,9 @@ void TFormRadio::ComboBox2Change(int index) {
 }
 
 void TFormRadio::Image1Click() {
-    radio_.ToggleRadio();
+    if (!radio_.ToggleRadio()) {
+        Host().showNotice(radio_.RefusalMessage());
+    }
 }
 
 void TFormRadio::ButtonPlusClick() {
