@@ -94,6 +94,8 @@ class CardSet {
             once_ &= ~bit;
         }
     }
+    /// Copies held of a card: 0, 1 or 2.
+    int count(int index) const { return (once_ >> index & 1) + (twice_ >> index & 1); }
     /// Number of cards held.
     int size() const { return CountBits(once_) + CountBits(twice_); }
     bool empty() const { return once_ == 0; }

@@ -10,8 +10,6 @@ namespace falbrin::game {
 
 namespace {
 
-// log2 of the transposition table's entries (3 MB).
-constexpr int kTableBits = 17;
 // Most different cards a hand can offer (eight cards).
 constexpr int kMaxMoves = 8;
 // The low cards (seven, eight, nine) of a suit's byte; they count no points.
@@ -157,7 +155,7 @@ std::optional<int> Settle(const EndgameTable::Known& known, int& alpha, int& bet
 
 }  // namespace
 
-EndgameSearcher::EndgameSearcher() : table_(kTableBits) {}
+EndgameSearcher::EndgameSearcher(int tableBits) : table_(tableBits) {}
 
 // One node: the table's bounds, then the cards in order (the remembered one, then static score
 // and history), each valued by child in the narrowed window; a card that ends the window
@@ -315,6 +313,19 @@ EndgameResult EndgameSearcher::Search(const Hand& mover, const Hand& other, Card
         *hooks.nodes = nodes_;
     }
     return result;
+}
+
+int EndgameSearcher::LeadGain(CardSet leader, CardSet answerer, Suit trump) {
+    if (trump != trump_) {
+        // Values in the table hold for one trump suit.
+        table_.Clear();
+        trump_ = trump;
+    }
+    const int remaining = leader.points() + answerer.points() + kLastTrickBonus;
+    if (leader.empty()) {
+        return 0;
+    }
+    return Lead(leader, answerer, remaining, -1, remaining + 1);
 }
 
 EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int moverTotal,

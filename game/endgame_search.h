@@ -21,6 +21,9 @@
 
 namespace falbrin::game {
 
+/// log2 of the transposition table's entries (2 MiB).
+inline constexpr int kEndgameTableBits = 17;
+
 /// The computer's endgame search: the position to play and both totals at the end of best play.
 EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, int moverTotal,
                             int otherTotal, int depth, Suit trump, const EndgameHooks& hooks = {});
@@ -28,13 +31,20 @@ EndgameResult EndgameSearch(const Hand& mover, const Hand& other, CardCode led, 
 /// The search with its own transposition table, for callers that search many positions.
 class EndgameSearcher {
   public:
-    EndgameSearcher();
+    /// A searcher whose table has 2^tableBits entries of 16 bytes.
+    explicit EndgameSearcher(int tableBits = kEndgameTableBits);
     EndgameSearcher(const EndgameSearcher&) = delete;
     EndgameSearcher& operator=(const EndgameSearcher&) = delete;
 
     /// Searches one position; the table starts empty for every search.
     EndgameResult Search(const Hand& mover, const Hand& other, CardCode led, int moverTotal,
                          int otherTotal, int depth, Suit trump, const EndgameHooks& hooks = {});
+
+    /// The leader's gain of the points still in play (card points and the last trick's 10) when
+    /// both sides hold as many cards and the leader is to lead. Results stay in the table from
+    /// one call to the next while the trump suit stays the same, so that many positions of one
+    /// deal share what is known of their common lines.
+    int LeadGain(CardSet leader, CardSet answerer, Suit trump);
 
   private:
     template <typename Order, typename Child>

@@ -14,6 +14,25 @@ constexpr std::uint32_t kLowBitsOfEverySuit = 0x07070707;
 constexpr int kLowRankCount = 3;
 constexpr int kSuits = static_cast<int>(kSuitOrder.size());
 
+// Bit fields of an entry's packed word.
+constexpr int kBoundBits = 8;
+constexpr int kCardBits = 6;
+constexpr std::uint32_t kBoundMask = (1u << kBoundBits) - 1;
+constexpr std::uint32_t kCardMask = (1u << kCardBits) - 1;
+constexpr int kUpperShift = kBoundBits;
+constexpr int kLedShift = 2 * kBoundBits;
+constexpr int kBestShift = kLedShift + kCardBits;
+constexpr int kGenerationShift = kBestShift + kCardBits;
+// Generations 1..15 tell the searches apart; 0 marks an entry never written.
+constexpr std::uint32_t kGenerations = (1u << (32 - kGenerationShift)) - 1;
+
+std::uint32_t Low(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key);
+}
+std::uint32_t High(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key >> kKeyHalfBits);
+}
+
 // kCloseUp[present][held]: the held low ranks moved down over the ranks missing from present.
 constexpr auto kCloseUp = [] {
     std::array<std::array<std::uint8_t, 8>, 8> table{};
@@ -102,10 +121,24 @@ int EndgameNodeKey::Open(int closed) const {
 EndgameTable::EndgameTable(int bits) : entries_(std::size_t{1} << bits), bits_(bits) {}
 
 void EndgameTable::Clear() {
-    if (++generation_ == 0) {
+    if (++generation_ > kGenerations) {
         std::fill(entries_.begin(), entries_.end(), Entry{});
         generation_ = 1;
     }
+}
+
+std::uint32_t EndgameTable::Pack(const Fields& f) {
+    return static_cast<std::uint32_t>(f.lower) |
+           static_cast<std::uint32_t>(f.upper) << kUpperShift |
+           static_cast<std::uint32_t>(f.led + 1) << kLedShift |
+           static_cast<std::uint32_t>(f.best + 1) << kBestShift | f.generation << kGenerationShift;
+}
+
+EndgameTable::Fields EndgameTable::Unpack(std::uint32_t packed) {
+    return Fields{
+        static_cast<int>(packed & kBoundMask), static_cast<int>(packed >> kUpperShift & kBoundMask),
+        static_cast<int>(packed >> kLedShift & kCardMask) - 1,
+        static_cast<int>(packed >> kBestShift & kCardMask) - 1, packed >> kGenerationShift};
 }
 
 std::size_t EndgameTable::Slot(const EndgameNodeKey& key) const {
@@ -116,8 +149,10 @@ std::size_t EndgameTable::Slot(const EndgameNodeKey& key) const {
 }
 
 bool EndgameTable::Holds(const Entry& entry, const EndgameNodeKey& key) const {
-    return entry.generation == generation_ && entry.mover == key.mover &&
-           entry.other == key.other && entry.led == key.led;
+    const Fields f = Unpack(entry.packed);
+    return f.generation == generation_ && entry.moverOnce == Low(key.mover) &&
+           entry.otherOnce == Low(key.other) &&
+           entry.twice == (High(key.mover) | High(key.other)) && f.led == key.led;
 }
 
 EndgameTable::Known EndgameTable::Find(const EndgameNodeKey& key, int remaining) const {
@@ -125,30 +160,35 @@ EndgameTable::Known EndgameTable::Find(const EndgameNodeKey& key, int remaining)
     if (!Holds(entry, key)) {
         return Known{0, remaining, -1};
     }
-    return Known{entry.lower, entry.upper, entry.best < 0 ? -1 : key.Open(entry.best)};
+    const Fields f = Unpack(entry.packed);
+    return Known{f.lower, f.upper, f.best < 0 ? -1 : key.Open(f.best)};
 }
 
 void EndgameTable::Record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta,
                           int best) {
     Entry& entry = entries_[Slot(key)];
-    if (!Holds(entry, key)) {
-        entry = Entry{key.mover,   key.other,
-                      generation_, static_cast<std::int8_t>(key.led),
-                      0,           static_cast<std::uint8_t>(remaining),
-                      -1};
+    Fields f;
+    if (Holds(entry, key)) {
+        f = Unpack(entry.packed);
+    } else {
+        entry.moverOnce = Low(key.mover);
+        entry.otherOnce = Low(key.other);
+        entry.twice = High(key.mover) | High(key.other);
+        f = Fields{0, remaining, key.led, -1, generation_};
     }
     // A value at or below the window is an upper bound, at or above it a lower bound, and
     // inside it exact.
     if (value < beta) {
-        entry.upper = static_cast<std::uint8_t>(std::min<int>(entry.upper, value));
+        f.upper = std::min(f.upper, value);
     }
     if (value > alpha) {
-        entry.lower = static_cast<std::uint8_t>(std::max<int>(entry.lower, value));
+        f.lower = std::max(f.lower, value);
     }
     // A search that failed low found no good card; the earlier hint stays.
-    if (best >= 0 && (value > alpha || entry.best < 0)) {
-        entry.best = static_cast<std::int8_t>(key.Close(best));
+    if (best >= 0 && (value > alpha || f.best < 0)) {
+        f.best = key.Close(best);
     }
+    entry.packed = Pack(f);
 }
 
 }  // namespace falbrin::game

@@ -58,15 +58,30 @@ class EndgameTable {
     void Record(const EndgameNodeKey& key, int remaining, int value, int alpha, int beta, int best);
 
   private:
+    // One entry in 16 bytes, four to a cache line, so that the table of 2^17 entries (2 MiB)
+    // fits the second-level cache. The two hands are kept without loss in three card masks: at
+    // most two copies of a card are in play, so a card is held once by the mover, once by the
+    // other side, once by each, or twice by one of them; the first copies of each side and the
+    // cards held twice tell these apart. The rest packs into one word: the led card and the
+    // best card as closed-up index + 1 (0 for none), both bounds (a gain is at most 250), and
+    // the generation of Clear, which wraps after kGenerations.
     struct Entry {
-        std::uint64_t mover = 0;
-        std::uint64_t other = 0;
-        std::uint32_t generation = 0;
-        std::int8_t led = kNoLedCard;
-        std::uint8_t lower = 0;
-        std::uint8_t upper = 0;
-        std::int8_t best = -1;  // closed-up index
+        std::uint32_t moverOnce = 0;
+        std::uint32_t otherOnce = 0;
+        std::uint32_t twice = 0;
+        std::uint32_t packed = 0;  // generation 4 | best 6 | led 6 | upper 8 | lower 8 bits
     };
+    static_assert(sizeof(Entry) == 16);
+
+    struct Fields {
+        int lower = 0;
+        int upper = 0;
+        int led = kNoLedCard;
+        int best = -1;
+        std::uint32_t generation = 0;
+    };
+    static std::uint32_t Pack(const Fields& f);
+    static Fields Unpack(std::uint32_t packed);
 
     std::size_t Slot(const EndgameNodeKey& key) const;
     bool Holds(const Entry& entry, const EndgameNodeKey& key) const;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "service/caller_address.h"
 #include "wire/web_reply.h"
 #include "wire/web_request.h"
 #include "wire/web_status.h"
@@ -60,9 +61,17 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
     s.set_keep_alive_timeout(kKeepAliveSeconds);
     s.set_tcp_nodelay(true);
 
-    s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();
         requestOperation = {};
+        // Two lengths would let a proxy in front of us and this server cut the body in two
+        // different places: refused, and the connection ends.
+        if (req.get_header_value_count("Content-Length") > 1) {
+            res.status = 400;
+            res.set_header("Connection", "close");
+            res.set_content(std::string(net::kReplyNo), kReplyType);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
@@ -70,7 +79,10 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
                        net::WebRoute::Usage, net::WebRoute::Stat}) {
         s.Post("/" + std::string(net::RouteName(route)),
                [this, route](const httplib::Request& req, httplib::Response& res) {
-                   const WebReplyOut out = service_.Handle(route, req.body, req.remote_addr);
+                   const WebReplyOut out = service_.Handle(
+                       route, req.body,
+                       CallerAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"),
+                                     settings_.trustedProxy));
                    requestOperation = out.operation;
                    res.status = out.status;
                    res.set_content(out.body, kReplyType);
@@ -79,8 +91,10 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
     s.Get("/status", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(StatusPage(), "text/plain; charset=utf-8");
     });
-    s.Get("/get_ip.php", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(req.remote_addr, "text/plain");
+    s.Get("/get_ip.php", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(CallerAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"),
+                                      settings_.trustedProxy),
+                        "text/plain");
     });
 
     s.Get("/news", [this](const httplib::Request&, httplib::Response& res) {

@@ -20,6 +20,7 @@ struct HttpSettings {
     std::string mobileDownload;  // the mobile edition's file and store page, for the status page
     std::string mobileStore;
     unsigned threads = 16;
+    std::string trustedProxy;  // its X-Forwarded-For names the caller; empty: none
     std::function<void(const std::string&)> log;  // one line without its end; empty: standard error
     RadioOptions radio;                           // the stations of /radio/stream/N
 };

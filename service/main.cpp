@@ -87,6 +87,7 @@ ServiceSettings SettingsOf(const ServiceConfig& config) {
     s.gameServerBasePort = config.tablesPort;
     s.serverMessage = config.serverMessage;
     if (!config.rateLimits) {
+        s.limits.signInFailuresPerNickAtAddress = 0;
         s.limits.signInFailuresPerNick = 0;
         s.limits.signInFailuresPerAddress = 0;
         s.limits.registrationsPerAddress = 0;
@@ -140,6 +141,7 @@ int Serve(const std::vector<std::string>& args) {
     http.mobileDownload = config.mobileDownload;
     http.mobileStore = config.mobileStore;
     http.threads = config.threads;
+    http.trustedProxy = config.trustedProxy;
     Pages pages(config.dataDir);
     pages.InstallDefaults(ShippedFolder());
     HttpServer server(service, pages, http);

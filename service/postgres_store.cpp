@@ -70,6 +70,15 @@ CREATE TABLE IF NOT EXISTS deal_counters (
     gid BIGINT NOT NULL, idx BIGINT NOT NULL, value BIGINT NOT NULL,
     PRIMARY KEY (gid, idx)
 );
+CREATE TABLE IF NOT EXISTS nick_looks (look BYTEA PRIMARY KEY, nick BYTEA NOT NULL);
+CREATE TABLE IF NOT EXISTS proofs (
+    nick BYTEA NOT NULL, address BYTEA NOT NULL, expires BIGINT NOT NULL,
+    PRIMARY KEY (nick, address)
+);
+CREATE TABLE IF NOT EXISTS attempts (
+    key BYTEA PRIMARY KEY, window_start BIGINT NOT NULL, count BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS completed_series (nick BYTEA PRIMARY KEY, score BIGINT NOT NULL);
 )sql";
 
 // Keys of the transaction-scoped advisory locks that order concurrent writers.
@@ -296,15 +305,22 @@ PostgresStore::~PostgresStore() = default;
 
 bool PostgresStore::CreateAccount(const Account& a) {
     Lease t(*pool_);
+    if (t.Run("INSERT INTO nick_looks (look, nick) VALUES ($1, $2) ON CONFLICT (look) DO NOTHING",
+              {B(a.look.empty() ? a.nick : a.look), B(a.nick)})
+            ->Affected() != 1) {
+        return false;
+    }
     const auto r = t.Run(
         "INSERT INTO accounts (nick, password_hash, city, country1, country2, sex, email, dater, "
         "r01, r02, r03, zibs, r05, r06) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, "
         "$12, $13, $14) ON CONFLICT (nick) DO NOTHING",
         {B(a.nick), B(a.passwordHash), B(a.city), B(a.country1), B(a.country2), B(a.sex),
          B(a.email), B(a.dater), B(a.r01), B(a.r02), B(a.r03), N(a.zibs), N(a.r05), N(a.r06)});
-    const bool created = r->Affected() == 1;
+    if (r->Affected() != 1) {
+        return false;
+    }
     t.Commit();
-    return created;
+    return true;
 }
 
 std::optional<Account> PostgresStore::FindAccount(std::string_view nick) {
@@ -495,6 +511,75 @@ std::vector<std::string> PostgresStore::AccountNicks() {
     return nicks;
 }
 
+void PostgresStore::RecordProof(std::string_view nick, std::string_view address,
+                                std::int64_t untilSeconds) {
+    Lease t(*pool_);
+    t.Run(
+        "INSERT INTO proofs (nick, address, expires) VALUES ($1, $2, $3) ON CONFLICT (nick, "
+        "address) DO UPDATE SET expires = GREATEST(proofs.expires, excluded.expires)",
+        {B(nick), B(address), N(untilSeconds)});
+    t.Commit();
+}
+
+bool PostgresStore::Proven(std::string_view nick, std::string_view address,
+                           std::int64_t nowSeconds) {
+    Lease t(*pool_);
+    const bool proven =
+        t.Run("SELECT 1 FROM proofs WHERE nick = $1 AND address = $2 AND expires > $3",
+              {B(nick), B(address), N(nowSeconds)})
+            ->Rows() == 1;
+    t.Commit();
+    return proven;
+}
+
+bool PostgresStore::TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) {
+    Lease t(*pool_);
+    for (const AttemptLimit& k : keys) {
+        // The upsert locks the key's row, so concurrent attempts are counted one after the other.
+        if (t.Run("INSERT INTO attempts (key, window_start, count) VALUES ($1, $2, 1) ON "
+                  "CONFLICT (key) DO UPDATE SET count = CASE WHEN attempts.window_start <= $2 - "
+                  "$3 THEN 1 ELSE attempts.count + 1 END, window_start = CASE WHEN "
+                  "attempts.window_start <= $2 - $3 THEN $2 ELSE attempts.window_start END WHERE "
+                  "attempts.window_start <= $2 - $3 OR attempts.count < $4",
+                  {B(k.key), N(nowSeconds), N(k.windowSeconds), N(k.limit)})
+                ->Affected() != 1) {
+            return false;
+        }
+    }
+    t.Commit();
+    return true;
+}
+
+void PostgresStore::ReturnAttempts(const std::vector<AttemptLimit>& keys) {
+    Lease t(*pool_);
+    for (const AttemptLimit& k : keys) {
+        t.Run("UPDATE attempts SET count = count - 1 WHERE key = $1 AND count > 0", {B(k.key)});
+    }
+    t.Commit();
+}
+
+void PostgresStore::SetCompletedSeries(std::string_view nick, std::optional<long long> score) {
+    Lease t(*pool_);
+    if (score) {
+        t.Run(
+            "INSERT INTO completed_series (nick, score) VALUES ($1, $2) ON CONFLICT (nick) DO "
+            "UPDATE SET score = excluded.score",
+            {B(nick), N(*score)});
+    } else {
+        t.Run("DELETE FROM completed_series WHERE nick = $1", {B(nick)});
+    }
+    t.Commit();
+}
+
+bool PostgresStore::TakeCompletedSeries(std::string_view nick, long long score) {
+    Lease t(*pool_);
+    const bool taken =
+        t.Run("DELETE FROM completed_series WHERE nick = $1 AND score = $2", {B(nick), N(score)})
+            ->Affected() == 1;
+    t.Commit();
+    return taken;
+}
+
 std::vector<BoardRecord> PostgresStore::BoardTop(int board) {
     Lease t(*pool_);
     static const std::string sql = std::string("SELECT ") + kBoardColumns +
@@ -577,6 +662,23 @@ SeatChange PostgresStore::SetSeat(int gid, int table, int seat,
         "ip) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)",
         {N(gid), N(table), N(seat), B(player->nick), N(player->score), N(player->kon),
          N(player->rating), B(player->country), B(player->city), B(player->sex), B(player->ip)});
+    t.Commit();
+    return SeatChange::Done;
+}
+
+SeatChange PostgresStore::FreeSeat(int gid, int table, int seat, std::string_view occupant) {
+    Lease t(*pool_);
+    t.Run("SELECT pg_advisory_xact_lock($1)", {N(kSeatLock + gid)});
+    const auto held = t.Run("SELECT nick FROM seats WHERE gid = $1 AND table_no = $2 AND seat = $3",
+                            {N(gid), N(table), N(seat)});
+    if (held->Rows() == 0) {
+        return SeatChange::Done;
+    }
+    if (held->Bytes(0, 0) != occupant) {
+        return SeatChange::Refused;
+    }
+    t.Run("DELETE FROM seats WHERE gid = $1 AND table_no = $2 AND seat = $3",
+          {N(gid), N(table), N(seat)});
     t.Commit();
     return SeatChange::Done;
 }

@@ -38,6 +38,14 @@ class PostgresStore : public Store {
     long long AccountCount() override;
     std::vector<std::string> AccountNicks() override;
 
+    void RecordProof(std::string_view nick, std::string_view address,
+                     std::int64_t untilSeconds) override;
+    bool Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) override;
+    bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) override;
+    void ReturnAttempts(const std::vector<AttemptLimit>& keys) override;
+    void SetCompletedSeries(std::string_view nick, std::optional<long long> score) override;
+    bool TakeCompletedSeries(std::string_view nick, long long score) override;
+
     std::vector<BoardRecord> BoardTop(int board) override;
     std::vector<BoardRecord> PlayerBoard(int board, std::string_view nick,
                                          std::string_view city) override;
@@ -45,6 +53,7 @@ class PostgresStore : public Store {
     long long PostBoard(BoardRecord record, bool numberedByService) override;
 
     SeatChange SetSeat(int gid, int table, int seat, const std::optional<TourPlayer>&) override;
+    SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) override;
     std::array<TableSeats, kTournamentTables> Tables(int gid) override;
     TourPlayer TourStanding(int gid, std::string_view nick) override;
     void RecordTourGame(int gid, const TourPlayer& one, long long resultOne, const TourPlayer& two,

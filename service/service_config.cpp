@@ -71,6 +71,8 @@ std::string ApplySetting(ServiceConfig& c, const std::string& key, const std::st
             return key + ": expected an http:// or https:// address, got " + value;
         }
         (key == "mobile-download" ? c.mobileDownload : c.mobileStore) = value;
+    } else if (key == "trusted-proxy") {
+        c.trustedProxy = value;
     } else if (key == "message") {
         c.serverMessage = value;
     } else if (key == "sync") {

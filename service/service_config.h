@@ -20,6 +20,7 @@ struct ServiceConfig {
     std::string sync = "full";  // SQLite synchronous level: full or normal
     unsigned threads = 16;
     bool rateLimits = true;
+    std::string trustedProxy;    // its X-Forwarded-For names the caller; empty: none
     std::string mobileDownload;  // the mobile edition's file, named on the status page
     std::string mobileStore;     // its store page
 };
@@ -28,7 +29,8 @@ struct ServiceConfig {
 std::optional<std::pair<std::string, int>> ParseHostPort(const std::string& text);
 
 /// Applies one setting by key ("listen", "tables-port", "data", "database", "public-url",
-/// "game-host", "message", "sync", "threads", "rate-limits", "mobile-download", "mobile-store");
+/// "game-host", "message", "sync", "threads", "rate-limits", "trusted-proxy", "mobile-download",
+/// "mobile-store");
 /// an error text when the key or the
 /// value is wrong.
 std::string ApplySetting(ServiceConfig& config, const std::string& key, const std::string& value);

@@ -70,6 +70,15 @@ CREATE TABLE IF NOT EXISTS deal_counters (
     gid INTEGER NOT NULL, idx INTEGER NOT NULL, value INTEGER NOT NULL,
     PRIMARY KEY (gid, idx)
 );
+CREATE TABLE IF NOT EXISTS nick_looks (look TEXT PRIMARY KEY, nick TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS proofs (
+    nick TEXT NOT NULL, address TEXT NOT NULL, expires INTEGER NOT NULL,
+    PRIMARY KEY (nick, address)
+);
+CREATE TABLE IF NOT EXISTS attempts (
+    key TEXT PRIMARY KEY, window_start INTEGER NOT NULL, count INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS completed_series (nick TEXT PRIMARY KEY, score INTEGER NOT NULL);
 )sql";
 
 constexpr const char* kAccountColumns =
@@ -260,6 +269,13 @@ SqliteStore::~SqliteStore() = default;
 bool SqliteStore::CreateAccount(const Account& a) {
     std::lock_guard lock(impl_->mutex);
     Impl::Transaction t(*impl_);
+    impl_->Sql("INSERT INTO nick_looks (look, nick) VALUES (?1, ?2) ON CONFLICT (look) DO NOTHING")
+        .Bind(1, a.look.empty() ? a.nick : a.look)
+        .Bind(2, a.nick)
+        .Run();
+    if (impl_->Changes() != 1) {
+        return false;
+    }
     {
         auto q = impl_->Sql(
             "INSERT INTO accounts (nick, password_hash, city, country1, country2, sex, email, "
@@ -270,9 +286,11 @@ bool SqliteStore::CreateAccount(const Account& a) {
         q.Bind(10, a.r02).Bind(11, a.r03).Bind(12, a.zibs).Bind(13, a.r05).Bind(14, a.r06);
         q.Run();
     }
-    const bool created = impl_->Changes() == 1;
+    if (impl_->Changes() != 1) {
+        return false;
+    }
     t.Commit();
-    return created;
+    return true;
 }
 
 std::optional<Account> SqliteStore::FindAccount(std::string_view nick) {
@@ -506,6 +524,92 @@ std::vector<std::string> SqliteStore::AccountNicks() {
     return nicks;
 }
 
+void SqliteStore::RecordProof(std::string_view nick, std::string_view address,
+                              std::int64_t untilSeconds) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    impl_
+        ->Sql(
+            "INSERT INTO proofs (nick, address, expires) VALUES (?1, ?2, ?3) ON CONFLICT "
+            "(nick, address) DO UPDATE SET expires = MAX(proofs.expires, excluded.expires)")
+        .Bind(1, nick)
+        .Bind(2, address)
+        .Bind(3, static_cast<long long>(untilSeconds))
+        .Run();
+    t.Commit();
+}
+
+bool SqliteStore::Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) {
+    std::lock_guard lock(impl_->mutex);
+    auto q = impl_->Sql("SELECT 1 FROM proofs WHERE nick = ?1 AND address = ?2 AND expires > ?3");
+    q.Bind(1, nick).Bind(2, address).Bind(3, static_cast<long long>(nowSeconds));
+    return q.Step();
+}
+
+bool SqliteStore::TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    for (const AttemptLimit& k : keys) {
+        impl_
+            ->Sql(
+                "INSERT INTO attempts (key, window_start, count) VALUES (?1, ?2, 1) ON CONFLICT "
+                "(key) DO UPDATE SET count = CASE WHEN attempts.window_start <= ?2 - ?3 THEN 1 "
+                "ELSE attempts.count + 1 END, window_start = CASE WHEN attempts.window_start <= "
+                "?2 - ?3 THEN ?2 ELSE attempts.window_start END WHERE attempts.window_start <= "
+                "?2 - ?3 OR attempts.count < ?4")
+            .Bind(1, k.key)
+            .Bind(2, static_cast<long long>(nowSeconds))
+            .Bind(3, static_cast<long long>(k.windowSeconds))
+            .Bind(4, static_cast<long long>(k.limit))
+            .Run();
+        if (impl_->Changes() != 1) {
+            return false;
+        }
+    }
+    t.Commit();
+    return true;
+}
+
+void SqliteStore::ReturnAttempts(const std::vector<AttemptLimit>& keys) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    for (const AttemptLimit& k : keys) {
+        impl_->Sql("UPDATE attempts SET count = count - 1 WHERE key = ?1 AND count > 0")
+            .Bind(1, k.key)
+            .Run();
+    }
+    t.Commit();
+}
+
+void SqliteStore::SetCompletedSeries(std::string_view nick, std::optional<long long> score) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    if (score) {
+        impl_
+            ->Sql(
+                "INSERT INTO completed_series (nick, score) VALUES (?1, ?2) ON CONFLICT (nick) DO "
+                "UPDATE SET score = excluded.score")
+            .Bind(1, nick)
+            .Bind(2, *score)
+            .Run();
+    } else {
+        impl_->Sql("DELETE FROM completed_series WHERE nick = ?1").Bind(1, nick).Run();
+    }
+    t.Commit();
+}
+
+bool SqliteStore::TakeCompletedSeries(std::string_view nick, long long score) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    impl_->Sql("DELETE FROM completed_series WHERE nick = ?1 AND score = ?2")
+        .Bind(1, nick)
+        .Bind(2, score)
+        .Run();
+    const bool taken = impl_->Changes() == 1;
+    t.Commit();
+    return taken;
+}
+
 std::vector<BoardRecord> SqliteStore::BoardTop(int board) {
     std::lock_guard lock(impl_->mutex);
     static const std::string sql = std::string("SELECT ") + kBoardColumns +
@@ -621,6 +725,27 @@ SeatChange SqliteStore::SetSeat(int gid, int table, int seat,
         .Bind(9, player->city)
         .Bind(10, player->sex)
         .Bind(11, player->ip)
+        .Run();
+    t.Commit();
+    return SeatChange::Done;
+}
+
+SeatChange SqliteStore::FreeSeat(int gid, int table, int seat, std::string_view occupant) {
+    std::lock_guard lock(impl_->mutex);
+    Impl::Transaction t(*impl_);
+    auto q = impl_->Sql("SELECT nick FROM seats WHERE gid = ?1 AND table_no = ?2 AND seat = ?3");
+    q.Bind(1, gid).Bind(2, table).Bind(3, seat);
+    if (!q.Step()) {
+        return SeatChange::Done;
+    }
+    if (q.Text(0) != occupant) {
+        return SeatChange::Refused;
+    }
+    q.Run();
+    impl_->Sql("DELETE FROM seats WHERE gid = ?1 AND table_no = ?2 AND seat = ?3")
+        .Bind(1, gid)
+        .Bind(2, table)
+        .Bind(3, seat)
         .Run();
     t.Commit();
     return SeatChange::Done;

@@ -22,6 +22,9 @@ inline constexpr int kTournamentTables = 10;
 
 struct Account {
     std::string nick;
+    /// The nick as a reader sees it (service/nick_look.h): unique among the accounts, so that two
+    /// nicks that look the same on a board cannot both be registered. Empty: the nick itself.
+    std::string look;
     std::string passwordHash;  // Argon2id, in libsodium's text form
     std::string city, country1, country2, sex, email, dater, r01, r02, r03;
     long long zibs = 0;
@@ -67,6 +70,13 @@ struct TableSeats {
     std::optional<TourPlayer> seat[2];
 };
 
+/// A key whose attempts are counted (an address, a nick at an address) and its limit.
+struct AttemptLimit {
+    std::string key;
+    unsigned limit = 1;  // per window
+    std::int64_t windowSeconds = 600;
+};
+
 enum class ZibsChange { Done, NoAccount, Refused };
 enum class SeatChange { Done, Taken, Refused };
 
@@ -82,7 +92,8 @@ class Store {
     virtual ~Store() = default;
 
     // ---- accounts ----
-    /// False when the nick is taken (nicks compare byte for byte).
+    /// False when the nick is taken (nicks compare byte for byte) or another account's nick
+    /// has the same look.
     virtual bool CreateAccount(const Account& account) = 0;
     virtual std::optional<Account> FindAccount(std::string_view nick) = 0;
     virtual bool SaveInfo(std::string_view nick, const std::array<std::string, kInfoFields>&) = 0;
@@ -109,6 +120,28 @@ class Store {
     virtual long long AccountCount() = 0;
     virtual std::vector<std::string> AccountNicks() = 0;
 
+    // ---- trust ----
+    /// Records that the nick's password came from the address; the proof holds until `until`
+    /// (a later proof extends it).
+    virtual void RecordProof(std::string_view nick, std::string_view address,
+                             std::int64_t untilSeconds) = 0;
+    /// Whether the nick's password came from the address and the proof still holds.
+    virtual bool Proven(std::string_view nick, std::string_view address,
+                        std::int64_t nowSeconds) = 0;
+    /// Reserves one attempt of each key in the key's current window (a window starts with the
+    /// key's first attempt), all or none: false, with nothing counted, when a key has already
+    /// taken its `limit` (at least 1) attempts of the window. Each reservation checks and counts
+    /// in one statement, so concurrent attempts never pass a limit.
+    virtual bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) = 0;
+    /// Gives back attempts that turned out not to count (a right password).
+    virtual void ReturnAttempts(const std::vector<AttemptLimit>& keys) = 0;
+    /// The series the account's last game result completed, with its score; nothing when the
+    /// last result completed none. Replaces what was there.
+    virtual void SetCompletedSeries(std::string_view nick, std::optional<long long> score) = 0;
+    /// Takes the account's completed series when its score is `score`; false when there is none
+    /// (never taken, or taken before).
+    virtual bool TakeCompletedSeries(std::string_view nick, long long score) = 0;
+
     // ---- boards ----
     /// The ten records with the highest score, highest first (ties: older first), with places.
     virtual std::vector<BoardRecord> BoardTop(int board) = 0;
@@ -125,6 +158,9 @@ class Store {
     /// Seats a player (take) or frees the seat (player empty). Taking a seat that someone else
     /// holds gives Taken.
     virtual SeatChange SetSeat(int gid, int table, int seat, const std::optional<TourPlayer>&) = 0;
+    /// Frees the seat when `occupant` sits there; Done also when the seat is already free,
+    /// Refused when someone else sits there.
+    virtual SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) = 0;
     virtual std::array<TableSeats, kTournamentTables> Tables(int gid) = 0;
     /// The player's standing: score, games, rating (a new player has 0, 0 and the start rating).
     virtual TourPlayer TourStanding(int gid, std::string_view nick) = 0;

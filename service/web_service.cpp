@@ -1,10 +1,12 @@
 #include "service/web_service.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 
+#include "service/nick_look.h"
 #include "wire/web_reply.h"
 #include "wire/web_request.h"
 
@@ -25,6 +27,14 @@ constexpr long long kPrizePlaces = 10;
 constexpr int kAccountBoardsFrom = 301;
 constexpr int kAccountBoardsTo = 399;
 constexpr std::string_view kFreeSeat = "X";
+// A series is 20 account games; its last game completes it.
+constexpr long long kSeriesGames = 20;
+// The start of an account game posts it as a loss of this many points; its end replaces the loss.
+constexpr long long kAdvanceLoss = 1000;
+constexpr double kGamesPerRatingPoint = 20.0;
+// A proof is renewed when less than this part of its span is left, so that most requests with a
+// password only read it.
+constexpr std::int64_t kProofRenewParts = 24;
 
 std::string Ok() {
     return std::string(net::kReplyOk);
@@ -38,7 +48,26 @@ std::string Num(long long n) {
 }
 
 bool ValidNick(std::string_view nick) {
-    return nick.size() >= kMinNickLength && nick != kFreeSeat && nick.find('#') == nick.npos;
+    return nick.size() >= kMinNickLength && NickLook(nick).size() >= kMinNickLength &&
+           nick != kFreeSeat && nick.find('#') == nick.npos;
+}
+
+/// The score of the series that the posted record completes, or nothing when it completes none.
+/// The record holds the series' score only as its best; otherwise the score is the one stored
+/// after the series' nineteenth game plus the last game's result, which the rating change gives:
+/// the end of a game replaces the advance loss in the average over the `Kon` games, so
+/// result = Kon × (new rating − stored rating) − advance loss.
+std::optional<long long> CompletedSeriesScore(const GameRecord& stored, const GameRecord& posted) {
+    if (stored.konL + 1 != kSeriesGames || posted.konL != 0 ||
+        posted.sessions != stored.sessions + 1 || posted.kon != stored.kon) {
+        return std::nullopt;
+    }
+    if (posted.best > stored.best) {
+        return posted.best;
+    }
+    const double games = static_cast<double>(std::max<long long>(stored.kon, 1));
+    const auto result = std::llround(games * (posted.rating - stored.rating)) - kAdvanceLoss;
+    return stored.score + result;
 }
 
 std::vector<std::string> BoardWords(const BoardRecord& r) {
@@ -86,12 +115,16 @@ std::string RatingText(double rating) {
 }
 
 WebService::WebService(Store& store, ServiceSettings settings)
-    : store_(store),
-      settings_(std::move(settings)),
-      signInByNick_(settings_.limits.signInFailuresPerNick, settings_.limits.window),
-      signInByAddress_(settings_.limits.signInFailuresPerAddress, settings_.limits.window),
-      registrations_(settings_.limits.registrationsPerAddress,
-                     settings_.limits.registrationWindow) {}
+    : store_(store), settings_(std::move(settings)) {}
+
+std::int64_t WebService::Now() const {
+    if (settings_.clock) {
+        return settings_.clock();
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 bool WebService::ChatPaused() const {
     std::error_code ignored;
@@ -118,18 +151,133 @@ WebReplyOut WebService::Handle(net::WebRoute route, std::string_view body,
     }
 }
 
+std::vector<AttemptLimit> WebService::SignInLimits(const std::string& nick,
+                                                   const std::string& address, std::int64_t now) {
+    const ServiceLimits& l = settings_.limits;
+    const std::int64_t window = l.window.count();
+    std::vector<AttemptLimit> limits;
+    if (l.signInFailuresPerAddress > 0) {
+        limits.push_back({"address " + address, l.signInFailuresPerAddress, window});
+    }
+    if (l.signInFailuresPerNickAtAddress > 0) {
+        limits.push_back(
+            {"nick " + nick + " at " + address, l.signInFailuresPerNickAtAddress, window});
+    }
+    if (l.signInFailuresPerNick > 0 && !store_.Proven(nick, address, now)) {
+        limits.push_back({"nick " + nick, l.signInFailuresPerNick, window});
+    }
+    return limits;
+}
+
 std::optional<Account> WebService::Authenticate(const std::string& nick, std::string_view password,
                                                 const std::string& address) {
-    if (!signInByNick_.Allowed(nick) || !signInByAddress_.Allowed(address)) {
+    const std::int64_t now = Now();
+    // Each attempt is counted before the password is checked and given back when it was right,
+    // so that concurrent guesses cannot run more checks than the limit.
+    const std::vector<AttemptLimit> limits = SignInLimits(nick, address, now);
+    if (!limits.empty() && !store_.TakeAttempts(limits, now)) {
         return std::nullopt;
     }
     auto a = store_.FindAccount(nick);
     if (!a || !passwords_.Check(nick, a->passwordHash, password)) {
-        signInByNick_.Count(nick);
-        signInByAddress_.Count(address);
         return std::nullopt;
     }
+    if (!limits.empty()) {
+        store_.ReturnAttempts(limits);
+    }
+    Prove(nick, address, now);
     return a;
+}
+
+void WebService::Prove(std::string_view nick, const std::string& address, std::int64_t now) {
+    const std::int64_t span = settings_.proofSeconds;
+    if (!store_.Proven(nick, address, now + span - span / kProofRenewParts)) {
+        store_.RecordProof(nick, address, now + span);
+    }
+}
+
+bool WebService::Proven(std::string_view nick, const std::string& address) {
+    return store_.Proven(nick, address, Now());
+}
+
+void WebService::NoteSeries(const std::string& nick, const GameRecord& posted) {
+    const auto stored = store_.ReadGameRecord(nick);
+    store_.SetCompletedSeries(nick, stored ? CompletedSeriesScore(*stored, posted) : std::nullopt);
+}
+
+std::string WebService::PostBoardRecord(const WebRequest& q, int board,
+                                        const std::string& address) {
+    BoardRecord r;
+    r.board = board;
+    r.score = q.Integer("score");
+    r.nick = q.Value("nick");
+    r.country = q.Value("country");
+    r.city = q.Value("city");
+    r.r07 = q.Value("R7");
+    r.r08 = q.Value("R8");
+    r.r09 = q.Value("R9");
+    r.r10 = q.Value("R10");
+    if (r.nick.empty()) {
+        return No();
+    }
+    // An account's nick is posted under only from an address that has proven it; other names
+    // (the passport nick of a player without an account) are anybody's.
+    const bool account = store_.FindAccount(r.nick).has_value();
+    if (account && !Proven(r.nick, address)) {
+        return No();
+    }
+    const bool seriesBoard = board >= kAccountBoardsFrom && board <= kAccountBoardsTo;
+    // Only the post of a series the account has just completed, with that series' score, can win
+    // a prize, and only once.
+    const bool series = seriesBoard && account && store_.TakeCompletedSeries(r.nick, r.score);
+    const long long number = store_.PostBoard(r, board == kChatBoard);
+    if (series && number <= kPrizePlaces) {
+        store_.GrantPrize(r.nick, number == 1 ? kFirstPrize : kOtherPrize);
+    }
+    return net::NumberReply(number);
+}
+
+std::string WebService::SetSeat(const WebRequest& q, const std::string& address) {
+    const long long table = q.Integer("num");
+    const long long can = q.Integer("can");
+    const int gid = static_cast<int>(q.Integer("gid"));
+    if (table < 1 || table > kTournamentTables || (can != 1 && can != 2)) {
+        return No();
+    }
+    if (can == 2) {
+        // Leaving names no player: the seat's player must have proven their nick from here.
+        const auto seated = store_.Tables(gid)[table - 1].seat[q.seat - 1];
+        if (!seated) {
+            return Ok();
+        }
+        if (!Proven(seated->nick, address)) {
+            return No();
+        }
+        return store_.FreeSeat(gid, static_cast<int>(table), q.seat, seated->nick) ==
+                       SeatChange::Done
+                   ? Ok()
+                   : No();
+    }
+    const TourPlayer player{std::string(q.Value("nick{s}")),
+                            q.Integer("score{s}"),
+                            q.Integer("kon{s}"),
+                            q.Integer("rating{s}"),
+                            std::string(q.Value("country{s}")),
+                            std::string(q.Value("city{s}")),
+                            std::string(q.Value("sex{s}")),
+                            std::string(q.Value("ip{s}"))};
+    if (!ValidNick(player.nick) || !Proven(player.nick, address)) {
+        return No();
+    }
+    switch (store_.SetSeat(gid, static_cast<int>(table), q.seat, player)) {
+        case SeatChange::Done:
+            return Ok();
+        case SeatChange::Taken:
+            return std::string(net::kReplyTaken);
+        case SeatChange::Refused:
+            return No();
+    }
+    return No();
 }
 
 std::string WebService::Answer(const WebRequest& q, const std::string& address) {
@@ -138,11 +286,16 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
             if (!ValidNick(q.Value("nick")) || q.Value("pw").empty()) {
                 return No();
             }
-            if (!registrations_.Take(address)) {
+            const ServiceLimits& l = settings_.limits;
+            if (l.registrationsPerAddress > 0 &&
+                !store_.TakeAttempts({{"registration " + address, l.registrationsPerAddress,
+                                       l.registrationWindow.count()}},
+                                     Now())) {
                 return No();
             }
             Account a;
             a.nick = q.Value("nick");
+            a.look = NickLook(a.nick);
             a.passwordHash = HashPassword(q.Value("pw"));
             a.city = q.Value("city");
             a.country1 = q.Value("country1");
@@ -156,7 +309,11 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
             a.r05 = q.Integer("R05");
             a.r06 = q.Integer("R06");
             // A new account starts without Zibs, whatever the client sends.
-            return store_.CreateAccount(a) ? Ok() : std::string(net::kReplyTaken);
+            if (!store_.CreateAccount(a)) {
+                return std::string(net::kReplyTaken);
+            }
+            Prove(a.nick, address, Now());
+            return Ok();
         }
         case WebOperation::SignIn: {
             const std::string nick(q.Value("nick"));
@@ -176,6 +333,9 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
             return net::TildeReply(std::vector<std::string>(a->info.begin(), a->info.end()));
         }
         case WebOperation::SaveAccountInfo: {
+            if (!Proven(q.Value("nick"), address)) {
+                return No();
+            }
             std::array<std::string, kInfoFields> info;
             for (std::size_t i = 0; i < kInfoFields; ++i) {
                 info[i] = q.values[2 + i];
@@ -189,9 +349,7 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
         case WebOperation::AddZibs: {
             const std::string_view nick = q.Value("nick");
             const long long amount = q.Integer("R04");
-            const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+            const std::int64_t now = Now();
             if (!store_.FindAccount(nick)) {
                 return No();
             }
@@ -205,6 +363,10 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
                     store_.HoldCredit(nick, amount, address, now);
                 }
                 return Ok();
+            }
+            // Only the account's own player takes Zibs from it, and only that pays a held credit.
+            if (!Proven(nick, address)) {
+                return No();
             }
             return store_.Debit(nick, -amount, address, now, settings_.transferHoldSeconds) ==
                            ZibsChange::Done
@@ -228,6 +390,7 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
                 r.score = q.Integer("crdfalscore");
                 r.r1 = q.Integer("crdfalR1");
                 r.r2 = q.Value("crdfalR2");
+                NoteSeries(nick, r);
                 return store_.SaveGameRecord(nick, r) ? Ok() : No();
             }
             const auto r = store_.ReadGameRecord(nick);
@@ -270,25 +433,7 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
             if (q.operation == WebOperation::ReadBoardSize) {
                 return net::NumberReply(store_.BoardSize(b));
             }
-            BoardRecord r;
-            r.board = b;
-            r.score = q.Integer("score");
-            r.nick = q.Value("nick");
-            r.country = q.Value("country");
-            r.city = q.Value("city");
-            r.r07 = q.Value("R7");
-            r.r08 = q.Value("R8");
-            r.r09 = q.Value("R9");
-            r.r10 = q.Value("R10");
-            if (r.nick.empty()) {
-                return No();
-            }
-            const long long number = store_.PostBoard(r, b == kChatBoard);
-            if (b >= kAccountBoardsFrom && b <= kAccountBoardsTo && number <= kPrizePlaces &&
-                store_.FindAccount(r.nick)) {
-                store_.GrantPrize(r.nick, number == 1 ? kFirstPrize : kOtherPrize);
-            }
-            return net::NumberReply(number);
+            return PostBoardRecord(q, b, address);
         }
 
         case WebOperation::ReadTables: {
@@ -311,37 +456,8 @@ std::string WebService::Answer(const WebRequest& q, const std::string& address) 
             }
             return reply;
         }
-        case WebOperation::SetSeat: {
-            const long long table = q.Integer("num");
-            const long long can = q.Integer("can");
-            if (table < 1 || table > kTournamentTables || (can != 1 && can != 2)) {
-                return No();
-            }
-            std::optional<TourPlayer> player;
-            if (can == 1) {
-                player = TourPlayer{std::string(q.Value("nick{s}")),
-                                    q.Integer("score{s}"),
-                                    q.Integer("kon{s}"),
-                                    q.Integer("rating{s}"),
-                                    std::string(q.Value("country{s}")),
-                                    std::string(q.Value("city{s}")),
-                                    std::string(q.Value("sex{s}")),
-                                    std::string(q.Value("ip{s}"))};
-                if (!ValidNick(player->nick)) {
-                    return No();
-                }
-            }
-            switch (store_.SetSeat(static_cast<int>(q.Integer("gid")), static_cast<int>(table),
-                                   q.seat, player)) {
-                case SeatChange::Done:
-                    return Ok();
-                case SeatChange::Taken:
-                    return std::string(net::kReplyTaken);
-                case SeatChange::Refused:
-                    return No();
-            }
-            return No();
-        }
+        case WebOperation::SetSeat:
+            return SetSeat(q, address);
         case WebOperation::ReadSeatPlayer: {
             const long long table = q.Integer("num");
             if (table < 1 || table > kTournamentTables) {

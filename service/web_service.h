@@ -5,21 +5,26 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "service/password.h"
-#include "service/rate_limit.h"
 #include "service/store.h"
 #include "wire/web_operations.h"
 #include "wire/web_request.h"
 
 namespace falbrin::service {
 
+// Failed sign-ins are counted in the store per nick at an address and per address, so that a
+// guesser is slowed down without locking the owner out: the owner's proven address is not held
+// back by anybody else's guesses. The per-nick count, which stops guessing from many addresses,
+// holds back only addresses that have not proven the nick. 0 switches a limit off.
 struct ServiceLimits {
-    unsigned signInFailuresPerNick = 10;     // per window
-    unsigned signInFailuresPerAddress = 30;  // per window
-    unsigned registrationsPerAddress = 5;    // per registration window
+    unsigned signInFailuresPerNickAtAddress = 10;  // per window
+    unsigned signInFailuresPerAddress = 30;        // per window
+    unsigned signInFailuresPerNick = 100;          // per window, for unproven addresses only
+    unsigned registrationsPerAddress = 5;          // per registration window
     std::chrono::seconds window = std::chrono::minutes(10);
     std::chrono::seconds registrationWindow = std::chrono::hours(1);
 };
@@ -30,7 +35,12 @@ struct ServiceSettings {
     int gameServerBasePort = 25690;
     std::string serverMessage = "Welcome to the Falbrin tournament!";
     std::int64_t transferHoldSeconds = 600;
+    /// How long a password proves its nick from the address it came from: a day, longer than an
+    /// evening of play; every request with the password renews it.
+    std::int64_t proofSeconds = 24 * 60 * 60;
     ServiceLimits limits;
+    /// Seconds since the epoch; empty: the system clock.
+    std::function<std::int64_t()> clock;
 };
 
 struct WebReplyOut {
@@ -61,13 +71,21 @@ class WebService {
     /// its failed attempts; a wrong password counts against both.
     std::optional<Account> Authenticate(const std::string& nick, std::string_view password,
                                         const std::string& address);
+    /// The sign-in limits that apply to the nick at the address.
+    std::vector<AttemptLimit> SignInLimits(const std::string& nick, const std::string& address,
+                                           std::int64_t now);
+    /// Records (or renews, when it runs out within a day's twenty-fourth part) the proof.
+    void Prove(std::string_view nick, const std::string& address, std::int64_t now);
+    bool Proven(std::string_view nick, const std::string& address);
+    /// Remembers whether an authenticated game result completed a series, and its score.
+    void NoteSeries(const std::string& nick, const GameRecord& posted);
+    std::string PostBoardRecord(const net::WebRequest& q, int board, const std::string& address);
+    std::string SetSeat(const net::WebRequest& q, const std::string& address);
+    std::int64_t Now() const;
 
     Store& store_;
     ServiceSettings settings_;
     PasswordChecker passwords_;
-    RateLimiter signInByNick_;
-    RateLimiter signInByAddress_;
-    RateLimiter registrations_;
     std::atomic<bool> gameServerRunning_{false};
 };
 

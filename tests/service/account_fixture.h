@@ -1,11 +1,12 @@
 // Accounts for the tests that drive the program's account against the real service: a sample
-// account, and Zibs won the only way the service pays them out (a first place of a series on the
-// account board, its prize claimed).
+// account, and Zibs won the only way the service pays them out (a completed series of account
+// games in first place on the account board, its prize claimed).
 #pragma once
 
 #include <string>
 
 #include "client/account.h"
+#include "client/account_game.h"
 
 namespace falbrin::service {
 
@@ -23,23 +24,33 @@ inline net::TZibUser SampleAccount(const std::string& nick) {
     return user;
 }
 
-/// Gives the account 25 Zibs: a series score of 900 posted to board 338 (a first place on an
-/// empty board) and the prize claimed. True when both went through.
+/// Gives a sample account (password "secret1") 25 Zibs the way the program wins them: signed in,
+/// it plays account games until its series of 20 is complete, posts the series score to the
+/// account board (300 + the game number) in first place and claims the prize. True when all of
+/// that went through.
 inline bool WinSeriesPrize(net::WebClient& client, const std::string& nick) {
-    const net::WebCallResult posted = client
-                                          .Call({net::WebOperation::PostBoardRecord,
-                                                 {{"gid", "338"},
-                                                  {"nick", nick},
-                                                  {"city", "Tver"},
-                                                  {"country", "1-001"},
-                                                  {"score", "900"},
-                                                  {"R7", "W"},
-                                                  {"R9", "#"},
-                                                  {"R10", "#"}}})
-                                          .result;
-    return posted.result == "1" &&
-           client.Call({net::WebOperation::AddZibs, {{"nick", nick}, {"R04", "25"}}})
-               .result.success;
+    constexpr int kResult = 45;
+    net::Account account(client);
+    if (!account.SignIn(nick, "secret1") || !account.ReadGame()) {
+        return false;
+    }
+    long long series = account.Game().Score;
+    for (int game = 0; game < 20; ++game) {
+        if (!net::StartAccountGame(account, [](auto) {})) {
+            return false;
+        }
+        series += kResult;
+        const net::FinishOutcome finished =
+            net::FinishAccountGame(account, kResult, static_cast<int>(series));
+        if (!finished.posted) {
+            return false;
+        }
+        if (finished.seriesComplete) {
+            return net::PostSeriesToBoard(account, series) == 1 &&
+                   net::ClaimSeriesBonus(account, 25);
+        }
+    }
+    return false;
 }
 
 }  // namespace falbrin::service

@@ -52,7 +52,16 @@ class GameServerTest : public ::testing::Test {
     }
     void TearDown() override { EXPECT_EQ(service_->Stop(), 0); }
 
+    /// Seats an account, registered (and so signed in) from this address first.
     void TakeSeat(int table, int seat, const std::string& nick) {
+        const auto registered =
+            http_->Post("/account",
+                        "nick=" + nick +
+                            "&pw=pw&city=Riga&country1=1-001&country2=Russia&sex=M&email=a@b.c&"
+                            "dater=13.12.2026&R01=#&R02=#&R03=#&R04=0&R05=0&R06=0",
+                        "application/x-www-form-urlencoded");
+        ASSERT_TRUE(registered);
+        ASSERT_EQ(registered->body, "ok");
         const std::string d = std::to_string(seat);
         const auto res = http_->Post("/tournament",
                                      "clienton" + d + "=0&gid=38&num=" + std::to_string(table) +

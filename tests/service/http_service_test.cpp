@@ -16,50 +16,13 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "service_api.h"
 #include "service_process.h"
 #include "test_postgres.h"
 #include "wire/web_reply.h"
 
 namespace falbrin::service {
 namespace {
-
-using Fields = std::vector<std::pair<std::string, std::string>>;
-
-class Api {
-  public:
-    explicit Api(int port) : client_("127.0.0.1", port) {
-        client_.set_read_timeout(10, 0);
-        client_.set_tcp_nodelay(true);
-        client_.set_default_headers({{"User-Agent", "ZibSpecAccess"}});
-    }
-    /// A raw body as it stands.
-    std::string Raw(const std::string& path, const std::string& body, int* status = nullptr) {
-        auto res = client_.Post(path, body, "application/x-www-form-urlencoded");
-        if (status) {
-            *status = res ? res->status : -1;
-        }
-        return res ? res->body : "<no reply>";
-    }
-    /// A form body: every value escaped, the fields in the order given.
-    std::string Form(const std::string& path, const Fields& fields) {
-        std::string body;
-        for (const auto& [name, value] : fields) {
-            body +=
-                (body.empty() ? "" : "&") + name + "=" + httplib::detail::encode_query_param(value);
-        }
-        return Raw(path, body);
-    }
-    std::string Get(const std::string& path, int* status = nullptr) {
-        auto res = client_.Get(path);
-        if (status) {
-            *status = res ? res->status : -1;
-        }
-        return res ? res->body : "<no reply>";
-    }
-
-  private:
-    httplib::Client client_;
-};
 
 const std::string kIvan = ToCp1251("Иван");
 const std::string kMoscow = ToCp1251("Москва");
@@ -167,7 +130,10 @@ TEST_F(HttpService, ZibsTransfersAndPrizesNeverMakeOrLoseZibs) {
     EXPECT_EQ(a.Raw("/account", "nick=bob&labelzibsave=0&R04=5"), "ok");
     EXPECT_EQ(a.Raw("/account", "nick=ann&labelzibsave=0&R04=-5"), "no");
     EXPECT_EQ(zibs("bob"), 0);
-    // First place on the account board wins 25 Zibs, which the client then adds.
+    // A completed series of account games posted in first place on the account board wins 25
+    // Zibs, which the client then adds.
+    const auto series = PlayAccountGames(a, "ann", "x", std::vector<int>(20, 45));
+    ASSERT_EQ(series, 900);
     const std::string post =
         "gid=338&nick=ann&city=Riga&country=1-026&score=900&R7=W&R8=5.7f&R9=#&R10=#*";
     EXPECT_EQ(a.Raw("/board", post), "$1");
@@ -232,6 +198,9 @@ TEST_F(HttpService, TournamentSeatsAndStandings) {
                                         "=1500&country" + d + "=1-026&city" + d + "=Riga&sex" + d +
                                         "=W&ip" + d + "=10.1.1.1");
     };
+    // Seats are taken by signed-in accounts (registering signs in).
+    ASSERT_EQ(a.Raw("/account", RegisterBody("ann", "x")), "ok");
+    ASSERT_EQ(a.Raw("/account", RegisterBody("bob", "y")), "ok");
     EXPECT_EQ(seat(3, 1, 1, "ann"), "ok");
     EXPECT_EQ(seat(3, 1, 1, "bob"), "is");
     EXPECT_EQ(seat(3, 2, 1, "bob"), "ok");
@@ -323,16 +292,19 @@ TEST_F(HttpService, AnythingMalformedGetsTheFailureReply) {
         << page;
 }
 
-TEST_F(HttpService, FailedSignInsAreLimitedPerNickAndNotLogged) {
+TEST_F(HttpService, FailedSignInsAreLimitedPerAddressAndNotLogged) {
     Api& a = *api_;
+    Api guesser(service_->Port(), "127.0.0.2");
     ASSERT_EQ(a.Raw("/account", RegisterBody("ann", "Secret123")), "ok");
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(a.Form("/account",
+        EXPECT_EQ(
+            guesser.Form("/account",
                          {{"nick", "ann"}, {"pw", "guess" + std::to_string(i)}, {"label0", "0"}}),
-                  "no");
+            "no");
     }
-    // The right password is refused too until the window has passed.
-    EXPECT_EQ(a.Form("/account", {{"nick", "ann"}, {"pw", "Secret123"}, {"label0", "0"}}), "no");
+    // From the guessing address the right password is refused too until the window has passed.
+    EXPECT_EQ(guesser.Form("/account", {{"nick", "ann"}, {"pw", "Secret123"}, {"label0", "0"}}),
+              "no");
     for (int i = 0; i < 5; ++i) {
         a.Raw("/account", RegisterBody("new" + std::to_string(i), "p"));
     }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "service/sqlite_store.h"
 #include "store_factories.h"
@@ -197,6 +200,86 @@ TEST_P(StoreTest, SeatsAreTakenOnceAndFreed) {
     EXPECT_EQ(store_->SetSeat(38, 5, 1, std::nullopt), SeatChange::Done);
     EXPECT_FALSE(store_->Tables(38)[4].seat[0]);
     EXPECT_FALSE(store_->Tables(39)[2].seat[1]);
+}
+
+TEST_P(StoreTest, ASeatIsFreedOnlyForItsOccupant) {
+    TourPlayer ann{"ann", 0, 0, 1500, "1-001", "Riga", "W", ""};
+    EXPECT_EQ(store_->FreeSeat(38, 2, 1, "ann"), SeatChange::Done);  // already free
+    ASSERT_EQ(store_->SetSeat(38, 2, 1, ann), SeatChange::Done);
+    EXPECT_EQ(store_->FreeSeat(38, 2, 1, "bob"), SeatChange::Refused);
+    EXPECT_TRUE(store_->Tables(38)[1].seat[0]);
+    EXPECT_EQ(store_->FreeSeat(38, 2, 1, "ann"), SeatChange::Done);
+    EXPECT_FALSE(store_->Tables(38)[1].seat[0]);
+}
+
+TEST_P(StoreTest, NicksThatLookAlikeAreOneAccount) {
+    Account lee = MakeAccount("Ann Lee");
+    lee.look = "ann_lee";
+    Account twin = MakeAccount("Ann_Lee");
+    twin.look = "ann_lee";
+    ASSERT_TRUE(store_->CreateAccount(lee));
+    EXPECT_FALSE(store_->CreateAccount(twin));
+    EXPECT_FALSE(store_->FindAccount("Ann_Lee"));
+    EXPECT_EQ(store_->AccountCount(), 1);
+}
+
+TEST_P(StoreTest, ProofsHoldForTheirAddressUntilTheyRunOut) {
+    store_->RecordProof("ann", "10.0.0.1", 2000);
+    EXPECT_TRUE(store_->Proven("ann", "10.0.0.1", 1999));
+    EXPECT_FALSE(store_->Proven("ann", "10.0.0.1", 2000));
+    EXPECT_FALSE(store_->Proven("ann", "10.0.0.2", 1000));
+    EXPECT_FALSE(store_->Proven("bob", "10.0.0.1", 1000));
+    // A later proof extends it; an earlier one never shortens it.
+    store_->RecordProof("ann", "10.0.0.1", 3000);
+    store_->RecordProof("ann", "10.0.0.1", 1500);
+    EXPECT_TRUE(store_->Proven("ann", "10.0.0.1", 2999));
+}
+
+TEST_P(StoreTest, AttemptsStopAtTheLimitOfTheirWindowAllOrNone) {
+    const AttemptLimit address{"address 10.0.0.1", 3, 600};
+    const AttemptLimit nick{"nick ann at 10.0.0.1", 2, 600};
+    EXPECT_TRUE(store_->TakeAttempts({address, nick}, 1000));
+    EXPECT_TRUE(store_->TakeAttempts({address, nick}, 1001));
+    // The nick's limit is reached: nothing is counted, not even for the address.
+    EXPECT_FALSE(store_->TakeAttempts({address, nick}, 1002));
+    EXPECT_TRUE(store_->TakeAttempts({address}, 1003));
+    EXPECT_FALSE(store_->TakeAttempts({address}, 1004));
+    // A right password gives its attempt back.
+    store_->ReturnAttempts({address});
+    EXPECT_TRUE(store_->TakeAttempts({address}, 1005));
+    // A new window starts afresh.
+    EXPECT_TRUE(store_->TakeAttempts({address, nick}, 1600));
+    EXPECT_FALSE(store_->TakeAttempts({{"other", 1, 600}, {"other", 1, 600}}, 1600));
+}
+
+TEST_P(StoreTest, ConcurrentAttemptsNeverPassTheLimit) {
+    constexpr int kAttempts = 48;
+    std::atomic<int> taken{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kAttempts; ++i) {
+        threads.emplace_back([&] {
+            if (store_->TakeAttempts({{"nick ann at 10.0.0.9", 10, 600}}, 1000)) {
+                ++taken;
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(taken.load(), 10);
+}
+
+TEST_P(StoreTest, ACompletedSeriesIsTakenOnceWithItsScore) {
+    EXPECT_FALSE(store_->TakeCompletedSeries("ann", 0));
+    store_->SetCompletedSeries("ann", 740);
+    EXPECT_FALSE(store_->TakeCompletedSeries("ann", 741));
+    EXPECT_FALSE(store_->TakeCompletedSeries("bob", 740));
+    EXPECT_TRUE(store_->TakeCompletedSeries("ann", 740));
+    EXPECT_FALSE(store_->TakeCompletedSeries("ann", 740));
+    // A later result that completes nothing closes the series.
+    store_->SetCompletedSeries("ann", 500);
+    store_->SetCompletedSeries("ann", std::nullopt);
+    EXPECT_FALSE(store_->TakeCompletedSeries("ann", 500));
 }
 
 TEST_P(StoreTest, TournamentStandings) {

@@ -199,6 +199,9 @@ TEST_F(WebClientService, TournamentSeatsTablesAndStandings) {
                       {"ip", "10.1.1.1"}},
                      s});
     };
+    // Seats are taken by accounts signed in from this address (registering signs in).
+    ASSERT_EQ(Register("ann", "Riga").result, "0");
+    ASSERT_EQ(Register("bob", "Oslo").result, "0");
     EXPECT_EQ(seat(1, "ann").result, "0");
     EXPECT_EQ(seat(1, "bob").result, "2");
     const WebCallResult player =

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace falbrin::cli {
 namespace {
@@ -50,14 +51,25 @@ TEST(SelfPlay, TheComputerBeatsTheRandomPlayerAndSplitsWithItsMirror) {
     }
 }
 
+// A small search keeps the strong player's games quick; what the tests check of it does not
+// depend on its size.
+constexpr game::StrongBudget kQuickSearch{.worlds = 6, .exactWorlds = 3, .exactStock = 12};
+
+// The described computer against the random player, and the strong player against itself (its
+// worlds drawn from the seed too).
 TEST(SelfPlay, TheSameSeedPlaysTheSameGames) {
-    SelfPlayer a(5, false, false), b(5, false, false);
-    for (int k = 0; k < 5; ++k) {
-        const SelfPlayGame x = a.PlayGame();
-        const SelfPlayGame y = b.PlayGame();
-        EXPECT_EQ(x.score1, y.score1);
-        EXPECT_EQ(x.score2, y.score2);
-        EXPECT_EQ(x.deals, y.deals);
+    for (const auto& [first, second] : {std::pair{FirstPlayer::Classic, SecondPlayer::Random},
+                                        std::pair{FirstPlayer::Strong, SecondPlayer::Strong}}) {
+        SelfPlayer a(5, false, false, second, false, first, kQuickSearch);
+        SelfPlayer b(5, false, false, second, false, first, kQuickSearch);
+        for (int k = 0; k < 3; ++k) {
+            const SelfPlayGame x = a.PlayGame();
+            const SelfPlayGame y = b.PlayGame();
+            EXPECT_EQ(x.score1, y.score1);
+            EXPECT_EQ(x.score2, y.score2);
+            EXPECT_EQ(x.deals, y.deals);
+            EXPECT_EQ(x.dealPoints, y.dealPoints);
+        }
     }
 }
 
@@ -89,6 +101,36 @@ TEST(SelfPlay, SeededGamesMakeTheSameCallsAsBefore) {
         }
         EXPECT_EQ(player.view().log().size(), c.calls);
         EXPECT_EQ(digest, c.digest) << std::hex << digest;
+    }
+}
+
+// The strong player on either side against every other player: each step it proposes is one the
+// rules allow (the self-player checks every policy's steps and the deal record after every
+// action), and it beats the random player.
+constexpr int kStrongGames = 12;
+
+TEST(SelfPlay, TheStrongPlayerMakesOnlyLegalMovesOnEitherSide) {
+    struct Case {
+        FirstPlayer first;
+        SecondPlayer second;
+        bool shortGame, bonus;
+    };
+    for (const Case& c : {Case{FirstPlayer::Strong, SecondPlayer::Random, false, true},
+                          Case{FirstPlayer::Random, SecondPlayer::Strong, true, false},
+                          Case{FirstPlayer::Strong, SecondPlayer::Mirror, true, true},
+                          Case{FirstPlayer::Classic, SecondPlayer::Strong, true, false},
+                          Case{FirstPlayer::Strong, SecondPlayer::Strong, true, true}}) {
+        SelfPlayer player(17, c.shortGame, c.bonus, c.second, false, c.first, kQuickSearch);
+        int strongWins = 0;
+        for (int k = 0; k < kStrongGames; ++k) {
+            const SelfPlayGame game = player.PlayGame();
+            ASSERT_FALSE(game.broken.has_value()) << *game.broken;
+            const bool firstIsStrong = c.first == FirstPlayer::Strong;
+            strongWins += (firstIsStrong ? game.score1 > game.score2 : game.score2 > game.score1);
+        }
+        if (c.first == FirstPlayer::Random || c.second == SecondPlayer::Random) {
+            EXPECT_GE(strongWins, kStrongGames - 1);
+        }
     }
 }
 

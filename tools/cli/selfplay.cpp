@@ -15,8 +15,24 @@ namespace {
 
 using namespace falbrin::game;
 
-// Streams drawn from one seed: shuffles, the random player 2.
+// Streams drawn from one seed: shuffles, the random player 2, the strong players and the random
+// player 1.
 constexpr std::uint64_t kPlayer2Stream = 0xC2B2AE3D27D4EB4Full;
+constexpr std::uint64_t kStrong1Stream = 0x165667B19E3779F9ull;
+constexpr std::uint64_t kStrong2Stream = 0x27D4EB2F165667C5ull;
+constexpr std::uint64_t kRandom1Stream = 0x85EBCA77C2B2AE63ull;
+
+MovePolicy& Chosen(FirstPlayer first, MovePolicy& classic, MovePolicy& strong, MovePolicy& random) {
+    switch (first) {
+        case FirstPlayer::Strong:
+            return strong;
+        case FirstPlayer::Random:
+            return random;
+        case FirstPlayer::Classic:
+            break;
+    }
+    return classic;
+}
 // A turn gives up declaring after this many cancelled layouts.
 constexpr int kLayoutAttempts = 3;
 // No game of this program lasts so many actions; more means the flow is stuck.
@@ -25,9 +41,13 @@ constexpr int kMaxActionsPerGame = 1000000;
 }  // namespace
 
 SelfPlayer::SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBonus,
-                       SecondPlayer second, bool keepLog)
+                       SecondPlayer second, bool keepLog, FirstPlayer first, StrongBudget budget)
     : view_(keepLog),
       shuffles_(seed),
+      strong1_(seed ^ kStrong1Stream, nullptr, budget),
+      random1_(seed ^ kRandom1Stream),
+      watched1_(Chosen(first, computer_, strong1_, random1_), player1Shown_),
+      strong2_(seed ^ kStrong2Stream, &player1Shown_, budget),
       player2_(seed ^ kPlayer2Stream),
       second_(second),
       flow_(view_, records_, shuffles_, player1_) {
@@ -39,6 +59,11 @@ SelfPlayer::SelfPlayer(std::uint64_t seed, bool shortGame, bool sevenExchangeBon
 std::optional<std::string> SelfPlayer::Check(const char* after) {
     if (auto broken = FindBrokenInvariant(flow_.deal())) {
         return "after " + std::string(after) + ": " + *broken;
+    }
+    for (const CheckedPolicy* policy : {&player1_, &checkedMirror_, &checkedStrong2_}) {
+        if (policy->problem()) {
+            return "after " + std::string(after) + ": " + *policy->problem();
+        }
     }
     return std::nullopt;
 }
@@ -85,8 +110,9 @@ bool SelfPlayer::HumanTurn() {
     }
     // The mirrored computer exchanges and declares through the rule operations, then its card
     // is clicked.
-    if (second_ == SecondPlayer::Mirror) {
-        const int position = PrepareMove(flow_.table(), mirror_, kHuman);
+    if (second_ != SecondPlayer::Random) {
+        MovePolicy& policy = second_ == SecondPlayer::Mirror ? checkedMirror_ : checkedStrong2_;
+        const int position = PrepareMove(flow_.table(), policy, kHuman);
         return flow_.ClickOwnCard(PositionToPlay(s, kHuman, position)) == ClickResult::Played;
     }
     if (flow_.table().secondButton.enabled && player2_.Coin()) {
@@ -196,7 +222,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool shortGame = false;
     bool bonus = false;
-    bool mirror = false;
+    FirstPlayer first = FirstPlayer::Classic;
+    SecondPlayer second = SecondPlayer::Random;
 };
 
 std::optional<Options> Parse(Args args) {
@@ -216,9 +243,20 @@ std::optional<Options> Parse(Args args) {
             o.shortGame = true;
         } else if (a == "--bonus") {
             o.bonus = true;
+        } else if (a == "--p1" && has_value &&
+                   (args[i + 1] == "classic" || args[i + 1] == "strong" ||
+                    args[i + 1] == "random")) {
+            const std::string_view v = args[++i];
+            o.first = v == "strong"   ? FirstPlayer::Strong
+                      : v == "random" ? FirstPlayer::Random
+                                      : FirstPlayer::Classic;
         } else if (a == "--p2" && has_value &&
-                   (args[i + 1] == "random" || args[i + 1] == "mirror")) {
-            o.mirror = args[++i] == "mirror";
+                   (args[i + 1] == "random" || args[i + 1] == "mirror" ||
+                    args[i + 1] == "strong")) {
+            const std::string_view v = args[++i];
+            o.second = v == "mirror"   ? SecondPlayer::Mirror
+                       : v == "strong" ? SecondPlayer::Strong
+                                       : SecondPlayer::Random;
         } else {
             return std::nullopt;
         }
@@ -235,13 +273,13 @@ int SelfPlayCommand(Args args) {
     const auto options = Parse(args);
     if (!options) {
         std::cerr << "usage: falbrin-cli selfplay --games N [--seed S] [--short] [--bonus] "
-                     "[--p2 random|mirror]\n";
+                     "[--p1 classic|strong|random] [--p2 random|mirror|strong]\n";
         return 2;
     }
     const std::uint64_t seed = options->seed.value_or(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    SelfPlayer player(seed, options->shortGame, options->bonus,
-                      options->mirror ? SecondPlayer::Mirror : SecondPlayer::Random);
+    SelfPlayer player(seed, options->shortGame, options->bonus, options->second, false,
+                      options->first);
     long wins1 = 0, wins2 = 0, draws = 0, deals = 0, points = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long k = 1; k <= options->games; ++k) {
