@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/menu_screen.h"
 #include "client/service_client.h"
 #include "client/web_curl_transport.h"
 #include "common/program_folder.h"
@@ -16,6 +17,23 @@ namespace {
 constexpr std::chrono::seconds kListTimeout{5};
 constexpr std::size_t kMaxPlaylistBytes = 1 << 20;
 constexpr int kRightEdgeGap = 53;
+constexpr int kFootGap = 8;
+
+bool Overlap(const QRect& a, const Rect& b) {
+    return a.intersects(QRect(b.left, b.top, b.width(), b.height()));
+}
+
+// The radio stands at the right edge under the side icons; where that would cover "Options" or
+// "Mode" (the smallest windows), it stands at the foot beside the right animated picture.
+QRect RadioPicturePlace(const table::MenuPlaces& places, int clientWidth) {
+    const int side = table::kSideIconSize;
+    const QRect edge(clientWidth - kRightEdgeGap, kRadioPictureTop, side, side);
+    if (!Overlap(edge, places.options) && !Overlap(edge, places.mode)) {
+        return edge;
+    }
+    const Rect& picture = places.animations[1];
+    return {picture.left - kFootGap - side, places.exit.bottom - side, side, side};
+}
 
 // The current folder, or none when the system cannot tell it.
 std::filesystem::path CurrentFolder() {
@@ -104,8 +122,7 @@ void TForm1::Radio::ToggleRadio() {
 
 void TForm1::Radio::ShowPictures(bool shown) {
     if (shown) {
-        ImRadio->Place(QRect(form_.scaling_.clientWidth - kRightEdgeGap, kRadioPictureTop,
-                             table::kSideIconSize, table::kSideIconSize));
+        ImRadio->Place(RadioPicturePlace(form_.menu_->Places(), form_.scaling_.clientWidth));
         DrawImRadio();
     }
     ImRadio->setVisible(shown);

@@ -101,6 +101,9 @@ TEST_F(RadioWindow, TheStationPlaysIntoADealAndBackAndStartsAgainAtTheNextStart)
         ASSERT_TRUE(w.Radio().CanUse());
         EXPECT_TRUE(QFile::exists(layout.Shared("ZibRadio.ser")));
         ASSERT_TRUE(w.ImRadio()->isVisible());
+        // At the smallest window the picture keeps clear of "Options" and "Mode".
+        EXPECT_FALSE(w.ImRadio()->geometry().intersects(w.form.Menu().Button10->geometry()));
+        EXPECT_FALSE(w.ImRadio()->geometry().intersects(w.form.Menu().BMode->geometry()));
         EXPECT_EQ(w.ImRadio()->toolTip(), "Zib Internet-Radio: Falbrin Radio");
         // A screen reader names the picture by its balloon.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w.ImRadio())->text(QAccessible::Name),

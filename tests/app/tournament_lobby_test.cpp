@@ -165,6 +165,14 @@ class TournamentLobby : public ::testing::Test {
     // `ip` is the external address the copy reports in its seat request: text the service stores
     // and the same-address rule compares; nothing ever connects to it.
     std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
+        // The service seats only a nick proven from the caller's address: the account is made
+        // from here, which proves it.
+        net::CurlTransport transport;
+        net::WebClient client(transport, Base(service_->Port()));
+        net::Account account(client);
+        if (account.Register(service::SampleAccount(nick)) != net::RegisterOutcome::Created) {
+            account.SignIn(nick, "secret1");
+        }
         auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
         copy->OpenLobby();
         return copy;
