@@ -234,7 +234,8 @@ void TForm1::StartUp() {
     if (!serviceClient_->Error().empty()) {
         std::fprintf(stderr, "falbrin: %s\n", serviceClient_->Error().c_str());
     }
-    serviceClient_->ReadStatusPage(settings_, records::UserFilePath(ToPath(programFolder_)).string());
+    serviceClient_->ReadStatusPage(settings_,
+                                   records::UserFilePath(ToPath(programFolder_)).string());
     connect(serviceClient_.get(), &net::ServiceClient::statusApplied, this, [this] {
         if (menuShown_) {
             PlaceSideIcons();  // the account of the user file may have signed in
@@ -574,10 +575,6 @@ void TForm1::SaveSettings() {
     if (written.hasMessage()) {
         ShowMessage(QMessageBox::Critical, qText(written.message.english));
     }
-}
-
-void TForm1::ShowPlaceholder(const QString& caption) {
-    ShowNotice(caption, qText("This window is not available yet."));
 }
 
 void TForm1::ShowMessage(QMessageBox::Icon icon, const QString& text) {

@@ -266,7 +266,6 @@ class TForm1 : public QWidget {
     /// The mobile edition's pictures: the download (or store page), or the notice without one.
     void MobileEditionClick(table::SideIcon icon);
     void SaveSettings();
-    void ShowPlaceholder(const QString& caption);
     /// A message box (or the test's notice) with the program's caption.
     void ShowMessage(QMessageBox::Icon icon, const QString& text);
     bool Confirm(const QString& text);

@@ -3,9 +3,9 @@
 // notices and the calendar at window sizes 1 and 5, and every online window opened through the
 // program's own commands (world top ten, games chat, account, passport, world statistics,
 // advertising, radio, tournament lobby, the sign-in window's network part), in English, German
-// and Russian. The account "Anna" (made when missing) is signed in through the user file, as at a
-// real start. Run under Xvfb against a running service (docs/online.md). Not part of the program.
-// Usage: falbrin-online-sizes-tour PROGRAM_FOLDER OUTPUT_FOLDER SERVICE_URL
+// and Russian. The account "Anna" (made when missing) is signed in. Run under Xvfb against a
+// running service (docs/online.md). Not part of the program. Usage: falbrin-online-sizes-tour
+// PROGRAM_FOLDER OUTPUT_FOLDER SERVICE_URL
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,6 +110,10 @@ struct Program {
         driver = std::make_unique<test::TableDriver>(*form, 3);
         driver->EndIntro();
         Wait([this] { return form->Service() && form->Service()->StatusApplied(); }, 10000);
+        net::Account& account = form->Service()->Account();
+        if (account.Status() == net::AccountStatus::SignedOut) {
+            account.SignIn(kNick, kPassword);
+        }
     }
 
     // The menu with the radio playing, the music player and both notices.

@@ -459,12 +459,13 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
     EXPECT_EQ(bob_->link().Driver()->opponentName(), "anna");
     EXPECT_EQ(anna_->link().Driver()->clock().side(), net::ClockSide::Own);
     EXPECT_EQ(bob_->link().Driver()->clock().side(), net::ClockSide::Opponent);
-    // Both clocks stand beside their name plates, square with the plate's height.
+    // Both clocks stand beside their name plates with the plate's height; at the smallest
+    // window a square of it would clip the two digits, so they are wider.
     for (Copy* copy : {anna_.get(), bob_.get()}) {
         for (int player : {1, 2}) {
             const widgets::TImage& timer = copy->form.View().TurnTimer(player);
             EXPECT_TRUE(timer.isVisible()) << copy->me.nick << " player " << player;
-            EXPECT_EQ(timer.width(), timer.height());
+            EXPECT_GT(timer.width(), timer.height());
             EXPECT_GT(timer.height(), 0);
         }
     }

@@ -58,7 +58,6 @@ constexpr int kHelpButtonWidth = 40;
 constexpr int kIpColumns = 3;
 constexpr int kIpFieldWidth = 88;
 constexpr int kIpFieldHeight = 20;
-constexpr int kIpCaptionHeight = 13;
 constexpr int kIpCaptionTextHeight = 11;
 constexpr int kIpFieldGap = 8;
 constexpr int kGap = 4;
@@ -260,10 +259,11 @@ void TFormPassword::ArrangeContent(Look) {
         for (int i = 0; i < kInterfaceAddressSlots; ++i) {
             const auto slot = static_cast<std::size_t>(i);
             const int left = kNetworkLeft + (i % kIpColumns) * (kIpFieldWidth + kIpFieldGap);
-            const int cellTop = top + (i / kIpColumns) * (kIpCaptionHeight + kIpFieldHeight + kGap);
+            const int cellTop =
+                top + (i / kIpColumns) * (kAddressCaptionHeight + kIpFieldHeight + kGap);
             LabelIP[slot]->setFont(captionFont);
-            LabelIP[slot]->setGeometry(left, cellTop, kIpFieldWidth, kIpCaptionHeight);
-            EditIP[slot]->setGeometry(left, cellTop + kIpCaptionHeight, kIpFieldWidth,
+            LabelIP[slot]->setGeometry(left, cellTop, kIpFieldWidth, kAddressCaptionHeight);
+            EditIP[slot]->setGeometry(left, cellTop + kAddressCaptionHeight, kIpFieldWidth,
                                       kIpFieldHeight);
         }
         buttonsTop = Content()->height() - kBottomGap - widgets::kDefaultButtonHeight;

@@ -26,9 +26,10 @@ namespace falbrin::records {
 /// The help book's page about setting up a router for a network game, opened by "?".
 inline constexpr char kRouterHelpPage[] = "network.html";
 /// The loopback address offered after this machine's addresses, and how far the network part
-/// makes the window grow.
+/// makes the window grow (the two rows of addresses with their captions included).
 inline constexpr char kLoopbackAddress[] = "127.0.0.1";
-inline constexpr int kNetworkExtraHeight = 160;
+inline constexpr int kAddressCaptionHeight = 13;
+inline constexpr int kNetworkExtraHeight = 160 + 2 * kAddressCaptionHeight;
 /// The "Number games:" box: its range and the one value a network game plays.
 inline constexpr int kMostNetworkGames = 30;
 
