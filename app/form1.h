@@ -36,6 +36,7 @@
 #include "common/file_stamp.h"
 #include "common/music_player.h"
 #include "common/settings.h"
+#include "game/chosen_opponent.h"
 #include "game/deal_flow.h"
 #include "game/game_records.h"
 #include "game/move_policy.h"
@@ -147,6 +148,10 @@ class TForm1 : public QWidget {
 
     // The window's parts, for the table's tools and tests.
     game::DealFlow& Flow() { return *flow_; }
+    /// Player 1's policy against the human, which also gives the human's hint.
+    game::ChosenOpponent& Opponent() { return *opponent_; }
+    /// The popup menu's "Hint".
+    QAction* HintAction() const { return hint_; }
     app::TableView& View() { return *view_; }
     app::MenuScreen& Menu() { return *menu_; }
     QTimer& Timer1() { return timer1_; }
@@ -335,6 +340,7 @@ class TForm1 : public QWidget {
     QAction* quit_ = nullptr;
     QAction* changeName_ = nullptr;
     QAction* mSpeed_ = nullptr;
+    QAction* hint_ = nullptr;  // the strong player's card for the human, lifted
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
     QAction* book_ = nullptr;
@@ -348,7 +354,7 @@ class TForm1 : public QWidget {
     int currentSlot_ = records::kNewPlayerSlot;
     records::CurrentPlayer player_;
     game::ClockRandom random_;
-    std::unique_ptr<game::MovePolicy> opponent_;
+    std::unique_ptr<game::ChosenOpponent> opponent_;
     std::unique_ptr<game::DealFlow> flow_;
 
     Confirmation confirm_;

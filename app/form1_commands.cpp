@@ -57,6 +57,7 @@ void TForm1::CreatePopupMenu() {
     quit_ = item([this] { QuitClick(); });
     changeName_ = item([this] { ChangeNameClick(); });
     mSpeed_ = item([this] { OpenSpeedWindow(this); });
+    hint_ = item([this] { view_->Keys().ShowHint(); });
     popupMenu1_->addSeparator();
     help_ = item([this] {
         PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
@@ -78,6 +79,7 @@ void TForm1::CaptionPopupMenu() {
     quit_->setText(qText("Exit to menu"));
     changeName_->setText(qText("To change a name"));
     mSpeed_->setText(qText("Speed"));
+    hint_->setText(qText("Hint"));
     help_->setText(qText("Help"));
     about_->setText(qText("About"));
     book_->setText(qText("Comment"));

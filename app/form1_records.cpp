@@ -168,8 +168,8 @@ game::PlayerStanding TForm1::WindowRecords::CurrentPlayer() {
 void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) {
     const std::filesystem::path file =
         ToPath(form_.programFolder_) / std::string(records::kStatisticsFileName);
-    const records::WriteResult added =
-        records::AddGameToStatistics(file, game.counters, game.gameScore);
+    const records::WriteResult added = records::AddGameToStatistics(
+        file, game.counters, game.gameScore, form_.settings_.strongOpponent);
     // A damaged file is reported once a run (the start-up check may have done so already).
     const bool damaged = added.message == game::Word("Statistics file is invalid!");
     if (added.hasMessage() && !(damaged && form_.statisticsReported_)) {
@@ -186,8 +186,8 @@ void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) 
 void TForm1::WindowRecords::UpdateAfterGame(int result) {
     const app::Busy busy(form_.busy_);
     records::AfterGameSetup setup;
-    const bool account =
-        form_.serviceClient_ && form_.serviceClient_->AccountLamp() == records::AccountState::kPlaying;
+    const bool account = form_.serviceClient_ &&
+                         form_.serviceClient_->AccountLamp() == records::AccountState::kPlaying;
     setup.kind = account ? records::GameKind::kAccount : records::GameKind::kComputer;
     if (form_.OnlineGameRunning()) {
         // The history names both seats of the table, seat 1 first.
@@ -211,6 +211,9 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     setup.stamp = records::LocalHistoryStamp(std::chrono::system_clock::now());
     setup.mayRewriteProfiles = form_.mayRewriteProfiles_;
     setup.saveGamesAsGif = form_.settings_.saveGamesAsGif;
+    setup.strongOpponent =
+        form_.settings_.strongOpponent &&
+        (setup.kind == records::GameKind::kComputer || setup.kind == records::GameKind::kAccount);
     AfterGame hooks(form_, result, account);
     records::UpdateAfterGame(result, form_.player_, setup, hooks);
 }

@@ -3,8 +3,8 @@
 // the table reads them.
 #pragma once
 
-#include "game/rules_settings.h"
 #include "common/settings.h"
+#include "game/rules_settings.h"
 
 namespace falbrin::app {
 

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "app/table_view.h"
-#include "game/deal_recorder.h"
 #include "common/settings.h"
+#include "game/deal_recorder.h"
 
 namespace falbrin::app {
 
 class TableRecorder : public game::DealRecorder {
   public:
-    TableRecorder(TableView& view, const Settings& settings)
-        : view_(view), settings_(settings) {}
+    TableRecorder(TableView& view, const Settings& settings) : view_(view), settings_(settings) {}
 
     void RecordHandDump(std::string_view player1, std::string_view player2) override;
     void StartGameRecording() override;

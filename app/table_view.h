@@ -40,6 +40,8 @@ struct TableHooks {
     /// A click on the human's hand position, from the keyboard.
     std::function<void(int position, game::MouseButton button)> clickOwnCard;
     std::function<void(QPoint global)> popupMenu;  ///< the window's popup menu
+    /// The hand position the hint lifts (0: no hint now).
+    std::function<int()> hint;
 };
 
 class TableView : public game::TableScreen {

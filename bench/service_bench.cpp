@@ -5,6 +5,8 @@
 // tables playing at once.
 //   bench/service_bench.sh            (starts PostgreSQL too)
 //   build/bench/service_bench [--seconds N] [--clients N]
+// Then, against SQLite, hostile clients: the service's memory before and after 400 MB of header
+// lines offered, and /status's time beside forty slow clients.
 #include <httplib.h>
 
 #include <algorithm>
@@ -12,10 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "raw_http.h"
 #include "service_process.h"
 #include "table_client.h"
 #include "wire/table_record.h"
@@ -23,6 +28,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using falbrin::service::RawConnection;
 using falbrin::service::ServiceProcess;
 using falbrin::service::TableClient;
 
@@ -146,6 +152,81 @@ Figures DriveTables(int base, int recordsPerTable) {
     return Summarize(latencies, seconds, failures);
 }
 
+// The service's resident memory in KiB (0 when unknown).
+long long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::atoll(line.c_str() + 6);
+        }
+    }
+    return 0;
+}
+
+// 400 MB of 1 KB header lines offered on GET /status, connection after connection as the service
+// cuts each one; the service's memory before and after.
+void FloodHeaders(const ServiceProcess& service) {
+    const long long before = ResidentKiB(service.Pid());
+    const std::string line = "X-Filler: " + std::string(1014, 'a') + "\r\n";
+    std::size_t offered = 0;
+    int connections = 0;
+    const auto start = Clock::now();
+    while (offered < (400u << 20)) {
+        RawConnection c(service.Port(), "127.0.0.2");
+        ++connections;
+        if (!c.Open() || !c.Send("GET /status HTTP/1.1\r\nHost: x\r\n")) {
+            break;
+        }
+        while (offered < (400u << 20) && c.Send(line)) {
+            offered += line.size();
+        }
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    const long long after = ResidentKiB(service.Pid());
+    std::printf(
+        "header flood: %zu MB offered on %d connections in %.1f s; resident memory %lld KiB "
+        "before, %lld KiB after (%+lld KiB)\n",
+        offered >> 20, connections, took, before, after, after - before);
+}
+
+// /status asked 50 times from a fresh connection while 40 clients, each from an address of its
+// own, send a header line every half second.
+void StatusUnderSlowClients(const ServiceProcess& service) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(
+            std::make_unique<RawConnection>(service.Port(), "127.0.0." + std::to_string(10 + i)));
+        slow.back()->Send("GET /status HTTP/1.1\r\nHost: x\r\n");
+    }
+    std::vector<std::vector<double>> latencies(1);
+    long long failures = 0;
+    auto lastLine = Clock::now();
+    for (int i = 0; i < 50; ++i) {
+        if (Clock::now() - lastLine > std::chrono::milliseconds(500)) {
+            for (auto& c : slow) {
+                c->Send("X-Slow: 1\r\n");
+            }
+            lastLine = Clock::now();
+        }
+        httplib::Client probe("127.0.0.1", service.Port());
+        const auto start = Clock::now();
+        const auto res = probe.Get("/status");
+        latencies[0].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!res || res->status != 200) {
+            ++failures;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const double worst = *std::max_element(latencies[0].begin(), latencies[0].end());
+    Figures f = Summarize(latencies, 1, failures);
+    std::printf(
+        "/status beside 40 slow clients: p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms   "
+        "failures %lld\n",
+        f.p50, f.p99, worst, f.failures);
+}
+
 void Print(const char* what, const Figures& f, const char* unit) {
     std::printf("%-28s %10.0f %s/s   p50 %7.3f ms   p99 %7.3f ms   failures %lld\n", what,
                 f.requestsPerSecond, unit, f.p50, f.p99, f.failures);
@@ -177,6 +258,8 @@ int main(int argc, char** argv) {
         }
         Print("HTTP mix, SQLite", DriveHttp(sqlite.Port(), clients, seconds), "req");
         Print("game server relay, 10 tables", DriveTables(sqlite.TablesPort(), 2000), "rec");
+        FloodHeaders(sqlite);
+        StatusUnderSlowClients(sqlite);
     }
     {
         ServiceProcess sqlite(

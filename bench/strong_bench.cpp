@@ -6,7 +6,10 @@
 // processor time per card choice (single-threaded).
 //
 //   strong_bench [--pairs N] [--seed S] [--opponent classic|strong|random] [--short]
-//                [--worlds N] [--exact-worlds N] [--exact-stock N]
+//                [--worlds N] [--exact-worlds N] [--exact-stock N] [--progress N]
+//
+// --progress N prints the figures so far after every N pairs, so that a long run can be read
+// (or stopped) on the way.
 #include <time.h>
 
 #include <algorithm>
@@ -43,6 +46,7 @@ double Percentile(std::vector<double> v, double q) {
 
 struct Options {
     long pairs = 1000;
+    long progress = 0;
     std::uint64_t seed = 1;
     std::string_view opponent = "classic";
     bool shortGame = false;
@@ -59,6 +63,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--opponent" && value) {
             o.opponent = argv[++i];
+        } else if (a == "--progress" && value) {
+            o.progress = std::atol(argv[++i]);
         } else if (a == "--short") {
             o.shortGame = true;
         } else if (a == "--worlds" && value) {
@@ -73,6 +79,42 @@ bool Parse(int argc, char** argv, Options& o) {
     }
     return o.pairs > 0 &&
            (o.opponent == "classic" || o.opponent == "strong" || o.opponent == "random");
+}
+
+struct Results {
+    double wins = 0;       // a drawn game counts half
+    long long margin = 0;  // the strong player's final score minus the other's, summed
+    long games = 0, pairs = 0, draws = 0, deals = 0;
+    double seconds = 0;
+};
+
+void Report(const Options& o, const Results& r, const std::vector<double>& durations) {
+    // Wilson's score interval, which stays inside 0..100 % for rates near either end.
+    const double n = static_cast<double>(r.games);
+    const double rate = r.wins / n;
+    const double z2 = kZ95 * kZ95;
+    const double centre = (rate + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = kZ95 * std::sqrt(rate * (1 - rate) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    double decisionMs = 0;
+    for (const double d : durations) {
+        decisionMs += d;
+    }
+    std::printf("strong against %s: games %ld (%ld pairs), deals %ld, draws %ld\n",
+                std::string(o.opponent).c_str(), r.games, r.pairs, r.deals, r.draws);
+    std::printf(
+        "strong wins %.1f, win rate %.1f %% (95 %% interval %.1f .. %.1f %%), mean "
+        "margin %.1f points a game\n",
+        r.wins, 100 * rate, 100 * (centre - half), 100 * (centre + half),
+        static_cast<double>(r.margin) / n);
+    std::printf(
+        "decisions %zu, decisions per second %.1f, processor time in ms per decision: "
+        "p50 %.2f p90 %.2f p99 %.2f max %.2f\n",
+        durations.size(),
+        decisionMs > 0 ? 1e3 * static_cast<double>(durations.size()) / decisionMs : 0.0,
+        Percentile(durations, 0.5), Percentile(durations, 0.9), Percentile(durations, 0.99),
+        Percentile(durations, 1.0));
+    std::printf("budget: worlds %d, exact worlds %d, exact at stock %d; %.1f s of processor time\n",
+                o.budget.worlds, o.budget.exactWorlds, o.budget.exactStock, r.seconds);
 }
 
 }  // namespace
@@ -95,9 +137,7 @@ int main(int argc, char** argv) {
                                    : o.opponent == "random" ? SecondPlayer::Random
                                                             : SecondPlayer::Mirror;
     std::vector<double> durations;
-    double wins = 0;
-    long games = 0, draws = 0, deals = 0;
-    double seconds = 0;
+    Results results;
     for (long k = 0; k < o.pairs; ++k) {
         const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k);
         for (int strongSide = 1; strongSide <= 2; ++strongSide) {
@@ -108,7 +148,7 @@ int main(int argc, char** argv) {
             player.strong(strongSide).MeasureDecisions(ThreadMs, &durations);
             const double start = ThreadMs();
             const cli::SelfPlayGame game = player.PlayGame();
-            seconds += (ThreadMs() - start) / 1e3;
+            results.seconds += (ThreadMs() - start) / 1e3;
             if (game.broken) {
                 std::printf("invariant broken: seed %llu: %s\n",
                             static_cast<unsigned long long>(seed), game.broken->c_str());
@@ -116,34 +156,18 @@ int main(int argc, char** argv) {
             }
             const int mine = strongSide == 1 ? game.score1 : game.score2;
             const int theirs = strongSide == 1 ? game.score2 : game.score1;
-            wins += mine > theirs ? 1.0 : mine == theirs ? 0.5 : 0.0;
-            draws += mine == theirs ? 1 : 0;
-            deals += game.deals;
-            ++games;
+            results.wins += mine > theirs ? 1.0 : mine == theirs ? 0.5 : 0.0;
+            results.draws += mine == theirs ? 1 : 0;
+            results.margin += mine - theirs;
+            results.deals += game.deals;
+            ++results.games;
+        }
+        ++results.pairs;
+        if (o.progress > 0 && results.pairs % o.progress == 0 && results.pairs < o.pairs) {
+            Report(o, results, durations);
+            std::fflush(stdout);
         }
     }
-    // Wilson's score interval, which stays inside 0..100 % for rates near either end.
-    const double n = static_cast<double>(games);
-    const double rate = wins / n;
-    const double z2 = kZ95 * kZ95;
-    const double centre = (rate + z2 / (2 * n)) / (1 + z2 / n);
-    const double half = kZ95 * std::sqrt(rate * (1 - rate) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    double decisionMs = 0;
-    for (const double d : durations) {
-        decisionMs += d;
-    }
-    std::printf("strong against %s: games %ld (%ld pairs), deals %ld, draws %ld\n",
-                std::string(o.opponent).c_str(), games, o.pairs, deals, draws);
-    std::printf("strong wins %.1f, win rate %.1f %% (95 %% interval %.1f .. %.1f %%)\n", wins,
-                100 * rate, 100 * (centre - half), 100 * (centre + half));
-    std::printf(
-        "decisions %zu, decisions per second %.1f, processor time in ms per decision: "
-        "p50 %.2f p90 %.2f p99 %.2f max %.2f\n",
-        durations.size(),
-        decisionMs > 0 ? 1e3 * static_cast<double>(durations.size()) / decisionMs : 0.0,
-        Percentile(durations, 0.5), Percentile(durations, 0.9), Percentile(durations, 0.99),
-        Percentile(durations, 1.0));
-    std::printf("budget: worlds %d, exact worlds %d, exact at stock %d; %.1f s of processor time\n",
-                o.budget.worlds, o.budget.exactWorlds, o.budget.exactStock, seconds);
+    Report(o, results, durations);
     return 0;
 }

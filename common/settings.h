@@ -131,6 +131,7 @@ struct Settings : FontSettings,
     bool saluteCards = true;
     bool sevenExchangeBonus = false;
     bool shortGame = false;
+    bool strongOpponent = false;  // the strong computer player instead of the classic one
     std::string lastPlayerName;
 
     friend bool operator==(const Settings&, const Settings&) = default;

@@ -95,6 +95,16 @@ int StrongChooser::StockPhaseCard(const PlayerKnowledge& k, bool exchangeBonus) 
     return candidates[best];
 }
 
+int StrongHint(StrongChooser& chooser, const DealState& s, int player,
+               const Pile<kRevealedSlots>& shownByOther, bool exchangeBonus) {
+    const TurnState toPlay = player == kOpponent ? TurnState::OpponentToMove : TurnState::OwnMove;
+    if (!s.DealActive || s.PlayStarted != 2 || s.TurnState != toPlay ||
+        s.TableSlots.filled() != 0 || s.HandCount[player] == 0) {
+        return 0;
+    }
+    return chooser.ChooseCard(KnowledgeOf(s, player, shownByOther), exchangeBonus);
+}
+
 PlayerAction StrongPolicy::NextAction(const GameContext& g, int player, int step) {
     const DealState& s = g.deal;
     static const Pile<kRevealedSlots> kNothingShown;

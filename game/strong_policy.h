@@ -29,8 +29,8 @@ namespace falbrin::game {
 /// finish the deal by the quick rule, which is cheap enough for many worlds; once few stock
 /// cards are left the exact endgame search values them, in fewer worlds.
 struct StrongBudget {
-    int worlds = 160;      // worlds per card choice with quick playouts
-    int exactWorlds = 32;  // worlds per card choice with the exact final phase
+    int worlds = 96;       // worlds per card choice with quick playouts
+    int exactWorlds = 24;  // worlds per card choice with the exact final phase
     int exactStock = 12;   // stock cards left (the trump card included) at or below which the
                            // final phase is searched exactly
     int tableBits = 15;    // the endgame table of the playouts (512 KiB)
@@ -57,6 +57,12 @@ class StrongChooser {
     PlayoutWeights weights_;
     EndgameSearcher searcher_;
 };
+
+/// The strong player's card for a player who is to play a card now, from what that player sees
+/// (`shownByOther` as for KnowledgeOf): the hand position; 0 when it is not his turn to play a
+/// card (no deal, another's turn, a layout on the table).
+int StrongHint(StrongChooser& chooser, const DealState& s, int player,
+               const Pile<kRevealedSlots>& shownByOther, bool exchangeBonus);
 
 /// The strong player as a move policy. On player 1's side it sees the human's revealed cards;
 /// on player 2's side it is handed the list of player 1's shown cards (computer_mirror.h).

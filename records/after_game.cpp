@@ -122,6 +122,7 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
     entry.result = out.result;
     entry.rating = out.rating;
     entry.kind = setup.kind;
+    entry.strongOpponent = setup.strongOpponent;
     const AddHistoryResult history = AddHistoryEntry(setup.programFolder, entry, setup.stamp);
     if (history.write.hasMessage()) {
         hooks.ShowError(WriteMessage(history.write));

@@ -113,6 +113,7 @@ struct AfterGameSetup {
     HistoryStamp stamp;
     bool mayRewriteProfiles = true;  ///< false after the start-up check forbade it
     bool saveGamesAsGif = false;
+    bool strongOpponent = false;  ///< the game was against the strong computer player
 };
 
 /// What UpdateAfterGame did.

@@ -22,6 +22,8 @@ constexpr int kLineSumDigits = 5;
 constexpr int kTotalDigits = 10;
 constexpr char kTerminatorMark = '$';
 constexpr std::array<char, 4> kKindLetters{'L', 'A', 'T', 'N'};
+// After the kind letter: a game against the strong computer player.
+constexpr char kStrongOpponentMark = 'S';
 
 struct Field {
     std::size_t column;
@@ -72,7 +74,8 @@ std::string FormatRecordLine(const HistoryEntry& entry, const HistoryStamp& stam
         PadLeft(std::to_string(entry.games), kGamesWidth) +
         PadLeft(std::to_string(entry.result), kResultWidth) +
         PadLeft(FormatCommaDecimal(entry.rating, kRatingDecimals), kRatingWidth) +
-        (kind < kKindLetters.size() ? kKindLetters[kind] : '#') + std::string(kKindWidth - 1, '#');
+        (kind < kKindLetters.size() ? kKindLetters[kind] : '#') +
+        (entry.strongOpponent ? kStrongOpponentMark : '#') + std::string(kKindWidth - 2, '#');
     return line + LineChecksum(line);
 }
 
@@ -144,13 +147,15 @@ HistoryScan ScanHistory(std::string_view bytes) {
 
 HistoryRecord RecordLineColumns(std::string_view line) {
     const auto field = [&](const Field& f) { return std::string(FieldOf(line, f)); };
-    return HistoryRecord{field(kTime),
-                         field(kDate),
-                         field(kPlayers),
-                         field(kGames),
-                         field(kResult),
-                         field(kRating),
-                         std::string(FieldOf(line, kKind).substr(0, 1))};
+    return HistoryRecord{
+        field(kTime),
+        field(kDate),
+        field(kPlayers),
+        field(kGames),
+        field(kResult),
+        field(kRating),
+        std::string(FieldOf(line, kKind).substr(0, 1)),
+        FieldOf(line, kKind).substr(1, 1) == std::string_view(&kStrongOpponentMark, 1)};
 }
 
 HistoryRecord SplitRecordLine(std::string_view line) {

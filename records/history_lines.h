@@ -27,6 +27,7 @@ struct HistoryEntry {
     long long result = 0;  ///< the human's own points minus the opponent's
     double rating = 0;     ///< the player's rating after the game
     GameKind kind = GameKind::kComputer;
+    bool strongOpponent = false;  ///< played against the strong computer player
 };
 
 /// When a record is written: the time and the date in the system's short date form.
@@ -84,6 +85,9 @@ struct HistoryRecord {
     std::string result;
     std::string rating;
     std::string kind;  ///< the kind letter L, A, T or N
+    /// Column 91: "S" for a game against the strong computer player. The column was filler
+    /// ("#") before, and readers that know only the kind letter pass over it.
+    bool strongOpponent = false;
 };
 
 /// The fields of a record line as they stand in its columns, padding kept (Windows-1251).

@@ -71,7 +71,8 @@ std::array<std::string, kHistoryColumns> HistoryRowCells(std::string_view record
             FromCp1251(r.games),
             FromCp1251(r.result),
             FromCp1251(r.rating),
-            HistoryKindName(FromCp1251(r.kind))};
+            HistoryKindName(FromCp1251(r.kind)) +
+                (r.strongOpponent ? " (" + Text("Strong") + ")" : std::string())};
 }
 
 std::string HistoryKindName(std::string_view letter) {

@@ -23,7 +23,11 @@ constexpr int kFirstLetterLanguage = 10;  // "a"; the reader accepts "a".."k" fo
 constexpr int kMaxSpeed = 6;
 constexpr int kMaxWindowSize = 5;
 constexpr int kMaxAuxDesign = 3;
-constexpr std::string_view kGameOptionsFiller = "####";
+// Line 8 after the two game rules: the opponent's level ("S" strong; the filler "#" for the
+// classic computer, so that a file of the default choice stays as it always was), then filler.
+// Readers that know only the two game rules skip the rest of the line.
+constexpr char kStrongOpponentChar = 'S';
+constexpr std::string_view kGameOptionsFiller = "###";
 
 /// The highest country number of each continent "1".."6".
 
@@ -251,6 +255,7 @@ Settings ParseSettings(std::string_view bytes) {
     // 7. The game options.
     s.sevenExchangeBonus = At(line(8), 1) == '1';
     s.shortGame = At(line(8), 2) == '1';
+    s.strongOpponent = At(line(8), 3) == kStrongOpponentChar;
     // 8, 9. The chain of tested lines.
     ReadChain(lines, s);
     return s;
@@ -283,7 +288,8 @@ std::string FormatFlagsLine(const Settings& s) {
 
 std::string FormatSettings(const Settings& s) {
     const std::string game_options =
-        std::string{BoolChar(s.sevenExchangeBonus), BoolChar(s.shortGame)} +
+        std::string{BoolChar(s.sevenExchangeBonus), BoolChar(s.shortGame),
+                    s.strongOpponent ? kStrongOpponentChar : '#'} +
         std::string(kGameOptionsFiller);
     const std::vector<std::string> lines{
         "<# General>",

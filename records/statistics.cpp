@@ -84,12 +84,32 @@ std::optional<StatisticsValues> ParseStatistics(std::string_view bytes) {
     return values;
 }
 
-std::string FormatStatistics(const StatisticsValues& values) {
+long long ParseStrongGames(std::string_view bytes) {
+    const auto values = ParseStatistics(bytes);
+    const std::vector<std::string> lines = SplitLines(bytes, kStrongChecksumLine);
+    if (!values || lines.size() < kStrongChecksumLine) {
+        return 0;
+    }
+    const auto games = ParseInteger(lines[kStrongGamesLine - 1]);
+    const auto stored = ParseInteger(lines[kStrongChecksumLine - 1]);
+    if (!games || !stored || *games < 0 ||
+        *stored != StatisticsChecksum(JoinedTexts(*values) + std::to_string(*games))) {
+        return 0;
+    }
+    return *games;
+}
+
+std::string FormatStatistics(const StatisticsValues& values, long long strongGames) {
     std::vector<std::string> lines;
     for (const long long v : values) {
         lines.push_back(std::to_string(v));
     }
     lines.push_back(std::to_string(StatisticsChecksum(JoinedTexts(values))));
+    if (strongGames > 0) {
+        lines.push_back(std::to_string(strongGames));
+        lines.push_back(
+            std::to_string(StatisticsChecksum(JoinedTexts(values) + std::to_string(strongGames))));
+    }
     return JoinLines(lines);
 }
 
@@ -115,7 +135,8 @@ StatisticsValues GameStatistics(const DeclarationCounters& counters, const GameS
 }
 
 WriteResult AddGameToStatistics(const std::filesystem::path& path,
-                                const DeclarationCounters& counters, const GameScores& game_score) {
+                                const DeclarationCounters& counters, const GameScores& game_score,
+                                bool strongOpponent) {
     WriteResult result;
     // 1. Read the 31 numbers. A missing file is skipped; a damaged one is kept for the user to
     // see rather than signed anew.
@@ -138,7 +159,8 @@ WriteResult AddGameToStatistics(const std::filesystem::path& path,
         sum[i] += add[i];
     }
     // 4. Rewrite the file with its new checksum.
-    result.written = WriteFileAtomically(path, FormatStatistics(sum), &result.error);
+    const long long strongGames = ParseStrongGames(*bytes) + (strongOpponent ? 1 : 0);
+    result.written = WriteFileAtomically(path, FormatStatistics(sum, strongGames), &result.error);
     if (!result.written) {
         result.message = game::Word("Error of disk writing!");
     }

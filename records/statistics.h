@@ -27,6 +27,12 @@ inline constexpr std::size_t kComputerDeclarationPointsLine = 28;
 inline constexpr std::size_t kHumanDeclarationPointsLine = 29;
 inline constexpr std::size_t kComputerTrickPointsLine = 30;
 inline constexpr std::size_t kHumanTrickPointsLine = 31;
+/// After the checksum, written only once there is such a game: the number of those games that
+/// were against the strong computer player, then a checksum over lines 1 to 31 and that line.
+/// Readers that know 32 lines stop before them; a file without them (or whose second one does
+/// not match) counts no such game.
+inline constexpr std::size_t kStrongGamesLine = 33;
+inline constexpr std::size_t kStrongChecksumLine = 34;
 
 /// The declaration counters of a game as the deal record keeps them: player 1 (the computer) and
 /// player 2 (the human); counters 1..13 the declarations of each kind, 14 the points scored by
@@ -60,8 +66,11 @@ std::string StatisticsMessage(const std::filesystem::path& path);
 
 /// The 31 numbers of a file's lines 1 to 31, or nothing when one of them is not a number.
 std::optional<StatisticsValues> ParseStatistics(std::string_view bytes);
-/// The file's bytes: the 31 numbers and their checksum, each line ended by CR LF.
-std::string FormatStatistics(const StatisticsValues& values);
+/// The games against the strong computer player that a file counts (lines 33 and 34).
+long long ParseStrongGames(std::string_view bytes);
+/// The file's bytes: the 31 numbers and their checksum, then, when there are any, the games
+/// against the strong computer player and their checksum; each line ended by CR LF.
+std::string FormatStatistics(const StatisticsValues& values, long long strongGames = 0);
 
 /// What one finished game adds to each line (also what is sent to the statistics service).
 /// The game totals already contain the points of the last deal.
@@ -70,6 +79,7 @@ StatisticsValues GameStatistics(const DeclarationCounters& counters, const GameS
 /// Adds a finished game against the computer to the file. A missing file is skipped; a file
 /// that fails its check or does not hold 31 numbers is left as it is and reported.
 WriteResult AddGameToStatistics(const std::filesystem::path& path,
-                                const DeclarationCounters& counters, const GameScores& game_score);
+                                const DeclarationCounters& counters, const GameScores& game_score,
+                                bool strongOpponent = false);
 
 }  // namespace falbrin::records

@@ -13,8 +13,9 @@ packages=(
     # tests, benchmarks and looking at the program
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick gifsicle python3 python3-pil
     libpulse-dev pulseaudio
-    # the companion service: HTTP, stores, password hashes; PostgreSQL for its tests
-    libcpp-httplib-dev libsqlite3-dev libsodium-dev libpq-dev postgresql python3-pyftpdlib
+    # the companion service: HTTP (Boost.Beast; cpp-httplib for the tests' clients), stores,
+    # password hashes; PostgreSQL for its tests
+    libboost1.81-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev libpq-dev postgresql python3-pyftpdlib
     fluidsynth lame
     # artwork, voices and fonts the build turns into resources
     espeak-ng libespeak-ng-dev sox kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png iso-flags-svg

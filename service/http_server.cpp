@@ -1,14 +1,18 @@
 #include "service/http_server.h"
 
-#include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
-#include <ctime>
 #include <mutex>
+#include <thread>
 
 #include "service/caller_address.h"
+#include "service/http_listener.h"
+#include "service/utc_time.h"
 #include "wire/web_reply.h"
 #include "wire/web_request.h"
 #include "wire/web_status.h"
@@ -18,32 +22,98 @@ namespace falbrin::service {
 namespace {
 
 constexpr const char* kReplyType = "text/plain; charset=windows-1251";
-constexpr std::time_t kReadTimeoutSeconds = 5;
-constexpr std::time_t kWriteTimeoutSeconds = 5;
-constexpr std::size_t kKeepAliveRequests = 1000;
-// A worker serves one connection at a time, so an idle kept-alive connection is let go soon.
-constexpr std::time_t kKeepAliveSeconds = 2;
+constexpr std::size_t kMaxStationDigits = 3;
 
-// What the log line of the request on this thread says; set by the handlers.
-thread_local std::chrono::steady_clock::time_point requestStart;
-thread_local std::string_view requestOperation;
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+HttpOut Content(std::string body, const char* type) {
+    HttpOut out;
+    out.contentType = type;
+    out.body = std::move(body);
+    return out;
 }
+
+HttpOut ContentOrMissing(const std::optional<std::string>& content, const char* type) {
+    return content ? Content(*content, type) : HttpListener::Failure(404);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A route: the method, the path (or, with `prefix`, its start: the rest is one plain name), and
+// what answers it.
+struct Route {
+    std::string_view method;
+    std::string path;
+    bool prefix = false;
+    std::function<HttpOut(const HttpIn&, const std::string& rest)> answer;
+};
 
 }  // namespace
 
+// The radio streams that run on their own threads, one per listener; Stop waits for them.
 class HttpServer::Impl {
   public:
-    httplib::Server server;
-    std::mutex logMutex;
+    std::unique_ptr<HttpListener> connections;
+    std::vector<Route> routes;
     std::unique_ptr<RadioStations> radio;
+    std::mutex logMutex;
+
+    std::mutex streamsMutex;
+    std::condition_variable streamsDone;
+    std::size_t streams = 0;
+
+    /// Sends the station's bytes on the socket until the listener leaves or falls behind.
+    void Stream(RadioStation* station, std::shared_ptr<RadioListener> listener, int socket) {
+        {
+            std::lock_guard lock(streamsMutex);
+            ++streams;
+        }
+        std::thread([this, station, listener, socket] {
+            std::string chunk;
+            while (socket >= 0 && listener->Next(chunk, std::chrono::seconds(1))) {
+                std::size_t sent = 0;
+                while (sent < chunk.size()) {
+                    const ssize_t n =
+                        ::send(socket, chunk.data() + sent, chunk.size() - sent, MSG_NOSIGNAL);
+                    if (n <= 0) {
+                        break;
+                    }
+                    sent += static_cast<std::size_t>(n);
+                }
+                if (sent < chunk.size()) {
+                    break;
+                }
+            }
+            if (socket >= 0) {
+                ::close(socket);
+            }
+            station->Leave(listener);
+            std::lock_guard lock(streamsMutex);
+            --streams;
+            streamsDone.notify_all();
+        }).detach();
+    }
+    void WaitForStreams() {
+        std::unique_lock lock(streamsMutex);
+        streamsDone.wait(lock, [&] { return streams == 0; });
+    }
+
+    HttpOut Answer(const HttpIn& in) const {
+        for (const Route& r : routes) {
+            if (r.method != in.method) {
+                continue;
+            }
+            if (!r.prefix && in.path == r.path) {
+                return r.answer(in, {});
+            }
+            if (r.prefix && in.path.size() > r.path.size() && in.path.starts_with(r.path) &&
+                in.path.find('/', r.path.size()) == std::string::npos) {
+                return r.answer(in, in.path.substr(r.path.size()));
+            }
+        }
+        return HttpListener::Failure(404);
+    }
 };
 
 HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings settings)
@@ -51,144 +121,100 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
       service_(service),
       pages_(pages),
       settings_(std::move(settings)) {
-    httplib::Server& s = impl_->server;
-    const unsigned threads = settings_.threads;
-    s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    s.set_payload_max_length(net::kMaxWebRequestBytes);
-    s.set_read_timeout(kReadTimeoutSeconds, 0);
-    s.set_write_timeout(kWriteTimeoutSeconds, 0);
-    s.set_keep_alive_max_count(kKeepAliveRequests);
-    s.set_keep_alive_timeout(kKeepAliveSeconds);
-    s.set_tcp_nodelay(true);
-
-    s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        requestStart = std::chrono::steady_clock::now();
-        requestOperation = {};
-        // Two lengths would let a proxy in front of us and this server cut the body in two
-        // different places: refused, and the connection ends.
-        if (req.get_header_value_count("Content-Length") > 1) {
-            res.status = 400;
-            res.set_header("Connection", "close");
-            res.set_content(std::string(net::kReplyNo), kReplyType);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-
+    auto caller = [this](const HttpIn& in) {
+        return CallerAddress(in.peer, in.forwardedFor, settings_.trustedProxy);
+    };
+    std::vector<Route>& r = impl_->routes;
     for (auto route : {net::WebRoute::Account, net::WebRoute::Board, net::WebRoute::Tournament,
                        net::WebRoute::Usage, net::WebRoute::Stat}) {
-        s.Post("/" + std::string(net::RouteName(route)),
-               [this, route](const httplib::Request& req, httplib::Response& res) {
-                   const WebReplyOut out = service_.Handle(
-                       route, req.body,
-                       CallerAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"),
-                                     settings_.trustedProxy));
-                   requestOperation = out.operation;
-                   res.status = out.status;
-                   res.set_content(out.body, kReplyType);
-               });
+        r.push_back({"POST", "/" + std::string(net::RouteName(route)), false,
+                     [this, route, caller](const HttpIn& in, const std::string&) {
+                         const WebReplyOut reply = service_.Handle(route, in.body, caller(in));
+                         HttpOut out = Content(reply.body, kReplyType);
+                         out.status = reply.status;
+                         out.operation = std::string(reply.operation);
+                         return out;
+                     }});
     }
-    s.Get("/status", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(StatusPage(), "text/plain; charset=utf-8");
-    });
-    s.Get("/get_ip.php", [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(CallerAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"),
-                                      settings_.trustedProxy),
-                        "text/plain");
-    });
-
-    s.Get("/news", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(pages_.NewsPage(), "text/html; charset=utf-8");
-    });
-    s.Get("/playlist", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(pages_.Playlist(), "text/plain; charset=utf-8");
-    });
-    auto serve = [](httplib::Response& res, const std::optional<std::string>& content,
-                    const char* type) {
-        if (content) {
-            res.set_content(*content, type);
-        } else {
-            res.status = 404;
-        }
+    auto page = [&](const char* path, std::function<HttpOut(const HttpIn&)> answer) {
+        r.push_back({"GET", path, false,
+                     [answer = std::move(answer)](const HttpIn& in, const std::string&) {
+                         return answer(in);
+                     }});
     };
-    s.Get("/radio/ZibRadio.ser", [this, serve](const httplib::Request&, httplib::Response& res) {
-        serve(res, pages_.RadioList(BaseUrl()), "text/plain");
+    page("/status",
+         [this](const HttpIn&) { return Content(StatusPage(), "text/plain; charset=utf-8"); });
+    page("/get_ip.php", [caller](const HttpIn& in) { return Content(caller(in), "text/plain"); });
+    page("/news", [this](const HttpIn&) {
+        return Content(Pages::NewsPage(service_.News()), "text/html; charset=utf-8");
     });
-    // Each listener holds a worker for as long as it listens: the stations together take at
-    // most half of the workers, so that the other routes are always served.
+    page("/playlist",
+         [this](const HttpIn&) { return Content(pages_.Playlist(), "text/plain; charset=utf-8"); });
+    page("/radio/ZibRadio.ser", [this](const HttpIn&) {
+        return ContentOrMissing(pages_.RadioList(BaseUrl()), "text/plain");
+    });
+    page("/adv", [this](const HttpIn&) {
+        return ContentOrMissing(pages_.Advertising(BaseUrl()), "text/plain");
+    });
+    r.push_back({"GET", "/music/", true, [this](const HttpIn&, const std::string& rest) {
+                     // The player asks for the playlist's whole line, "Artist~File.mp3": the
+                     // file is the part after the artist.
+                     const auto tilde = rest.find('~');
+                     return ContentOrMissing(
+                         pages_.File("music",
+                                     tilde == std::string::npos ? rest : rest.substr(tilde + 1),
+                                     ".mp3"),
+                         "audio/mpeg");
+                 }});
+    r.push_back({"GET", "/pictures/", true, [this](const HttpIn&, const std::string& rest) {
+                     return ContentOrMissing(pages_.File("pictures", rest, ".jpg"), "image/jpeg");
+                 }});
+    // The mobile edition's packages the operator lays into download/ (named on the status page).
+    r.push_back({"GET", "/download/", true, [this](const HttpIn&, const std::string& rest) {
+                     return ContentOrMissing(pages_.File("download", rest, ".apk"),
+                                             "application/vnd.android.package-archive");
+                 }});
+
+    // Each listener is one thread: the stations together take at most a quarter of the number
+    // of workers.
     RadioOptions radio = settings_.radio;
     radio.maxListeners = std::clamp<std::size_t>(settings_.threads / 4, 1, radio.maxListeners);
     impl_->radio = std::make_unique<RadioStations>(pages_.RadioPieces(), radio);
     // A station's endless stream: no length, the connection ends when the listener leaves, falls
     // too far behind or the service stops.
-    s.Get(R"(/radio/stream/(\d{1,3}))",
-          [this](const httplib::Request& req, httplib::Response& res) {
-              RadioStation* station = impl_->radio->Station(std::stoi(req.matches[1]));
-              if (station == nullptr) {
-                  res.status = 404;
-                  return;
-              }
-              auto listener = station->Join();
-              if (!listener) {
-                  res.status = 503;  // as many listeners as the station takes
-                  return;
-              }
-              res.set_header("Cache-Control", "no-cache");
-              res.set_header("icy-name", "Falbrin Radio " + std::string(req.matches[1]));
-              res.set_content_provider(
-                  "audio/mpeg",
-                  [listener](std::size_t, httplib::DataSink& sink) {
-                      std::string chunk;
-                      if (!listener->Next(chunk, std::chrono::seconds(1))) {
-                          sink.done();
-                          return false;
-                      }
-                      return chunk.empty() || sink.write(chunk.data(), chunk.size());
-                  },
-                  [station, listener](bool) { station->Leave(listener); });
-          });
-    s.Get("/adv", [this, serve](const httplib::Request&, httplib::Response& res) {
-        serve(res, pages_.Advertising(BaseUrl()), "text/plain");
-    });
-    s.Get(R"(/music/([^/]+))", [this, serve](const httplib::Request& req, httplib::Response& res) {
-        // The player asks for the playlist's whole line, "Artist~File.mp3": the file is the part
-        // after the artist.
-        std::string name = req.matches[1];
-        if (const auto tilde = name.find('~'); tilde != std::string::npos) {
-            name.erase(0, tilde + 1);
-        }
-        serve(res, pages_.File("music", name, ".mp3"), "audio/mpeg");
-    });
-    s.Get(R"(/pictures/([^/]+))",
-          [this, serve](const httplib::Request& req, httplib::Response& res) {
-              serve(res, pages_.File("pictures", req.matches[1], ".jpg"), "image/jpeg");
-          });
-    // The mobile edition's packages the operator lays into download/ (named on the status page).
-    s.Get(R"(/download/([^/]+))",
-          [this, serve](const httplib::Request& req, httplib::Response& res) {
-              serve(res, pages_.File("download", req.matches[1], ".apk"),
-                    "application/vnd.android.package-archive");
-          });
+    r.push_back(
+        {"GET", "/radio/stream/", true, [this](const HttpIn&, const std::string& rest) {
+             RadioStation* station = rest.size() <= kMaxStationDigits && AllDigits(rest)
+                                         ? impl_->radio->Station(std::stoi(rest))
+                                         : nullptr;
+             if (station == nullptr) {
+                 return HttpListener::Failure(404);
+             }
+             auto listener = station->Join();
+             if (!listener) {
+                 return HttpListener::Failure(503);  // as many listeners as it takes
+             }
+             HttpOut out;
+             out.contentType = "audio/mpeg";
+             out.headers = {{"Cache-Control", "no-cache"}, {"icy-name", "Falbrin Radio " + rest}};
+             out.stream = [this, station, listener](int socket) {
+                 impl_->Stream(station, listener, socket);
+             };
+             return out;
+         }});
 
-    // Unknown routes, bodies over the limit, methods not served: the failure reply.
-    s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(net::kReplyNo), kReplyType);
-    });
-    s.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-            res.status = 503;
-            res.set_content(std::string(net::kReplyNo), kReplyType);
-        });
-    s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                  requestStart)
-                            .count();
+    HttpLimits limits;
+    limits.bodyBytes = net::kMaxWebRequestBytes;
+    limits.workers = settings_.threads;
+    limits.requestDeadline = settings_.requestTimeout;
+    auto log = [this, caller](const HttpIn& in, const HttpOut& out,
+                              std::chrono::duration<double> took) {
         char timing[32];
-        std::snprintf(timing, sizeof timing, "%.1fms", ms);
+        std::snprintf(timing, sizeof timing, "%.1fms", took.count() * 1000);
         // The path alone: query strings and bodies may hold passwords.
-        std::string line = Timestamp() + " " + req.method + " " + req.path + " " +
-                           (requestOperation.empty() ? "-" : std::string(requestOperation)) + " " +
-                           std::to_string(res.status) + " " + timing + " " + req.remote_addr;
+        std::string line = UtcNow("%Y-%m-%dT%H:%M:%SZ") + " " + in.method + " " + in.path + " " +
+                           (out.operation.empty() ? "-" : out.operation) + " " +
+                           std::to_string(out.status) + " " + timing + " " + caller(in);
         for (char& c : line) {
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                 c = '?';
@@ -200,35 +226,34 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
             std::lock_guard lock(impl_->logMutex);
             std::fprintf(stderr, "%s\n", line.c_str());
         }
-    });
+    };
+    impl_->connections = std::make_unique<HttpListener>(
+        limits, [this](const HttpIn& in) { return impl_->Answer(in); }, log,
+        settings_.trustedProxy);
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    Stop();
+    impl_->connections.reset();
+}
 
 bool HttpServer::Bind(std::string& error) {
-    if (settings_.port == 0) {
-        port_ = impl_->server.bind_to_any_port(settings_.host);
-        if (port_ <= 0) {
-            error = "cannot listen on " + settings_.host;
-            return false;
-        }
-    } else if (impl_->server.bind_to_port(settings_.host, settings_.port)) {
-        port_ = settings_.port;
-    } else {
-        error = "cannot listen on " + settings_.host + ":" + std::to_string(settings_.port);
+    if (!impl_->connections->Bind(settings_.host, settings_.port, error)) {
         return false;
     }
+    port_ = impl_->connections->Port();
     return true;
 }
 
 void HttpServer::Run() {
-    impl_->server.listen_after_bind();
+    impl_->connections->Run();
+    impl_->WaitForStreams();
 }
 
 void HttpServer::Stop() {
-    // The stations first: their listeners hold workers that the server waits for.
+    // The stations first: their listeners' threads end with them.
     impl_->radio->Stop();
-    impl_->server.stop();
+    impl_->connections->Stop();
 }
 
 std::string HttpServer::BaseUrl() const {

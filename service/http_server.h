@@ -3,6 +3,7 @@
 // malformed and one log line per request (never a body, so never a password).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ struct HttpSettings {
     std::string mobileDownload;  // the mobile edition's file and store page, for the status page
     std::string mobileStore;
     unsigned threads = 16;
-    std::string trustedProxy;  // its X-Forwarded-For names the caller; empty: none
+    std::chrono::seconds requestTimeout{10};  // a whole request, and the writing of its reply
+    std::string trustedProxy;                 // its X-Forwarded-For names the caller; empty: none
     std::function<void(const std::string&)> log;  // one line without its end; empty: standard error
     RadioOptions radio;                           // the stations of /radio/stream/N
 };

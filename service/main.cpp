@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +21,7 @@
 #include "service/service_config.h"
 #include "service/sqlite_store.h"
 #include "service/tournament_results.h"
+#include "service/utc_time.h"
 #include "service/web_service.h"
 
 namespace {
@@ -37,6 +37,7 @@ constexpr const char* kUsage =
     "usage: falbrin-service serve [--config FILE] [--listen HOST:PORT] [--tables-port BASE]\n"
     "                             [--data DIR] [--database URL] [--public-url URL]\n"
     "                             [--game-host HOST] [--sync full|normal] [--threads N]\n"
+    "                             [--request-timeout S] [--trusted-proxy ADDRESS]\n"
     "                             [--no-rate-limits]\n"
     "       falbrin-service admin [--config FILE] [--data DIR] [--database URL] COMMAND\n"
     "         COMMAND: init | accounts | reset-password NICK PASSWORD | backup FILE\n"
@@ -61,7 +62,10 @@ std::filesystem::path ShippedFolder() {
     return {};
 }
 
-std::unique_ptr<Store> OpenStore(const ServiceConfig& config, std::string& error) {
+/// The store of the configuration; `connections` to PostgreSQL (a service takes one per worker,
+/// an admin command one).
+std::unique_ptr<Store> OpenStore(const ServiceConfig& config, unsigned connections,
+                                 std::string& error) {
     try {
         if (config.database.empty()) {
             std::filesystem::create_directories(config.dataDir);
@@ -71,7 +75,7 @@ std::unique_ptr<Store> OpenStore(const ServiceConfig& config, std::string& error
         }
         if (config.database.rfind("postgresql://", 0) == 0 ||
             config.database.rfind("postgres://", 0) == 0) {
-            return std::make_unique<PostgresStore>(config.database, config.threads);
+            return std::make_unique<PostgresStore>(config.database, connections);
         }
         error = "--database takes a postgresql:// address, not " + config.database;
     } catch (const std::exception& e) {
@@ -114,7 +118,7 @@ int Serve(const std::vector<std::string>& args) {
     signal(SIGPIPE, SIG_IGN);
 
     std::string error;
-    auto store = OpenStore(config, error);
+    auto store = OpenStore(config, config.threads, error);
     if (!store) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
         return 1;
@@ -141,6 +145,7 @@ int Serve(const std::vector<std::string>& args) {
     http.mobileDownload = config.mobileDownload;
     http.mobileStore = config.mobileStore;
     http.threads = config.threads;
+    http.requestTimeout = std::chrono::seconds(config.requestTimeoutSeconds);
     http.trustedProxy = config.trustedProxy;
     Pages pages(config.dataDir);
     pages.InstallDefaults(ShippedFolder());
@@ -191,37 +196,32 @@ int Admin(const std::vector<std::string>& args) {
     const std::string command = args[i];
     const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                         args.end());
-    if (command == "news" && rest.size() == 1) {
-        const auto number = Pages(config.dataDir).PublishNews(rest[0]);
-        if (!number) {
-            std::fprintf(stderr, "falbrin-service: cannot publish into %s\n",
-                         config.dataDir.c_str());
-            return 1;
-        }
-        std::printf("news %05d published\n", *number);
-        return 0;
-    }
-    if ((command == "pause" || command == "resume") && rest.size() == 1 &&
-        (rest[0] == "chat" || rest[0] == "boards")) {
-        std::filesystem::create_directories(config.dataDir);
-        const auto marker = std::filesystem::path(config.dataDir) / ("pause-" + rest[0]);
-        if (command == "pause") {
-            std::ofstream(marker) << "paused\n";
-        } else {
-            std::filesystem::remove(marker);
-        }
-        return 0;
-    }
     if (!InitCrypto()) {
         return 1;
     }
     std::string error;
-    auto store = OpenStore(config, error);
+    auto store = OpenStore(config, 1, error);
     if (!store) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
         return 1;
     }
     if (command == "init" && rest.empty()) {
+        return 0;
+    }
+    // Each command below is one transaction of the store, so that concurrent runs (and the
+    // running services) see all of it or nothing.
+    if (command == "news" && rest.size() == 1) {
+        const auto number = store->PublishNews(UtcNow("%Y-%m-%d"), rest[0], kMaxNews);
+        if (!number) {
+            std::fprintf(stderr, "falbrin-service: %lld news items are out\n", kMaxNews);
+            return 1;
+        }
+        std::printf("news %05lld published\n", *number);
+        return 0;
+    }
+    if ((command == "pause" || command == "resume") && rest.size() == 1 &&
+        (rest[0] == "chat" || rest[0] == "boards")) {
+        store->SetSwitch(rest[0] == "chat" ? kChatPause : kBoardsPause, command == "pause");
         return 0;
     }
     if (command == "accounts" && rest.empty()) {

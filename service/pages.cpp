@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uintmax_t kMaxPageBytes = 1 << 20;
 constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
-constexpr int kMaxNews = 99999;
 constexpr std::size_t kMaxNameLength = 100;
 
 // The service's own stations (GET /radio/stream/N plays our pieces). They are listed under the
@@ -111,32 +110,6 @@ std::optional<std::string> WithBase(std::optional<std::string> text, const std::
     return text;
 }
 
-struct NewsItem {
-    int number = 0;
-    std::string date;
-    std::string text;
-};
-
-std::vector<NewsItem> ReadNews(const std::filesystem::path& file) {
-    std::vector<NewsItem> items;
-    const auto text = ReadCapped(file, kMaxPageBytes);
-    if (!text) {
-        return items;
-    }
-    std::istringstream lines(*text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto a = line.find('\t');
-        const auto b = a == std::string::npos ? a : line.find('\t', a + 1);
-        if (b == std::string::npos) {
-            continue;
-        }
-        items.push_back({std::atoi(line.substr(0, a).c_str()), line.substr(a + 1, b - a - 1),
-                         line.substr(b + 1)});
-    }
-    return items;
-}
-
 }  // namespace
 
 bool IsPlainFileName(const std::string& name, const std::string& extension) {
@@ -180,11 +153,10 @@ void Pages::InstallDefaults(const std::filesystem::path& shipped) const {
     }
 }
 
-std::string Pages::NewsPage() const {
-    const auto items = ReadNews(dir_ / "pages" / "news.txt");
-    const int newest = items.empty() ? 0 : items.back().number;
-    char marker[16];
-    std::snprintf(marker, sizeof marker, "ZibNews%05d", newest);
+std::string Pages::NewsPage(const std::vector<NewsItem>& items) {
+    const long long newest = items.empty() ? 0 : items.back().number;
+    char marker[24];
+    std::snprintf(marker, sizeof marker, "ZibNews%05lld", newest);
     std::string page =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Falbrin news"
         "</title></head><body>\n<!-- " +
@@ -194,31 +166,6 @@ std::string Pages::NewsPage() const {
                 Html(it->text) + "</p>\n";
     }
     return page + "</body></html>\n";
-}
-
-std::optional<int> Pages::PublishNews(const std::string& text) const {
-    const auto file = dir_ / "pages" / "news.txt";
-    const auto items = ReadNews(file);
-    const int number = items.empty() ? 1 : items.back().number + 1;
-    if (number > kMaxNews) {
-        return std::nullopt;
-    }
-    std::string line = text;
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::replace(line.begin(), line.end(), '\t', ' ');
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
-    std::string all = ReadCapped(file, kMaxPageBytes).value_or("");
-    all += std::to_string(number) + "\t" + date + "\t" + line + "\n";
-    std::error_code ec;
-    std::filesystem::create_directories(dir_ / "pages", ec);
-    if (!WriteWhole(file, all)) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 std::string Pages::Playlist() const {

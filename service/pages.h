@@ -1,6 +1,6 @@
 // The service's pages, kept as files in its data folder so that the operator can edit them and
-// every service process sharing the folder serves the same: the news (published with an admin
-// command, each item raising the news number), the playlist and the tracks of the music player,
+// every service process sharing the folder serves the same: the news page (its items, published
+// with an admin command, are kept in the store), the playlist and the tracks of the music player,
 // the radio station list, the advertising document and the account pictures. Names from a request
 // are checked against a strict pattern before any file is opened, and files are read only up to
 // a size limit.
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "service/store.h"
 
 namespace falbrin::service {
 
@@ -22,11 +24,9 @@ class Pages {
     /// tracks of `shipped`/music when the data folder has none. An operator's own files stay.
     void InstallDefaults(const std::filesystem::path& shipped = {}) const;
 
-    /// "ZibNews" and the five-digit newest number, then the items, as an HTML page.
-    std::string NewsPage() const;
-    /// Publishes an item (UTF-8 text); returns its number, or nothing when the folder cannot be
-    /// written or 99999 items are out.
-    std::optional<int> PublishNews(const std::string& text) const;
+    /// "ZibNews" and the five-digit newest number, then the items (oldest first as given),
+    /// newest first, as an HTML page.
+    static std::string NewsPage(const std::vector<NewsItem>& items);
 
     /// The playlist: the lines of music/playlist.txt, or one line "Falbrin~FILE" for each track.
     std::string Playlist() const;
@@ -44,6 +44,9 @@ class Pages {
   private:
     std::filesystem::path dir_;
 };
+
+/// The most news items the page's five-digit number can count.
+inline constexpr long long kMaxNews = 99999;
 
 /// Whether a name from a request may name a file of ours.
 bool IsPlainFileName(const std::string& name, const std::string& extension);

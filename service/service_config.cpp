@@ -86,6 +86,12 @@ std::string ApplySetting(ServiceConfig& c, const std::string& key, const std::st
             return "threads: expected 1 to 256, got " + value;
         }
         c.threads = static_cast<unsigned>(*n);
+    } else if (key == "request-timeout") {
+        const auto n = ParsePort(value);
+        if (!n || *n < 1 || *n > 600) {
+            return "request-timeout: expected 1 to 600 seconds, got " + value;
+        }
+        c.requestTimeoutSeconds = static_cast<unsigned>(*n);
     } else if (key == "rate-limits") {
         if (value != "on" && value != "off") {
             return "rate-limits: expected on or off, got " + value;

@@ -19,6 +19,7 @@ struct ServiceConfig {
     std::string serverMessage = "Welcome to the Falbrin tournament!";
     std::string sync = "full";  // SQLite synchronous level: full or normal
     unsigned threads = 16;
+    unsigned requestTimeoutSeconds = 10;  // for a whole request, and for writing its reply
     bool rateLimits = true;
     std::string trustedProxy;    // its X-Forwarded-For names the caller; empty: none
     std::string mobileDownload;  // the mobile edition's file, named on the status page
@@ -29,10 +30,8 @@ struct ServiceConfig {
 std::optional<std::pair<std::string, int>> ParseHostPort(const std::string& text);
 
 /// Applies one setting by key ("listen", "tables-port", "data", "database", "public-url",
-/// "game-host", "message", "sync", "threads", "rate-limits", "trusted-proxy", "mobile-download",
-/// "mobile-store");
-/// an error text when the key or the
-/// value is wrong.
+/// "game-host", "message", "sync", "threads", "request-timeout", "rate-limits", "trusted-proxy",
+/// "mobile-download", "mobile-store"); an error text when the key or the value is wrong.
 std::string ApplySetting(ServiceConfig& config, const std::string& key, const std::string& value);
 
 /// Reads a configuration file; an error text (with the line number) when it cannot.

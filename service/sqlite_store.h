@@ -1,87 +1,21 @@
-// The embedded store: one SQLite database file in the service's data folder, in WAL mode. One
-// connection serves every thread under a mutex; each method is one transaction of prepared
-// statements that are compiled once and kept.
-//
-// Durability: with synchronous=FULL (the default) every acknowledged write survives a power cut;
-// with synchronous=NORMAL a commit is in the WAL file (handed to the kernel) before the reply goes
-// out, so a killed service loses nothing either, but a power cut may lose the last commits.
+// The embedded store: the store's rules over one SQLite database file in the service's data
+// folder (see service/sqlite_database.h for its connection and durability).
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 
-#include "service/store.h"
-
-struct sqlite3;
+#include "service/sql_store.h"
+#include "service/sqlite_database.h"
 
 namespace falbrin::service {
 
-enum class SyncLevel { Full, Normal };
-
-class SqliteStore : public Store {
+class SqliteStore : public SqlStore {
   public:
     /// Opens (creating when missing) the database file and its schema; throws std::runtime_error
     /// with SQLite's message when that fails.
-    SqliteStore(const std::string& path, SyncLevel sync = SyncLevel::Full);
-    ~SqliteStore() override;
-    SqliteStore(const SqliteStore&) = delete;
-    SqliteStore& operator=(const SqliteStore&) = delete;
-
-    bool CreateAccount(const Account& account) override;
-    std::optional<Account> FindAccount(std::string_view nick) override;
-    bool SaveInfo(std::string_view nick, const std::array<std::string, kInfoFields>&) override;
-    bool SetPasswordHash(std::string_view nick, std::string_view hash) override;
-    ZibsChange AddZibs(std::string_view nick, long long amount) override;
-    void HoldCredit(std::string_view nick, long long amount, std::string_view address,
-                    std::int64_t nowSeconds) override;
-    ZibsChange Debit(std::string_view nick, long long amount, std::string_view address,
-                     std::int64_t nowSeconds, std::int64_t holdSeconds) override;
-    void GrantPrize(std::string_view nick, long long amount) override;
-    bool ClaimPrize(std::string_view nick, long long amount) override;
-    std::optional<GameRecord> ReadGameRecord(std::string_view nick) override;
-    bool SaveGameRecord(std::string_view nick, const GameRecord& record) override;
-    std::vector<TopEntry> TopTenByRating() override;
-    long long RatingPlace(double rating) override;
-    long long AccountCount() override;
-    std::vector<std::string> AccountNicks() override;
-
-    void RecordProof(std::string_view nick, std::string_view address,
-                     std::int64_t untilSeconds) override;
-    bool Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) override;
-    bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) override;
-    void ReturnAttempts(const std::vector<AttemptLimit>& keys) override;
-    void SetCompletedSeries(std::string_view nick, std::optional<long long> score) override;
-    bool TakeCompletedSeries(std::string_view nick, long long score) override;
-
-    std::vector<BoardRecord> BoardTop(int board) override;
-    std::vector<BoardRecord> PlayerBoard(int board, std::string_view nick,
-                                         std::string_view city) override;
-    long long BoardSize(int board) override;
-    long long PostBoard(BoardRecord record, bool numberedByService) override;
-
-    SeatChange SetSeat(int gid, int table, int seat, const std::optional<TourPlayer>&) override;
-    SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) override;
-    std::array<TableSeats, kTournamentTables> Tables(int gid) override;
-    TourPlayer TourStanding(int gid, std::string_view nick) override;
-    void RecordTourGame(int gid, const TourPlayer& one, long long resultOne, const TourPlayer& two,
-                        long long resultTwo, long long newRatingOne,
-                        long long newRatingTwo) override;
-    std::vector<TourPlayer> TourTopTen(int gid, char kind) override;
-    long long TourPlace(int gid, char kind, long long value) override;
-
-    void CountStart(int gid, bool first) override;
-    void CountLike(int gid, std::string_view nick) override;
-    void AddGameCounters(int gid, const std::array<long long, kGameCounters>&) override;
-    UsageCounters ReadUsage(int gid) override;
-    void AddDealCounters(int gid, const std::array<long long, kDealCounters>&) override;
-    std::array<long long, kDealCounters> ReadDealCounters(int gid) override;
-
-    bool Backup(const std::string& destination) override;
-
-  private:
-    class Impl;
-    std::unique_ptr<Impl> impl_;
+    explicit SqliteStore(const std::string& path, SyncLevel sync = SyncLevel::Full)
+        : SqlStore(std::make_unique<SqliteDatabase>(path, sync)) {}
 };
 
 }  // namespace falbrin::service

@@ -1,7 +1,8 @@
 // What the companion service keeps: accounts, the game records of the accounts, the boards, the
-// tournament's seats and standings, and the usage and deal counters. One interface, implemented
-// by the embedded SQLite store and by the PostgreSQL store; every method is one transaction, so a
-// reply is sent only for a write that is already durable. Texts are Windows-1251 bytes as they
+// tournament's seats and standings, the usage and deal counters, and what the service trusts
+// (proofs of accounts, sign-in counts). One interface, implemented once over SQL (SqlStore) for
+// SQLite and PostgreSQL; every method is one transaction, so a reply is sent only for a write that
+// is already durable. Texts are Windows-1251 bytes as they
 // arrived. The methods may be called from several threads at once.
 #pragma once
 
@@ -70,6 +71,13 @@ struct TableSeats {
     std::optional<TourPlayer> seat[2];
 };
 
+/// An item of the service's news, numbered by the service.
+struct NewsItem {
+    long long number = 0;
+    std::string date;  // YYYY-MM-DD
+    std::string text;  // UTF-8
+};
+
 /// A key whose attempts are counted (an address, a nick at an address) and its limit.
 struct AttemptLimit {
     std::string key;
@@ -135,6 +143,9 @@ class Store {
     virtual bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) = 0;
     /// Gives back attempts that turned out not to count (a right password).
     virtual void ReturnAttempts(const std::vector<AttemptLimit>& keys) = 0;
+    /// Drops the proofs that have run out and the attempts whose window started before
+    /// `attemptsBefore`, so that the tables stay as small as their live rows.
+    virtual void ForgetExpired(std::int64_t nowSeconds, std::int64_t attemptsBefore) = 0;
     /// The series the account's last game result completed, with its score; nothing when the
     /// last result completed none. Replaces what was there.
     virtual void SetCompletedSeries(std::string_view nick, std::optional<long long> score) = 0;
@@ -182,6 +193,16 @@ class Store {
     virtual std::array<long long, kDealCounters> ReadDealCounters(int gid) = 0;
 
     // ---- operation ----
+    /// Publishes a news item numbered one more than the newest, in one transaction, so that
+    /// concurrent publishers get distinct numbers; nothing when `maxNumber` items are out.
+    virtual std::optional<long long> PublishNews(std::string_view date, std::string_view text,
+                                                 long long maxNumber) = 0;
+    /// The news items, oldest first.
+    virtual std::vector<NewsItem> News() = 0;
+    /// The operator's switches (the chat's and the boards' pauses), seen by every process that
+    /// shares the store.
+    virtual void SetSwitch(std::string_view name, bool on) = 0;
+    virtual bool Switch(std::string_view name) = 0;
     /// A consistent copy of the whole store into a file (SQLite) or nothing (PostgreSQL, which
     /// has its own tools); false when it failed.
     virtual bool Backup(const std::string& destination) = 0;

@@ -40,6 +40,12 @@ void HandCursor::Follow(const game::Hand& hand) {
     position_ = next;
 }
 
+void HandCursor::MoveTo(int position) {
+    if (position >= 1 && position <= count_) {
+        position_ = position;
+    }
+}
+
 void HandCursor::Move(CursorMove move) {
     if (count_ == 0) {
         return;

@@ -17,6 +17,8 @@ class HandCursor {
     void Follow(const game::Hand& hand);
     /// Moves the cursor; it stops at either end of the hand.
     void Move(CursorMove move);
+    /// Puts the cursor on a hand position; one outside the hand leaves it where it is.
+    void MoveTo(int position);
     /// The hand position under the cursor, 1..n; 0 when the hand is empty.
     int Position() const { return position_; }
 

@@ -134,11 +134,12 @@ int HexValue(char c) {
     return -1;
 }
 
-std::optional<std::string> PercentDecode(std::string_view text) {
+// "%XX" decoded, and "+" as a blank when `plusIsBlank` (a form; not a path).
+std::optional<std::string> PercentDecode(std::string_view text, bool plusIsBlank = true) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
+        if (text[i] == '+' && plusIsBlank) {
             out += ' ';
         } else if (text[i] == '%') {
             if (i + 2 >= text.size()) {
@@ -420,6 +421,10 @@ std::optional<std::string> WriteWebRequest(const WebRequest& request) {
         body += kBoardPostEnd;
     }
     return body;
+}
+
+std::optional<std::string> DecodePath(std::string_view target) {
+    return PercentDecode(target.substr(0, target.find('?')), false);
 }
 
 }  // namespace falbrin::net

@@ -52,6 +52,10 @@ WebRequestReading ReadWebRequest(WebRoute route, std::string_view body);
 /// number.
 std::optional<std::string> WriteWebRequest(const WebRequest& request);
 
+/// The path of a request target: without its query, "%XX" decoded ("+" stays); nothing when an
+/// escape is malformed.
+std::optional<std::string> DecodePath(std::string_view target);
+
 /// The field name with its placeholders filled in.
 std::string FieldName(std::string_view pattern, int seat, int gameNumber, char kind);
 

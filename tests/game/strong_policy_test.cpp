@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "game/chosen_opponent.h"
+#include "game/computer_player.h"
 #include "game/deal_setup.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
@@ -248,6 +250,62 @@ TEST(StrongPolicy, TheSameSeedGivesTheSameMovesAndAnotherSeedMayNot) {
     ASSERT_TRUE(deal.PlayTo(3, 1));
     const DealState& s = deal.g.deal;
     EXPECT_EQ(MoveOf(s, deal.Mover(), 1), MoveOf(s, deal.Mover(), 1));
+}
+
+// The hint names the strong player's card for the human when it is his turn to play a card, and
+// nothing otherwise.
+TEST(StrongHint, NamesTheStrongCardOnlyOnThePlayersTurn) {
+    int hinted = 0;
+    AtEveryPoint(
+        3, 13, [&](const DealState& s, int player, std::uint64_t seed, const std::string& where) {
+            StrongChooser hints(seed, kSmallBudget);
+            DealState started = s;
+            started.PlayStarted = 2;
+            started.DealActive = true;
+            const int other = OtherPlayer(player);
+            EXPECT_EQ(StrongHint(hints, started, other, ShownTo(started, other), false), 0)
+                << where;
+            const int position =
+                StrongHint(hints, started, player, ShownTo(started, player), false);
+            StrongChooser same(seed, kSmallBudget);
+            EXPECT_EQ(position, same.ChooseCard(
+                                    KnowledgeOf(started, player, ShownTo(started, player)), false))
+                << where;
+            EXPECT_TRUE(IsCard(started.HandCards[player][position])) << where;
+            started.PlayStarted = 1;  // before "To Begin"
+            EXPECT_EQ(StrongHint(hints, started, player, ShownTo(started, player), false), 0)
+                << where;
+            ++hinted;
+        });
+    EXPECT_GE(hinted, 20);
+}
+
+// With the classic computer chosen, player 1 moves card for card as the described computer;
+// with the strong one chosen, as the strong player.
+TEST(ChosenOpponent, MovesAsTheChosenPlayer) {
+    for (const bool strong : {false, true}) {
+        AtEveryPoint(
+            3, 41,
+            [&](const DealState& s, int player, std::uint64_t seed, const std::string& where) {
+                if (player != kOpponent) {
+                    return;
+                }
+                const auto move = [&](MovePolicy& policy) {
+                    PresentationRecorder view(false);
+                    GameContext g(view);
+                    g.deal = s;
+                    const int position =
+                        PositionToPlay(g.deal, kOpponent, PrepareMove(g, policy, 1));
+                    return std::pair{g.deal.HandCards[kOpponent], position};
+                };
+                ChosenOpponent chosen(seed, [strong] { return strong; });
+                ComputerPolicy classic;
+                StrongPolicy strongPolicy(seed, nullptr);
+                MovePolicy& expected = strong ? static_cast<MovePolicy&>(strongPolicy) : classic;
+                EXPECT_EQ(move(chosen), move(expected))
+                    << where << (strong ? " strong" : " classic");
+            });
+    }
 }
 
 }  // namespace

@@ -50,6 +50,23 @@ TEST(RecordLine, LayoutAndLineChecksum) {
     EXPECT_EQ(r.kind, "N");
 }
 
+// A game against the strong computer player carries "S" after the kind letter, in a column that
+// was filler; the classic computer's line is as it always was, and both pass the file check.
+TEST(RecordLine, TheStrongOpponentIsMarkedAfterTheKindLetter) {
+    HistoryEntry strong = Entry();
+    strong.strongOpponent = true;
+    HistoryEntry classic = Entry();
+    const std::string strongLine = FormatRecordLine(strong, kStamp);
+    const std::string classicLine = FormatRecordLine(classic, kStamp);
+    EXPECT_EQ(strongLine.substr(89, 10), "LS########");
+    EXPECT_EQ(classicLine.substr(89, 10), "L#########");
+    EXPECT_EQ(strongLine.substr(99), LineChecksum(strongLine));
+    EXPECT_TRUE(SplitRecordLine(strongLine).strongOpponent);
+    EXPECT_FALSE(SplitRecordLine(classicLine).strongOpponent);
+    EXPECT_EQ(SplitRecordLine(strongLine).kind, "L");
+    EXPECT_TRUE(ScanHistory(FormatHistory({classicLine, strongLine})).valid());
+}
+
 TEST(RecordLine, FieldsAreCutAndPadded) {
     struct Case {
         GameKind kind;

@@ -63,6 +63,17 @@ TEST(HistoryGrid, HeaderAndCells) {
     EXPECT_EQ(cells[6], "Net");
 }
 
+TEST(HistoryGrid, AGameAgainstTheStrongComputerSaysSo) {
+    SetLanguageIndex(kEnglish);
+    HistoryEntry entry{"Anna", 1, 120, 6, GameKind::kComputer};
+    entry.strongOpponent = true;
+    EXPECT_EQ(HistoryRowCells(FormatRecordLine(entry, HistoryStamp{9, 5, "05.03.2026"}))[6],
+              "Local (Strong)");
+    entry.strongOpponent = false;
+    EXPECT_EQ(HistoryRowCells(FormatRecordLine(entry, HistoryStamp{9, 5, "05.03.2026"}))[6],
+              "Local");
+}
+
 TEST(HistoryGrid, KindNames) {
     const std::pair<std::string, std::string> kinds[] = {
         {"L", "Local"}, {"N", "Net"}, {"A", "Account"}, {"T", "Tourney"}, {"#", "#"}};

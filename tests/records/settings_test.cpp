@@ -295,6 +295,7 @@ TEST(SettingsCodec, EveryFieldSurvivesARoundTrip) {
     s.oneBack = true;
     s.sevenExchangeBonus = true;
     s.shortGame = true;
+    s.strongOpponent = true;
     s.fontLarge = "Liberation Sans";
     s.fontSmall = "DejaVu Sans";
     s.fontSpecial1 = "Terminus";
@@ -318,6 +319,26 @@ TEST(SettingsCodec, EveryFieldSurvivesARoundTrip) {
     s.gifCaptureArea = 2;
     s.gifFrameDelay = 10;
     EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
+}
+
+// The opponent's level is the third character of the game options line: the filler "#" for the
+// classic computer (the file of that choice is byte for byte as before), "S" for the strong one;
+// the two game rules before it read as they always did.
+TEST(SettingsCodec, TheOpponentsLevelIsTheThirdGameOptionCharacter) {
+    Settings s;
+    s.strongOpponent = true;
+    s.shortGame = true;
+    EXPECT_EQ(SavedLines(s)[7], "01S###");
+    s.strongOpponent = false;
+    EXPECT_EQ(SavedLines(s)[7], "01####");
+    for (const auto& [text, strong] : {std::pair{"01S###", true}, std::pair{"01####", false},
+                                       std::pair{"01s###", false}, std::pair{"01", false}}) {
+        std::vector<std::string> lines = SavedLines();
+        lines[7] = text;
+        const Settings back = Read(lines);
+        EXPECT_EQ(back.strongOpponent, strong) << text;
+        EXPECT_TRUE(back.shortGame) << text;
+    }
 }
 
 TEST(SettingsCodec, DefaultFileBytes) {

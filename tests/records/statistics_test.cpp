@@ -103,6 +103,29 @@ TEST_F(StatisticsAddTest, AddsTheGameToEveryLine) {
     EXPECT_EQ(Values(), expected);
 }
 
+// Games against the strong computer player are counted after the checksum line, with a checksum
+// of their own: a file without them stays as it was (32 lines), and a reader of 32 lines finds
+// a valid file either way.
+TEST_F(StatisticsAddTest, GamesAgainstTheStrongComputerAreCountedAfterTheChecksum) {
+    WriteAll(Path(), FormatStatistics(StatisticsValues{}));
+    ASSERT_TRUE(AddGameToStatistics(Path(), {}, Scores(1000, 620)).written);
+    EXPECT_EQ(SplitLines(ReadAll(Path())).size(), 32u);
+    EXPECT_EQ(ParseStrongGames(ReadAll(Path())), 0);
+    ASSERT_TRUE(AddGameToStatistics(Path(), {}, Scores(1000, 620), true).written);
+    ASSERT_TRUE(AddGameToStatistics(Path(), {}, Scores(700, 1000), true).written);
+    ASSERT_TRUE(AddGameToStatistics(Path(), {}, Scores(1000, 620)).written);
+    const std::string bytes = ReadAll(Path());
+    EXPECT_EQ(SplitLines(bytes).size(), 34u);
+    EXPECT_EQ(ParseStrongGames(bytes), 2);
+    EXPECT_EQ(CheckStatisticsBytes(bytes), StatisticsFault::kNone);
+    EXPECT_EQ(Values()[26], 4);
+    // A count edited by hand does not match its checksum and counts nothing.
+    std::vector<std::string> lines = SplitLines(bytes);
+    lines[32] = "5";
+    EXPECT_EQ(ParseStrongGames(JoinLines(lines)), 0);
+    EXPECT_EQ(CheckStatisticsBytes(JoinLines(lines)), StatisticsFault::kNone);
+}
+
 TEST_F(StatisticsAddTest, GameWithoutDeclarations) {
     const StatisticsValues add = GameStatistics(DeclarationCounters{}, Scores(1000, 620));
     StatisticsValues expected{};

@@ -380,6 +380,33 @@ INSTANTIATE_TEST_SUITE_P(SyncLevels, HttpServiceDurability, ::testing::Values("f
 namespace falbrin::service {
 namespace {
 
+TEST_F(HttpService, ConcurrentNewsGetDistinctNumbers) {
+    constexpr int kRuns = 20;
+    std::vector<std::thread> runs;
+    std::atomic<int> published{0};
+    for (int i = 0; i < kRuns; ++i) {
+        runs.emplace_back([&, i] {
+            if (service_->Admin({"news", "Item " + std::to_string(i) + " of the day"}) == 0) {
+                ++published;
+            }
+        });
+    }
+    for (auto& r : runs) {
+        r.join();
+    }
+    EXPECT_EQ(published.load(), kRuns);
+    const std::string news = api_->Get("/news");
+    EXPECT_NE(news.find("ZibNews00020"), std::string::npos) << news;
+    for (int i = 0; i < kRuns; ++i) {
+        const std::string item = "Item " + std::to_string(i) + " of the day";
+        EXPECT_NE(news.find(item), std::string::npos) << item;
+        EXPECT_EQ(news.find(item), news.rfind(item)) << item;
+        const std::string number = "<h2>" + std::to_string(i + 1) + ". ";
+        EXPECT_EQ(news.find(number), news.rfind(number)) << number;
+        EXPECT_NE(news.find(number), std::string::npos) << number;
+    }
+}
+
 TEST_F(HttpService, PagesNewsMusicRadioAdvertisingAndPictures) {
     Api& a = *api_;
     EXPECT_NE(a.Get("/news").find("ZibNews00000"), std::string::npos);

@@ -45,7 +45,7 @@ bool RawConnection::Send(const std::string& bytes) {
     return fd_ >= 0;
 }
 
-std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
+std::string RawConnection::ReadAll(std::chrono::milliseconds wait, std::string_view until) {
     std::string received;
     const auto end = std::chrono::steady_clock::now() + wait;
     while (fd_ >= 0) {
@@ -64,6 +64,9 @@ std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
             break;
         }
         received.append(buffer, static_cast<std::size_t>(n));
+        if (!until.empty() && received.find(until) != std::string::npos) {
+            break;
+        }
     }
     return received;
 }

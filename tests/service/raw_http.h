@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace falbrin::service {
 
@@ -18,8 +19,9 @@ class RawConnection {
     bool Open() const { return fd_ >= 0; }
     /// Sends all bytes; false when the peer has closed the connection or the send failed.
     bool Send(const std::string& bytes);
-    /// Reads until the peer closes the connection or `wait` has passed.
-    std::string ReadAll(std::chrono::milliseconds wait);
+    /// Reads until the peer closes the connection or `wait` has passed; with `until`, also stops
+    /// as soon as that text has come.
+    std::string ReadAll(std::chrono::milliseconds wait, std::string_view until = {});
     /// Whether the peer has closed the connection (waits at most `wait` to find out).
     bool ClosedByPeer(std::chrono::milliseconds wait);
 

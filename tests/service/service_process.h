@@ -22,6 +22,7 @@ class ServiceProcess {
     ServiceProcess& operator=(const ServiceProcess&) = delete;
 
     bool Started() const { return port_ > 0; }
+    pid_t Pid() const { return pid_; }
     int Port() const { return port_; }
     /// The game server's first table port.
     int TablesPort() const { return tablesPort_; }

@@ -233,6 +233,15 @@ TEST_P(StoreTest, ProofsHoldForTheirAddressUntilTheyRunOut) {
     store_->RecordProof("ann", "10.0.0.1", 3000);
     store_->RecordProof("ann", "10.0.0.1", 1500);
     EXPECT_TRUE(store_->Proven("ann", "10.0.0.1", 2999));
+    // Run-out proofs and old attempts are dropped, live ones kept.
+    store_->RecordProof("bob", "10.0.0.1", 2500);
+    ASSERT_TRUE(store_->TakeAttempts({{"old", 1, 600}}, 1000));
+    ASSERT_TRUE(store_->TakeAttempts({{"new", 1, 600}}, 2000));
+    store_->ForgetExpired(2600, 1500);
+    EXPECT_TRUE(store_->Proven("ann", "10.0.0.1", 2600));
+    EXPECT_FALSE(store_->Proven("bob", "10.0.0.1", 2000));
+    EXPECT_TRUE(store_->TakeAttempts({{"old", 1, 600}}, 2000));   // forgotten: counted afresh
+    EXPECT_FALSE(store_->TakeAttempts({{"new", 1, 600}}, 2000));  // kept
 }
 
 TEST_P(StoreTest, AttemptsStopAtTheLimitOfTheirWindowAllOrNone) {
@@ -280,6 +289,25 @@ TEST_P(StoreTest, ACompletedSeriesIsTakenOnceWithItsScore) {
     store_->SetCompletedSeries("ann", 500);
     store_->SetCompletedSeries("ann", std::nullopt);
     EXPECT_FALSE(store_->TakeCompletedSeries("ann", 500));
+}
+
+TEST_P(StoreTest, NewsAreNumberedInOrderAndSwitchesKept) {
+    EXPECT_TRUE(store_->News().empty());
+    EXPECT_EQ(store_->PublishNews("2026-12-14", "First", 2), 1);
+    EXPECT_EQ(store_->PublishNews("2026-12-14", "\xD0\x9F\xD1\x80\xD0\xB8", 2), 2);  // UTF-8
+    EXPECT_EQ(store_->PublishNews("2026-12-15", "Third", 2), std::nullopt);
+    const auto news = store_->News();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[1].number, 2);
+    EXPECT_EQ(news[1].date, "2026-12-14");
+    EXPECT_EQ(news[1].text, "\xD0\x9F\xD1\x80\xD0\xB8");
+
+    EXPECT_FALSE(store_->Switch("pause-chat"));
+    store_->SetSwitch("pause-chat", true);
+    EXPECT_TRUE(store_->Switch("pause-chat"));
+    EXPECT_FALSE(store_->Switch("pause-boards"));
+    store_->SetSwitch("pause-chat", false);
+    EXPECT_FALSE(store_->Switch("pause-chat"));
 }
 
 TEST_P(StoreTest, TournamentStandings) {

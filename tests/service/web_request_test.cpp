@@ -179,5 +179,18 @@ TEST(WebRequest, FieldNamesFillTheirPlaceholders) {
     EXPECT_EQ(FieldName("gid", 1, 38, 's'), "gid");
 }
 
+TEST(WebRequest, APathIsDecodedWithoutItsQuery) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"/music/Falbrin~Last_Trick.mp3", "/music/Falbrin~Last_Trick.mp3"},
+        {"/music/Falbrin%7ELast%20Trick.mp3?x=1", "/music/Falbrin~Last Trick.mp3"},
+        {"/a+b", "/a+b"},
+        {"/bad%2", std::nullopt},
+        {"/bad%zz", std::nullopt},
+    };
+    for (const auto& [target, path] : cases) {
+        EXPECT_EQ(DecodePath(target), path) << target;
+    }
+}
+
 }  // namespace
 }  // namespace falbrin::net

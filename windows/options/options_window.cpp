@@ -151,6 +151,7 @@ void TFormOptions::LoadControls() {
     ShowBackModification();
     CheckSevenBonus->setChecked(s.sevenExchangeBonus);
     CheckShortGame->setChecked(s.shortGame);
+    (s.strongOpponent ? RadioStrong : RadioClassic)->setChecked(true);
     ShowFontSlot();
     ShowBackground();
     CheckSaveGif->setChecked(s.saveGamesAsGif);
