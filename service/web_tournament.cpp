@@ -57,17 +57,20 @@ std::string WebService::SetSeat(const Asked& a) {
                    ? Ok()
                    : No();
     }
-    const TourPlayer player{std::string(q.Value("nick{s}")),
-                            q.Integer("score{s}"),
-                            q.Integer("kon{s}"),
-                            q.Integer("rating{s}"),
-                            std::string(q.Value("country{s}")),
-                            std::string(q.Value("city{s}")),
-                            std::string(q.Value("sex{s}")),
-                            std::string(q.Value("ip{s}"))};
+    TourPlayer player{std::string(q.Value("nick{s}")),
+                      q.Integer("score{s}"),
+                      q.Integer("kon{s}"),
+                      q.Integer("rating{s}"),
+                      std::string(q.Value("country{s}")),
+                      std::string(q.Value("city{s}")),
+                      std::string(q.Value("sex{s}")),
+                      std::string(q.Value("ip{s}"))};
     if (!ValidNick(player.nick) || !Proven(player.nick, a.address)) {
         return No();
     }
+    // The seat belongs to the address that took it: the game server admits only that address
+    // to it (and the lobby compares it to tell players on one machine apart).
+    player.ip = a.address;
     switch (store_.SetSeat(gid, static_cast<int>(table), q.seat, player)) {
         case SeatChange::Done:
             return Ok();
