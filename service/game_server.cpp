@@ -228,7 +228,7 @@ class GameServer::Table {
                 present ? std::nullopt : events_.seatHolder(number_, seat);
             if (!holder) {
                 v.nick.reset();
-            } else if (afterGame) {
+            } else if (afterGame && holder->nick == gamePlayers_[seat - 1]) {
                 Note("seat " + std::to_string(seat) + " freed after the game");
                 events_.freeSeat(number_, seat, holder->nick);
                 v.nick.reset();
@@ -374,6 +374,13 @@ class GameServer::Table {
         if (SeatConnection(1) && SeatConnection(2) && !playing_) {
             playing_ = true;
             Note("game starts");
+            // The last game's seats are this game's now: they are not freed for that one.
+            freeAfterGameAt_.reset();
+            for (int s : {1, 2}) {
+                const auto holder =
+                    events_.seatHolder ? events_.seatHolder(number_, s) : std::nullopt;
+                gamePlayers_[s - 1] = holder ? holder->nick : std::string();
+            }
             if (events_.gameStarted) {
                 events_.gameStarted(number_);
             }
@@ -561,6 +568,7 @@ class GameServer::Table {
     Vacancy vacancies_[2];
     Clock::time_point nextSeatCheck_;
     std::optional<Clock::time_point> freeAfterGameAt_;
+    std::string gamePlayers_[2];  // who held the seats when the game started
     CryptoRandom random_;
 };
 

@@ -85,6 +85,9 @@ struct Reading {
     /// local network a deal message ("b" and fewer than 322 more bytes, on the client); on the
     /// online table also a record of fewer than 20 characters.
     std::string_view unfinished;
+    /// Online table: the bytes ended with a deal record or the "#" padding that follows it (the
+    /// next bytes may carry more of that padding).
+    bool inDealPadding = false;
 
     /// Appends an action; unknown bytes next to unknown bytes extend that action.
     void Add(Action action);

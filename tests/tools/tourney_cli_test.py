@@ -329,7 +329,8 @@ def drops_at_any_record(service):
             bad.append((n, "seat 1", s1, out1.splitlines()[-2:], err1.strip()))
         if not finished and (s2 != 1 or "lost connection" not in err2):
             bad.append((n, "seat 2", s2, err2.strip()))
-        if seat_nick(service, 3, 1) != "X" or seat_nick(service, 3, 2) != "X":
+        # The game server frees a dropped game's seats a moment after booking it.
+        if not (wait_for_seat(service, 3, 1, "X") and wait_for_seat(service, 3, 2, "X")):
             bad.append((n, "a seat stays taken"))
     check(not bad, "seat 2 drops after record 1..%d (%d points): %s" %
           (total, len(points), bad[:3] or "seat 1 wins or had finished"))

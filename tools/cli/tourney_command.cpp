@@ -138,6 +138,7 @@ class TourneySeat final : public net::OnlineTableOwner {
 
     Outcome PlayOneGame(TcpConnection& connection) {
         connection_ = &connection;
+        gameStarted_ = false;
         open_ = true;
         left_ = false;
         end_.reset();
@@ -216,6 +217,7 @@ class TourneySeat final : public net::OnlineTableOwner {
         PrintLineNow("chat " + std::to_string(seat) + ": " + EscapedText(text));
     }
     void GameStarting() override {
+        gameStarted_ = true;
         const int other = 3 - driver_.seat();
         driver_.SetOpponentName(FromCp1251(service_.SeatNick(options_.table, other)));
     }
@@ -242,6 +244,8 @@ class TourneySeat final : public net::OnlineTableOwner {
     }
 
     int seat() const { return driver_.seat(); }
+    /// The last game's first deal arrived: the game server books that game and frees the seats.
+    bool gameStarted() const { return gameStarted_; }
 
   private:
     // After a finished game the game server books the result and frees both seats, then closes
@@ -310,6 +314,7 @@ class TourneySeat final : public net::OnlineTableOwner {
     bool clockOn_ = false;
     Clock::time_point nextTick_;
     std::optional<net::OnlineEnd> end_;
+    bool gameStarted_ = false;
 };
 
 int Usage() {
@@ -399,8 +404,11 @@ int TourneyCommand(Args args) {
             break;
         }
     }
-    // The seat is given up at the service, also after a signal.
-    if (!service.LeaveSeat(options.table, seat)) {
+    // The seat is given up at the service, also after a signal; after a game that the
+    // connection lost, the game server has booked it and frees the seat itself (leaving here
+    // at once would free it before the other seat has read who sat there).
+    const bool serverFreesSeat = status != 0 && table.gameStarted();
+    if (!serverFreesSeat && !service.LeaveSeat(options.table, seat)) {
         std::fputs("error: cannot leave the seat\n", stderr);
         status = 1;
     }
