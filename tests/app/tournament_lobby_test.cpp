@@ -165,14 +165,13 @@ class TournamentLobby : public ::testing::Test {
     // `ip` is the external address the copy reports in its seat request: text the service stores
     // and the same-address rule compares; nothing ever connects to it.
     std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
-        // The service seats only a nick proven from the caller's address: the account is made
-        // from here, which proves it.
+        // The program opens the lobby only for a signed-in account, and the service seats only
+        // an account signed in from the caller's address: the nick is registered from here
+        // (which signs it in) unless an earlier copy did that.
         net::CurlTransport transport;
         net::WebClient client(transport, Base(service_->Port()));
-        net::Account account(client);
-        if (account.Register(service::SampleAccount(nick)) != net::RegisterOutcome::Created) {
-            account.SignIn(nick, "secret1");
-        }
+        const auto registered = net::Account(client).Register(service::SampleAccount(nick));
+        EXPECT_NE(registered, net::RegisterOutcome::Failed) << nick;
         auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
         copy->OpenLobby();
         return copy;
@@ -257,8 +256,9 @@ TEST_F(TournamentLobby, LogOffFreesTheSeat) {
 TEST_F(TournamentLobby, SameAddressRule) {
     // A game server listed under a name other than 127.0.0.1: the rule holds.
     Start({"--game-host", "localhost"});
-    auto anna = MakeCopy("anna", "10.0.0.7");
-    auto twin = MakeCopy("twin", "10.0.0.7");
+    // Both from this machine: the service records the address a seat was taken from.
+    auto anna = MakeCopy("anna", "127.0.0.1");
+    auto twin = MakeCopy("twin", "127.0.0.1");
     anna->window->SeatButtons[2][0]->click();
     ASSERT_TRUE(anna->window->Seat().Is(3, 1));
     twin->window->RefreshTables();
