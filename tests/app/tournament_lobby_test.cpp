@@ -333,7 +333,9 @@ TEST_F(TournamentLobby, ALostGameServerIsToldOnceWhileTheNoticeIsOpen) {
 TEST_F(TournamentLobby, WithoutTheServiceTheResultsSayNoConnect) {
     Start();
     service_->Kill();
-    auto anna = MakeCopy("anna", "10.0.0.1");
+    // No account can be made now: the copy opens its lobby as it is.
+    auto anna = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", ++seed_);
+    anna->OpenLobby();
     const QStringList expected{QStringLiteral("Nick: anna"),
                                QStringLiteral("Your score: No Connect"),
                                QStringLiteral("Your place: No Connect"),
