@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
             };
             for (const auto& [name, open] : windows) {
                 if (wanted(name)) {
-                    ShotOfModal(open).save(out + QLatin1Char('/') + name + suffix);
+                    ShotOfModal(open).save(out + QStringLiteral("/window-") + name + suffix);
                 }
             }
             // The sign-in window of a network game with the machine's addresses listed.
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
                             signIn->Button3->click();
                         }
                     })
-                    .save(out + QStringLiteral("/sign-in-network") + suffix);
+                    .save(out + QStringLiteral("/window-sign-in-network") + suffix);
                 form.Options().settings().networkGame = false;
             }
         }
