@@ -578,10 +578,6 @@ void TForm1::SaveSettings() {
     }
 }
 
-void TForm1::ShowPlaceholder(const QString& caption) {
-    ShowNotice(caption, qText("This window is not available yet."));
-}
-
 void TForm1::ShowMessage(QMessageBox::Icon icon, const QString& text) {
     if (notice_) {
         notice_(text);

@@ -173,6 +173,8 @@ class TForm1 : public QWidget {
     void ShowNotices();
     /// OpenNews: the seen number written, the sound, the page in the browser, the notice gone.
     void OpenNews();
+    /// Opens a web page in the browser; without one, tells the user the address to copy.
+    bool OpenWebPage(const QUrl& page);
     const QString& HandDumpFile() const { return dumpFile_; }
     /// What the options window acts on (the window's settings, cursors, notices and parts).
     records::OptionsHost& Options();
@@ -269,7 +271,6 @@ class TForm1 : public QWidget {
     /// The mobile edition's pictures: the download (or store page), or the notice without one.
     void MobileEditionClick(table::SideIcon icon);
     void SaveSettings();
-    void ShowPlaceholder(const QString& caption);
     /// A message box (or the test's notice) with the program's caption.
     void ShowMessage(QMessageBox::Icon icon, const QString& text);
     bool Confirm(const QString& text);

@@ -600,7 +600,7 @@ void TableView::ShowTurnTimers() {
         const QRect plate = AreaOf(plates[i])->geometry();
         widgets::TImage& timer = *timers_[i];
         timer.Place(QRect(plate.right() + 1 + s.ScaledLength(kTurnTimerGap), plate.top(),
-                          plate.height(), plate.height()));
+                          table::TurnTimerWidth(paint_, plate.height()), plate.height()));
         timer.show();
         timer.raise();
     }

@@ -97,6 +97,11 @@ struct Reading {
 /// Unknown action.
 Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context);
 
+/// True when a reader that takes one read as one message, splitting only runs of four-character
+/// move messages, still tells `next` apart from `previous` when both arrive in one read: both are
+/// such move messages. A sender leaves a pause between any other two messages.
+bool ReaderSplits(std::string_view previous, std::string_view next);
+
 /// The longest peer name kept, in characters: the sign-in window's longest name.
 inline constexpr std::size_t kMaxPeerNameChars = 20;
 
