@@ -154,10 +154,11 @@ void TForm1::WireTable() {
         flow_->ClickOwnCard(position, button);
     };
     hooks.popupMenu = [this](QPoint at) { popupMenu1_->popup(at); };
+    hooks.hint = [this] { return opponent_->HumanHint(flow_->table()); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
     peer_ = std::make_unique<app::TablePeer>(*view_);
     dealRecorder_ = std::make_unique<app::TableRecorder>(*view_, settings_);
-    opponent_ = app::MakeOpponentPolicy();
+    opponent_ = app::MakeOpponentPolicy(settings_);
     flow_ = std::make_unique<game::DealFlow>(*view_, *peer_, *dealRecorder_, *records_, random_,
                                              *opponent_);
     view_->SetDeal(&flow_->deal());
@@ -575,10 +576,6 @@ void TForm1::SaveSettings() {
     if (written.hasMessage()) {
         ShowMessage(QMessageBox::Critical, qText(written.message.english));
     }
-}
-
-void TForm1::ShowPlaceholder(const QString& caption) {
-    ShowNotice(caption, qText("This window is not available yet."));
 }
 
 void TForm1::ShowMessage(QMessageBox::Icon icon, const QString& text) {

@@ -36,6 +36,7 @@
 #include "common/file_stamp.h"
 #include "common/music_player.h"
 #include "common/settings.h"
+#include "game/chosen_opponent.h"
 #include "game/deal_flow.h"
 #include "game/game_records.h"
 #include "game/move_policy.h"
@@ -147,6 +148,10 @@ class TForm1 : public QWidget {
 
     // The window's parts, for the table's tools and tests.
     game::DealFlow& Flow() { return *flow_; }
+    /// Player 1's policy against the human, which also gives the human's hint.
+    game::ChosenOpponent& Opponent() { return *opponent_; }
+    /// The popup menu's "Hint".
+    QAction* HintAction() const { return hint_; }
     app::TableView& View() { return *view_; }
     app::MenuScreen& Menu() { return *menu_; }
     QTimer& Timer1() { return timer1_; }
@@ -168,6 +173,8 @@ class TForm1 : public QWidget {
     void ShowNotices();
     /// OpenNews: the seen number written, the sound, the page in the browser, the notice gone.
     void OpenNews();
+    /// Opens a web page in the browser; without one, tells the user the address to copy.
+    bool OpenWebPage(const QUrl& page);
     const QString& HandDumpFile() const { return dumpFile_; }
     /// What the options window acts on (the window's settings, cursors, notices and parts).
     records::OptionsHost& Options();
@@ -264,7 +271,6 @@ class TForm1 : public QWidget {
     /// The mobile edition's pictures: the download (or store page), or the notice without one.
     void MobileEditionClick(table::SideIcon icon);
     void SaveSettings();
-    void ShowPlaceholder(const QString& caption);
     /// A message box (or the test's notice) with the program's caption.
     void ShowMessage(QMessageBox::Icon icon, const QString& text);
     bool Confirm(const QString& text);
@@ -334,6 +340,7 @@ class TForm1 : public QWidget {
     QAction* quit_ = nullptr;
     QAction* changeName_ = nullptr;
     QAction* mSpeed_ = nullptr;
+    QAction* hint_ = nullptr;  // the strong player's card for the human, lifted
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
     QAction* book_ = nullptr;
@@ -347,7 +354,7 @@ class TForm1 : public QWidget {
     int currentSlot_ = records::kNewPlayerSlot;
     records::CurrentPlayer player_;
     game::ClockRandom random_;
-    std::unique_ptr<game::MovePolicy> opponent_;
+    std::unique_ptr<game::ChosenOpponent> opponent_;
     std::unique_ptr<game::DealFlow> flow_;
 
     Confirmation confirm_;

@@ -13,6 +13,7 @@
 #include "app/game_rules.h"
 #include "client/account_game.h"
 #include "client/wait_for_work.h"
+#include "client/world_top_ten.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
@@ -56,6 +57,7 @@ void TForm1::CreatePopupMenu() {
     quit_ = item([this] { QuitClick(); });
     changeName_ = item([this] { ChangeNameClick(); });
     mSpeed_ = item([this] { OpenSpeedWindow(this); });
+    hint_ = item([this] { view_->Keys().ShowHint(); });
     popupMenu1_->addSeparator();
     help_ = item([this] {
         PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
@@ -77,6 +79,7 @@ void TForm1::CaptionPopupMenu() {
     quit_->setText(qText("Exit to menu"));
     changeName_->setText(qText("To change a name"));
     mSpeed_->setText(qText("Speed"));
+    hint_->setText(qText("Hint"));
     help_->setText(qText("Help"));
     about_->setText(qText("About"));
     book_->setText(qText("Comment"));
@@ -189,10 +192,13 @@ void TForm1::StartGame(const records::CurrentPlayer& player) {
 }
 
 void TForm1::Button9Click() {
-    // With the purple design the world top ten would open; its service is not there yet.
+    // The purple design shows the club's top ten as a view of the world top-ten window: the
+    // local games' club, or the network games' while network play is chosen.
     if (settings_.auxDesignPurple) {
-        PlayCommandSounds();
-        ShowNotice(qText("World Top Ten Tournament is temporarily unavailable!"));
+        host_->OpenWithSalute([&] {
+            online_->OpenWorldTopTen(settings_.networkGame ? net::kNetworkClubView
+                                                           : net::kLocalClubView);
+        });
         return;
     }
     host_->OpenWithSalute([&] { records::OpenTopTenWindow(*host_, ProfilePath(), this); });

@@ -19,6 +19,7 @@
 #include "game/sound_names.h"
 #include "windows/about/thanks_window.h"
 #include "windows/online/advertising_window.h"
+#include "windows/shared/notice_window.h"
 #include "wire/advertising.h"
 
 namespace falbrin {
@@ -78,11 +79,24 @@ void TForm1::OpenNews() {
     if (!serviceClient_) {
         return;
     }
-    const std::string page =
-        net::OpenNews(serviceClient_->Addresses().Base(), online_->Context().sharedFolder, news_);
+    const std::string base = serviceClient_->Addresses().Base();
+    const QUrl page(QString::fromStdString(net::NewsPageAddress(base)));
     PlayNamedSound(game::sound::kWindowOpens, false, settings_.soundOn);
-    urlOpener_(QUrl(QString::fromStdString(page)));
+    // Without a browser the news stays unread.
+    if (!OpenWebPage(page)) {
+        return;
+    }
+    (void)net::OpenNews(base, online_->Context().sharedFolder, news_);
     ShowNotices();
+}
+
+bool TForm1::OpenWebPage(const QUrl& page) {
+    if (urlOpener_(page)) {
+        return true;
+    }
+    const QStringList lines = records::NoBrowserNotice(page);
+    ShowNotice(lines[0], lines[1]);
+    return false;
 }
 
 void TForm1::OpenAdvertising() {
@@ -102,7 +116,7 @@ void TForm1::MobileEditionClick(table::SideIcon icon) {
     const std::string download = known ? serviceClient_->Addresses().MobileAddress() : "";
     const std::string store = known ? serviceClient_->Addresses().StoreAddress() : "";
     if (icon == table::SideIcon::AdvL3 && !store.empty()) {
-        urlOpener_(QUrl(QString::fromStdString(store)));
+        OpenWebPage(QUrl(QString::fromStdString(store)));
         return;
     }
     if (icon != table::SideIcon::AdvL2 || download.empty()) {

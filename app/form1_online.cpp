@@ -49,8 +49,12 @@ void TForm1::Online::OpenChat() {
 }
 
 void TForm1::Online::OpenWorldTopTen() {
+    OpenWorldTopTen(net::PictureView(net::TFormServerRead::LastView()));
+}
+
+void TForm1::Online::OpenWorldTopTen(int view) {
     SyncPauses();
-    net::OpenWorldTopTen(context_, net::PictureView(net::TFormServerRead::LastView()), &form_);
+    net::OpenWorldTopTen(context_, view, &form_);
 }
 
 void TForm1::Online::OpenWriter(long long score) {

@@ -27,6 +27,8 @@ class TForm1::Online {
     void OpenChat();
     /// The menu screen's world top-ten picture.
     void OpenWorldTopTen();
+    /// The world top ten on a view (1..7), as the purple design's "Top Ten" opens it.
+    void OpenWorldTopTen(int view);
     /// After a series of 20 games against the computer.
     void OpenWriter(long long score);
     /// Each tick of the calendar timer: every 90th looks for new chat messages.

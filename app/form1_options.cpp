@@ -8,6 +8,7 @@
 #include "common/qt_text.h"
 #include "common/sound.h"
 #include "widgets/design_cursors.h"
+#include "windows/online/passport_window.h"
 #include "windows/options/speed_window.h"
 #include "windows/shared/notice_window.h"
 
@@ -131,8 +132,8 @@ void TForm1::OpenSpeedWindow(QWidget* parent) {
     records::OpenSpeedWindow(*host_, parent);
 }
 
-void TForm1::OpenPassportWindow(QWidget*) {
-    ShowPlaceholder(qText("Passport"));
+void TForm1::OpenPassportWindow(QWidget* parent) {
+    records::OpenPassportWindow(*host_, parent);
 }
 
 }  // namespace falbrin

@@ -41,6 +41,7 @@ class TForm1::WindowOptions : public records::OptionsHost {
     void ReloadRadioList() override;
     void OpenSpeedWindow(QWidget* parent) override { form_.OpenSpeedWindow(parent); }
     void OpenPassportWindow(QWidget* parent) override { form_.OpenPassportWindow(parent); }
+    void SaveSettings() override { form_.SaveSettings(); }
 
   private:
     TForm1& form_;

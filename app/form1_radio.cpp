@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/menu_screen.h"
 #include "client/service_client.h"
 #include "client/web_curl_transport.h"
 #include "common/program_folder.h"
@@ -16,6 +17,23 @@ namespace {
 constexpr std::chrono::seconds kListTimeout{5};
 constexpr std::size_t kMaxPlaylistBytes = 1 << 20;
 constexpr int kRightEdgeGap = 53;
+constexpr int kFootGap = 8;
+
+bool Overlap(const QRect& a, const Rect& b) {
+    return a.intersects(QRect(b.left, b.top, b.width(), b.height()));
+}
+
+// The radio stands at the right edge under the side icons; where that would cover "Options" or
+// "Mode" (the smallest windows), it stands at the foot beside the right animated picture.
+QRect RadioPicturePlace(const table::MenuPlaces& places, int clientWidth) {
+    const int side = table::kSideIconSize;
+    const QRect edge(clientWidth - kRightEdgeGap, kRadioPictureTop, side, side);
+    if (!Overlap(edge, places.options) && !Overlap(edge, places.mode)) {
+        return edge;
+    }
+    const Rect& picture = places.animations[1];
+    return {picture.left - kFootGap - side, places.exit.bottom - side, side, side};
+}
 
 // The current folder, or none when the system cannot tell it.
 std::filesystem::path CurrentFolder() {
@@ -32,11 +50,17 @@ TForm1::Radio::Radio(TForm1& form, widgets::DesignHost& host)
       radio_(std::make_unique<net::InternetRadio>(
           net::RadioFolders{form.programFolder_, FolderAbove(form.programFolder_), CurrentFolder(),
                             FolderAbove(DeliveredFolder())})),
-      player_(std::make_unique<net::TMyMediaPL>(
-          &form, [&form](widgets::TImage& image) { form.paint_.Background(image); })) {
+      player_(std::make_unique<net::TMyMediaPL>(&form, [&form](widgets::TImage& image) {
+          // The player's pictures have transparent corners: what lies under them shows.
+          form.paint_.Background(image);
+          widgets::PaintControlsBelow(image);
+      })) {
     ImRadio = new widgets::TImage(&form);
     ImRadio->hide();
     ImRadio->setCursor(host.cursor(widgets::CursorRole::Hand));
+    // The right button opens the radio window (on its release): the press must not reach the
+    // main window and open its pop-up menu.
+    ImRadio->setContextMenuPolicy(Qt::PreventContextMenu);
     QObject::connect(ImRadio, &widgets::TImage::MouseUp, &form,
                      [this](Qt::MouseButton button, QPoint) {
                          if (button == Qt::RightButton) {
@@ -92,14 +116,13 @@ void TForm1::Radio::OpenWindow() {
 
 void TForm1::Radio::ToggleRadio() {
     if (!radio_->ToggleRadio()) {
-        host_.showNotice(net::InternetRadio::MissingMessage());
+        host_.showNotice(radio_->RefusalMessage());
     }
 }
 
 void TForm1::Radio::ShowPictures(bool shown) {
     if (shown) {
-        ImRadio->Place(QRect(form_.scaling_.clientWidth - kRightEdgeGap, kRadioPictureTop,
-                             table::kSideIconSize, table::kSideIconSize));
+        ImRadio->Place(RadioPicturePlace(form_.menu_->Places(), form_.scaling_.clientWidth));
         DrawImRadio();
     }
     ImRadio->setVisible(shown);

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 #include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
@@ -26,6 +29,14 @@
 #include "windows/club/end_game_window.h"
 
 namespace falbrin {
+
+namespace {
+
+// How often, and how far apart, the tournament score is read after a game until it is booked.
+constexpr int kBookingReads = 10;
+constexpr auto kBookingReadPause = std::chrono::milliseconds(300);
+
+}  // namespace
 
 /// The kind of game as the usage counters tell them apart.
 net::CountedGame CountedKind(records::GameKind kind) {
@@ -82,18 +93,30 @@ class TForm1::AfterGame : public records::AfterGameHooks {
         form_.online_->PostGameCounters(game);
     }
     void ShowWorldTopTenWriter(long long score) override { form_.online_->OpenWriter(score); }
-    // The tournament score and rating after a game at the online table.
+    // The tournament score and rating after a game at the online table, once the game server
+    // has booked the game (the player's games count includes it): a few reads a moment apart
+    // cover the time between the end on the table and the booking. Nothing when the service
+    // does not answer or has not booked the game: the history then says the rating is unknown.
     std::optional<std::pair<long long, double>> OnlineServerScore() override {
         const net::WebCallInput input{
             net::WebOperation::ReadTourRating,
             {{"nick", std::string(records::TrimRight(form_.player_.name))}}};
-        const net::WebCallResult read = form_.online_->Service().Result(input);
-        // A lost game leaves a negative score: it is as much the service's as a positive one.
-        const auto score = net::NumberField(read, "score");
-        if (!read.success || !score) {
-            return std::nullopt;
+        for (int read = 0; read < kBookingReads; ++read) {
+            if (read > 0) {
+                net::WaitForWork([] { std::this_thread::sleep_for(kBookingReadPause); });
+            }
+            const net::WebCallResult got = form_.online_->Service().Result(input);
+            // A lost game leaves a negative score: it is as much the service's as a positive one.
+            const auto score = net::NumberField(got, "score");
+            if (!got.success || !score) {
+                return std::nullopt;
+            }
+            if (net::NumberField(got, "kon").value_or(0) >= form_.player_.games) {
+                return std::pair{*score,
+                                 static_cast<double>(net::NumberField(got, "rating").value_or(0))};
+            }
         }
-        return std::pair{*score, static_cast<double>(net::NumberField(read, "rating").value_or(0))};
+        return std::nullopt;
     }
 
     // The account game's steps on the web service, each off the window's thread.
@@ -168,8 +191,8 @@ game::PlayerStanding TForm1::WindowRecords::CurrentPlayer() {
 void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) {
     const std::filesystem::path file =
         ToPath(form_.programFolder_) / std::string(records::kStatisticsFileName);
-    const records::WriteResult added =
-        records::AddGameToStatistics(file, game.counters, game.gameScore);
+    const records::WriteResult added = records::AddGameToStatistics(
+        file, game.counters, game.gameScore, form_.settings_.strongOpponent);
     // A damaged file is reported once a run (the start-up check may have done so already).
     const bool damaged = added.message == game::Word("Statistics file is invalid!");
     if (added.hasMessage() && !(damaged && form_.statisticsReported_)) {
@@ -211,12 +234,18 @@ void TForm1::WindowRecords::UpdateAfterGame(int result) {
     setup.stamp = records::LocalHistoryStamp(std::chrono::system_clock::now());
     setup.mayRewriteProfiles = form_.mayRewriteProfiles_;
     setup.saveGamesAsGif = form_.settings_.saveGamesAsGif;
+    setup.strongOpponent =
+        form_.settings_.strongOpponent &&
+        (setup.kind == records::GameKind::kComputer || setup.kind == records::GameKind::kAccount);
     AfterGame hooks(form_, result, account);
     records::UpdateAfterGame(result, form_.player_, setup, hooks);
 }
 
 void TForm1::WindowRecords::OpenTournament() {
-    form_.ShowTournament();
+    // Opened once the deal flow's action that ended the game ("Exit to menu") has returned: a
+    // lobby run inside it would leave the flow busy, and the next game's records would wait
+    // for ever while the other seat's clock runs down.
+    QTimer::singleShot(0, &form_, [&form = form_] { form.ShowTournament(); });
 }
 
 void TForm1::ShowWaitPlate(bool shown) {

@@ -114,6 +114,18 @@ void HandKeys::HandDrawn(const game::Hand& hand) {
     Refresh(true);
 }
 
+int HandKeys::ShowHint() {
+    const int position = hooks_.hint ? hooks_.hint() : 0;
+    if (position < 1 || !hand_->isVisible()) {
+        return 0;
+    }
+    cursor_.MoveTo(position);
+    hand_->setFocus(Qt::OtherFocusReason);
+    Refresh(true);
+    widgets::NotifyCurrentItem(hand_, cursor_.Position() - 1);
+    return position;
+}
+
 bool HandKeys::HighlightShown() const {
     return frame_->isVisible();
 }
@@ -188,6 +200,11 @@ bool HandKeys::HandKey(const QKeyEvent& key) {
                 hooks_.click(position, game::MouseButton::Right);
             }
             return true;
+        case Qt::Key_H:
+            if (!key.isAutoRepeat()) {
+                ShowHint();
+            }
+            return true;
         default:
             return false;
     }
@@ -204,6 +221,9 @@ bool HandKeys::OtherKey(QObject* watched, const QKeyEvent& key) {
         return true;
     }
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_H && modifiers == Qt::NoModifier && !key.isAutoRepeat()) {
+        return ShowHint() > 0;
+    }
     const auto move = MoveOf(key.key());
     if (!move || modifiers != Qt::NoModifier) {
         return false;

@@ -1,7 +1,8 @@
 // The keyboard on the human's hand: Left, Right, Home and End move a highlight over its cards,
 // Enter or Space acts on the highlighted card as a left click does, S says its name as a right
-// click does, and the context-menu key or Shift+F10 opens the window's popup menu. The hand
-// takes the focus with Tab, or with an arrow key pressed on the table's buttons or the window.
+// click does, H moves the highlight to the card the hint names (the strong computer player's
+// choice for the human), and the context-menu key or Shift+F10 opens the window's popup menu. The
+// hand takes the focus with Tab, or with an arrow key pressed on the table's buttons or the window.
 // The highlight lifts the card over its neighbours, whole, in a frame; it shows while the hand
 // has the focus and may be clicked.
 #pragma once
@@ -29,6 +30,8 @@ struct HandKeyHooks {
     std::function<void(int position, game::MouseButton button)> click;
     /// The window's popup menu at a point of the screen.
     std::function<void(QPoint global)> popupMenu;
+    /// The hand position the hint names now (0: none).
+    std::function<int()> hint;
     /// The place of a hand position's card in the hand's control.
     std::function<QRect(int position)> cardRect;
     /// Draws a hand position's card with its top left corner at (0, 0).
@@ -48,6 +51,9 @@ class HandKeys : public QObject {
     /// Shows, places or hides the highlight for the state of the deal; `redraw` draws its card
     /// again even where it stands still.
     void Refresh(bool redraw = false);
+    /// Brings the focus to the hand and the highlight to the card the hint names, lifting it;
+    /// returns that position (0 when there is no hint now, which changes nothing).
+    int ShowHint();
     /// The hand position under the cursor (0: the hand is empty).
     int Position() const { return cursor_.Position(); }
     /// True while the highlight shows.

@@ -176,8 +176,9 @@ void LanGame::Connected(const std::string& opponentName) {
 
 void LanGame::ChatLine(const std::string& text) {
     hooks_.playSound(QLatin1String(kChatArrived));
-    // The line shows in the colour of the seat that wrote it: the other copy's.
-    view_.ShowTableChatLine(3 - OwnSeat(), text);
+    // On the local network every line of one table shows in that table's own colour (its
+    // NetRole number), the other copy's lines too; only the online table tells seats apart.
+    view_.ShowTableChatLine(OwnSeat(), text);
 }
 
 void LanGame::GameEnded(int /*gameNumber*/, int /*own*/, int /*other*/) {

@@ -1,8 +1,10 @@
 #include "app/notices_display.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/qt_text.h"
 #include "widgets/png_resource.h"
@@ -17,6 +19,8 @@ constexpr Point kNewsIcon{14, 22};
 constexpr Point kChatIcon{124, 22};
 constexpr int kCaptionHeight = 20;
 constexpr int kCaptionPoints = 11;
+constexpr int kSmallestCaptionPoints = 7;
+constexpr int kCaptionMargin = 3;  // on either side of a caption within its half of the panel
 
 void ShowSiren(widgets::AnimatedPicture& siren, const QString& picture, bool active,
                bool animations) {
@@ -99,9 +103,20 @@ void NoticeDisplay::DrawPanel() {
     p.drawImage(0, 0, widgets::ReadPngResource(QStringLiteral("GPolkaNw")));
     p.drawImage(kNewsIcon.x, kNewsIcon.y, widgets::ReadPngResource(QStringLiteral("GNews072")));
     p.drawImage(kChatIcon.x, kChatIcon.y, widgets::ReadPngResource(QStringLiteral("GChat072")));
+    // Both captions in one size, the largest at which the longer one fits its half of the panel
+    // ("Zib-Neuigkeiten!" is longer than "Zib News!").
+    const QString news = qText("Zib News!");
+    const QString chat = qText("Zib Chat!");
     QFont font = p.font();
-    font.setPointSize(kCaptionPoints);
     font.setBold(true);
+    for (int points = kCaptionPoints; points >= kSmallestCaptionPoints; --points) {
+        font.setPointSize(points);
+        const QFontMetrics metrics(font);
+        if (std::max(metrics.horizontalAdvance(news), metrics.horizontalAdvance(chat)) <=
+            kNewsPanelWidth / 2 - 2 * kCaptionMargin) {
+            break;
+        }
+    }
     p.setFont(font);
     const auto caption = [&](int left, const QString& text) {
         const QRect box(left, 2, kNewsPanelWidth / 2, kCaptionHeight);
@@ -110,8 +125,8 @@ void NoticeDisplay::DrawPanel() {
         p.setPen(QColor(255, 224, 120));
         p.drawText(box, Qt::AlignCenter, text);
     };
-    caption(0, qText("Zib News!"));
-    caption(kNewsPanelWidth / 2, qText("Zib Chat!"));
+    caption(0, news);
+    caption(kNewsPanelWidth / 2, chat);
     p.end();
     ImNews->Refresh();
 }

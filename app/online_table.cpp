@@ -230,6 +230,11 @@ void OnlineTable::ReadPlayers() {
         StoreTournamentPlayers(*service, hooks_.fetchPicture, hooks_.programFolder, table_, seat_);
     if (!players_.opponent.nick.empty()) {
         driver_->SetOpponentName(FromCp1251(players_.opponent.nick));
+        // The deal may be laid out already (the read waited for the service): its name plates
+        // show the name now, not only from the next deal on.
+        if (flow_.deal().DealActive) {
+            game::ShowNames(flow_.table());
+        }
     }
     balloons_ = {PlayerBalloon(hooks_.programFolder, players_.opponent.nick),
                  PlayerBalloon(hooks_.programFolder, players_.own.nick)};

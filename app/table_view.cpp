@@ -90,6 +90,7 @@ TableView::TableView(QWidget* window, const Settings& settings, const table::Tab
             hooks_.popupMenu(at);
         }
     };
+    keys.hint = [this] { return hooks_.hint ? hooks_.hint() : 0; };
     keys.cardRect = [this](int position) { return HandCardRect(position); };
     keys.drawCard = [this](QPainter& painter, int position) {
         if (position >= 1 && position <= handShown_[static_cast<std::size_t>(game::kHuman)]) {
@@ -599,7 +600,7 @@ void TableView::ShowTurnTimers() {
         const QRect plate = AreaOf(plates[i])->geometry();
         widgets::TImage& timer = *timers_[i];
         timer.Place(QRect(plate.right() + 1 + s.ScaledLength(kTurnTimerGap), plate.top(),
-                          plate.height(), plate.height()));
+                          table::TurnTimerWidth(paint_, plate.height()), plate.height()));
         timer.show();
         timer.raise();
     }

@@ -40,6 +40,8 @@ struct TableHooks {
     /// A click on the human's hand position, from the keyboard.
     std::function<void(int position, game::MouseButton button)> clickOwnCard;
     std::function<void(QPoint global)> popupMenu;  ///< the window's popup menu
+    /// The hand position the hint lifts (0: no hint now).
+    std::function<int()> hint;
 };
 
 class TableView : public game::TableScreen {
@@ -78,8 +80,9 @@ class TableView : public game::TableScreen {
     void FlushPaints() const;
     /// Paints the turn timer of a player (online table).
     void DrawTurnTimer(int player, int seconds);
-    /// Places the move clocks of players 1 and 2 beside their name plates (square, the plate's
-    /// height, a small gap to its right) and shows them; an online deal's table has them.
+    /// Places the move clocks of players 1 and 2 beside their name plates (the plate's height, as
+    /// wide as two digits need and at least square, a small gap to its right) and shows them; an
+    /// online deal's table has them.
     void ShowTurnTimers();
     /// The move clock control of player 1 or 2 (shown beside its name plate at an online table).
     const widgets::TImage& TurnTimer(int player) const { return *timers_[player == 1 ? 0U : 1U]; }

@@ -7,7 +7,10 @@
 //   build/bench/service_bench [--seconds N] [--clients N]
 // Then, against SQLite, hostile clients: the service's memory before and after 400 MB of header
 // lines offered, and /status's time beside forty slow clients.
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -114,17 +117,47 @@ Figures DriveHttp(int port, int clients, double seconds) {
     return Summarize(latencies, seconds, failures);
 }
 
-// Ten tables; on each, the two seats pass records back and forth. The relay time of a record is
-// from the sender's write to the receiver's read.
-Figures DriveTables(int base, int recordsPerTable) {
+// Registers the nick from the address (which proves it there) and seats it at the table.
+void TakeSeat(int port, int table, int seat, const std::string& nick, const std::string& from) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_socket_options([from](int socket) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    });
+    client.Post("/account",
+                "nick=" + nick +
+                    "&pw=pw&city=Riga&country1=1-026&country2=Latvia&sex=M&email=b@b&"
+                    "dater=13.12.2026&R01=#&R02=#&R03=#&R04=0&R05=0&R06=0",
+                "application/x-www-form-urlencoded");
+    const std::string d = std::to_string(seat);
+    client.Post("/tournament",
+                "clienton" + d + "=0&gid=38&num=" + std::to_string(table) + "&can=1&nick" + d +
+                    "=" + nick + "&score" + d + "=0&kon" + d + "=0&rating" + d + "=0&country" + d +
+                    "=1-001&city" + d + "=Riga&sex" + d + "=M&ip" + d + "=#",
+                "application/x-www-form-urlencoded");
+}
+
+// Ten tables, each seat from an address of its own; on each, the two seats pass chat lines back
+// and forth (the records the game server relays without a game state to follow). The relay time
+// of a record is from the sender's write to the receiver's read.
+Figures DriveTables(int port, int base, int recordsPerTable) {
     std::vector<std::vector<double>> latencies(10);
     std::atomic<long long> failures{0};
     std::vector<std::thread> threads;
+    const auto address = [](int seat, int t) {
+        return "127.0.0." + std::to_string((seat == 1 ? 10 : 30) + t);
+    };
+    for (int t = 0; t < 10; ++t) {
+        TakeSeat(port, t + 1, 1, "tableone" + std::to_string(t), address(1, t));
+        TakeSeat(port, t + 1, 2, "tabletwo" + std::to_string(t), address(2, t));
+    }
     const auto start = Clock::now();
     for (int t = 0; t < 10; ++t) {
         threads.emplace_back([&, t] {
-            TableClient one(base + t, 1);
-            TableClient two(base + t, 2);
+            TableClient one(base + t, 1, address(1, t));
+            TableClient two(base + t, 2, address(2, t));
             if (!one.Send("connect1") || !two.Send("connect2") ||
                 !one.Read(falbrin::net::kDealRecordLength) ||
                 !two.Read(falbrin::net::kDealRecordLength)) {
@@ -135,7 +168,7 @@ Figures DriveTables(int base, int recordsPerTable) {
                 TableClient& from = i % 2 ? two : one;
                 TableClient& to = i % 2 ? one : two;
                 const auto sent = Clock::now();
-                if (!from.Send("hh" + std::to_string(i % 8 + 1) + "0") ||
+                if (!from.Send("s" + std::to_string(i)) ||
                     !to.Read(falbrin::net::kTableRecordLength)) {
                     ++failures;
                     return;
@@ -257,7 +290,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         Print("HTTP mix, SQLite", DriveHttp(sqlite.Port(), clients, seconds), "req");
-        Print("game server relay, 10 tables", DriveTables(sqlite.TablesPort(), 2000), "rec");
+        Print("game server relay, 10 tables", DriveTables(sqlite.Port(), sqlite.TablesPort(), 2000),
+              "rec");
         FloodHeaders(sqlite);
         StatusUnderSlowClients(sqlite);
     }

@@ -6,7 +6,8 @@
 // processor time per card choice (single-threaded).
 //
 //   strong_bench [--pairs N] [--seed S] [--opponent classic|strong|random] [--short]
-//                [--worlds N] [--exact-worlds N] [--exact-stock N] [--progress N]
+//                [--worlds N] [--exact-worlds N] [--exact-stock N] [--no-lead-fight]
+//                [--progress N]
 //
 // --progress N prints the figures so far after every N pairs, so that a long run can be read
 // (or stopped) on the way.
@@ -71,6 +72,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.budget.worlds = std::atoi(argv[++i]);
         } else if (a == "--exact-worlds" && value) {
             o.budget.exactWorlds = std::atoi(argv[++i]);
+        } else if (a == "--no-lead-fight") {
+            o.budget.fightForLead = false;
         } else if (a == "--exact-stock" && value) {
             o.budget.exactStock = std::atoi(argv[++i]);
         } else {

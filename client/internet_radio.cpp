@@ -111,6 +111,12 @@ void InternetRadio::StartAtLaunch() {
         return;
     }
     if (CanUse() && state_.Enabled) {
+        // Without a sound output the station would only seem to play: it shows as off.
+        if (!outputCheck_()) {
+            state_.Enabled = false;
+            emit changed();
+            return;
+        }
         emit startedAtLaunch();
         Play();
         emit changed();
@@ -118,7 +124,7 @@ void InternetRadio::StartAtLaunch() {
 }
 
 bool InternetRadio::ToggleRadio() {
-    if (!CanUse()) {
+    if (!CanUse() || (!state_.Enabled && !outputCheck_())) {
         return false;
     }
     state_.Enabled = !state_.Enabled;
@@ -198,6 +204,10 @@ QString InternetRadio::Hint() const {
 QString InternetRadio::MissingMessage() {
     return qText("Can`t find ") + Latin(kShippedStationList) + QStringLiteral(" + ") +
            Latin(kRadioLibrary);
+}
+
+QString InternetRadio::RefusalMessage() const {
+    return CanUse() ? qText("No sound output: the radio cannot play!") : MissingMessage();
 }
 
 QString InternetRadio::Shown(const std::string& bytes) {

@@ -8,7 +8,7 @@
 // In the window:
 //   first paint          PrepareRadio(from server?, fetch)
 //   intro ends           StartAtLaunch() (emits startedAtLaunch: background music off)
-//   ImRadio left click   ToggleRadio() (false: show MissingMessage())
+//   ImRadio left click   ToggleRadio() (false: show RefusalMessage())
 //   right click, "Radio" the radio window (windows/radio/radio_window.h)
 //   closing              SaveState()
 #pragma once
@@ -49,6 +49,8 @@ class InternetRadio : public QObject {
     /// Fetches the service's station list; nothing when it cannot be had. Runs on a thread of
     /// its own.
     using ListFetch = std::function<std::optional<std::string>()>;
+    /// Whether the system has a sound output to play a station on.
+    using OutputCheck = std::function<bool()>;
 
     explicit InternetRadio(RadioFolders folders, QObject* parent = nullptr);
     ~InternetRadio() override;
@@ -67,8 +69,11 @@ class InternetRadio : public QObject {
     /// The intro ended: a radio left on plays again (now, or as soon as it is prepared), and
     /// startedAtLaunch tells the window to switch the background music off.
     void StartAtLaunch();
-    /// Switches the radio on or off; false (nothing changes) when it cannot be used.
+    /// Switches the radio on or off; false (nothing changes) when it cannot be used or, to switch
+    /// it on, there is no sound output (a station would seem to play and be heard nowhere).
     bool ToggleRadio();
+    /// How the system is asked for a sound output (AudioOutputAvailable unless replaced).
+    void SetOutputCheck(OutputCheck check) { outputCheck_ = std::move(check); }
     /// Makes the station of this key the current one and plays it when the radio is on.
     void SelectStation(const std::string& key);
     /// The volume (0 to 100), applied at once.
@@ -89,6 +94,8 @@ class InternetRadio : public QObject {
     QString Hint() const;
     /// "Can`t find ZibRadio.rad + ZibRadio02.dll".
     static QString MissingMessage();
+    /// Why ToggleRadio refused: the missing files, or that there is no sound output.
+    QString RefusalMessage() const;
     /// Station texts of the list (8-bit) as shown.
     static QString Shown(const std::string& bytes);
 
@@ -112,6 +119,7 @@ class InternetRadio : public QObject {
     bool startPending_ = false;
     bool stateRead_ = false;
     int generation_ = 0;  // a fetch that comes back after a reload is ignored
+    OutputCheck outputCheck_ = AudioOutputAvailable;
     std::unique_ptr<AudioStream> stream_;
 };
 

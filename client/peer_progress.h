@@ -9,6 +9,7 @@
 #include "game/deal_flow.h"
 #include "wire/protocol_guard.h"
 #include "wire/protocol_reader.h"
+#include "wire/received_move.h"
 
 namespace falbrin::net {
 
@@ -69,10 +70,6 @@ class TableOwner {
         (void)other;
     }
 };
-
-/// Replays a received move on the table as the opponent's (it passed protocol_guard's check).
-/// Chat, deals and the online server's own records are the driver's; they do nothing here.
-void ApplyReceived(game::DealFlow& flow, const Action& action);
 
 /// A deal that ended on the table, from this side (own = player 2's points).
 struct DealEnd {

@@ -60,9 +60,11 @@ std::optional<std::array<long long, 31>> WorldDealCounters(const WebCallResult& 
 
 std::array<std::string, 10> WorldStatisticsValues(const WebCallResult& result) {
     // The service's words: stat1..stat4, then statX1..statX12 of which the first six are the
-    // game counters R1..R6.
+    // game counters R1..R6. The last like's nick is the service's "#" until somebody liked: then
+    // there is nobody to show.
+    const std::string_view lastLike = result.Field("stat4");
     return {std::string(result.Field("stat1")),  std::string(result.Field("stat2")),
-            std::string(result.Field("stat3")),  std::string(result.Field("stat4")),
+            std::string(result.Field("stat3")),  std::string(lastLike == "#" ? "" : lastLike),
             std::string(result.Field("statX1")), std::string(result.Field("statX2")),
             std::string(result.Field("statX3")), std::string(result.Field("statX4")),
             std::string(result.Field("statX5")), std::string(result.Field("statX6"))};

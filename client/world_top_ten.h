@@ -39,6 +39,9 @@ struct TopTenView {
 };
 
 inline constexpr int kViewCount = 7;
+/// The views of the two local club files' top tens.
+inline constexpr int kLocalClubView = 6;
+inline constexpr int kNetworkClubView = 7;
 /// The view of a number 1..7 (other numbers give view 3).
 const TopTenView& ViewOf(int number);
 /// The view the menu screen's world top-ten picture opens while `current` is the last view shown.

@@ -208,6 +208,13 @@ int Playout::QuickCard(const PlayoutWeights& w) const {
         const std::uint32_t trumps = hand.suitCards(trump_);
         playable = follow != 0 ? follow : trumps != 0 ? trumps : playable;
     }
+    // The lead is worth the best combination its side could declare with it.
+    int ownLead = 0;
+    int otherLead = 0;
+    if (w.fightForLead && stock_.size() - next_ >= 4) {
+        ownLead = FindBestCombination(hand, declared_[side], trump_).points;
+        otherLead = FindBestCombination(other, declared_[1 - side], trump_).points;
+    }
     int bestCard = -1;
     int bestValue = 0;
     for (std::uint32_t cards = playable; cards != 0; cards &= cards - 1) {
@@ -216,7 +223,7 @@ int Playout::QuickCard(const PlayoutWeights& w) const {
         if (led_ >= 0) {
             // Answering: the trick's points won or lost.
             const int trick = kIndexPoints[led_] + kIndexPoints[c];
-            value += Wins(led_, c) ? trick : -trick;
+            value += Wins(led_, c) ? trick + ownLead : -trick - otherLead;
         } else {
             // Leading: a card the other side cannot take wins its points, any other may lose
             // them.
@@ -224,7 +231,7 @@ int Playout::QuickCard(const PlayoutWeights& w) const {
             const bool higher = (other.suitCards(suit) & ~((2u << c) - 1)) != 0;
             const bool trumped =
                 suit != trump_ && other.suitCards(suit) == 0 && other.suitCards(trump_) != 0;
-            value += higher || trumped ? -kIndexPoints[c] : kIndexPoints[c];
+            value += higher || trumped ? -kIndexPoints[c] - otherLead : kIndexPoints[c] + ownLead;
         }
         if (bestCard < 0 || value > bestValue) {
             bestCard = c;

@@ -21,6 +21,9 @@ struct PlayoutWeights {
     int trumpPerRank = 2;      // and per rank value of a trump
     int highPlain = 4;         // a plain ten or ace
     int combinationPart = 18;  // a card of a combination still to declare
+    /// When set, a trick is also worth the best combination its winner could then declare
+    /// (the lead it gives), for either side.
+    bool fightForLead = false;
 };
 
 class Playout {

@@ -29,18 +29,21 @@ namespace falbrin::game {
 /// finish the deal by the quick rule, which is cheap enough for many worlds; once few stock
 /// cards are left the exact endgame search values them, in fewer worlds.
 struct StrongBudget {
-    int worlds = 96;       // worlds per card choice with quick playouts
-    int exactWorlds = 24;  // worlds per card choice with the exact final phase
-    int exactStock = 12;   // stock cards left (the trump card included) at or below which the
-                           // final phase is searched exactly
-    int tableBits = 15;    // the endgame table of the playouts (512 KiB)
+    int worlds = 96;           // worlds per card choice with quick playouts
+    int exactWorlds = 24;      // worlds per card choice with the exact final phase
+    int exactStock = 12;       // stock cards left (the trump card included) at or below which the
+                               // final phase is searched exactly
+    int tableBits = 15;        // the endgame table of the playouts (512 KiB)
+    bool fightForLead = true;  // the playouts' quick rule values the lead (playout.h)
 };
 
 /// The card choice of the strong player: hand positions for what the player knows.
 class StrongChooser {
   public:
     explicit StrongChooser(std::uint64_t seed, StrongBudget budget = {})
-        : seed_(seed), budget_(budget), searcher_(budget.tableBits) {}
+        : seed_(seed), budget_(budget), searcher_(budget.tableBits) {
+        weights_.fightForLead = budget.fightForLead;
+    }
     StrongChooser(const StrongChooser&) = delete;
     StrongChooser& operator=(const StrongChooser&) = delete;
 

@@ -109,11 +109,16 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
     hooks.ShowWaitPlate(false);
     // 4. The new member line.
     out.memberLine = MemberLineAfterGame(player, out.rating, result);
-    // 5. At the online server the score change is the result and the rating is the service's.
+    // 5. At the online server the score change is the result and the rating is the service's;
+    //    when the service does not give them, the entry keeps the table's result and says that
+    //    the rating is not known (no rating is made up).
+    bool ratingUnknown = false;
     if (setup.kind == GameKind::kOnlineServer) {
         if (const auto score = hooks.OnlineServerScore()) {
             out.result = score->first - player.seriesScore;
             out.rating = score->second;
+        } else {
+            ratingUnknown = true;
         }
     }
     // 6. History and usage counters.
@@ -121,6 +126,7 @@ AfterGameResult UpdateAfterGame(long long result, const CurrentPlayer& player,
     entry.players = setup.historyPlayers.empty() ? player.name : setup.historyPlayers;
     entry.result = out.result;
     entry.rating = out.rating;
+    entry.ratingUnknown = ratingUnknown;
     entry.kind = setup.kind;
     entry.strongOpponent = setup.strongOpponent;
     const AddHistoryResult history = AddHistoryEntry(setup.programFolder, entry, setup.stamp);

@@ -16,6 +16,7 @@ constexpr std::size_t kDateWidth = 10;
 constexpr std::size_t kGamesWidth = 3;
 constexpr std::size_t kResultWidth = 10;
 constexpr std::size_t kRatingWidth = 10;
+constexpr std::string_view kUnknownRating = "?";
 constexpr std::size_t kKindWidth = 10;
 constexpr int kRatingDecimals = 2;
 constexpr int kLineSumDigits = 5;
@@ -73,7 +74,9 @@ std::string FormatRecordLine(const HistoryEntry& entry, const HistoryStamp& stam
         PadRight(OneLine(entry.players).substr(0, kPlayersWidth), kPlayersWidth) +
         PadLeft(std::to_string(entry.games), kGamesWidth) +
         PadLeft(std::to_string(entry.result), kResultWidth) +
-        PadLeft(FormatCommaDecimal(entry.rating, kRatingDecimals), kRatingWidth) +
+        PadLeft(entry.ratingUnknown ? std::string(kUnknownRating)
+                                    : FormatCommaDecimal(entry.rating, kRatingDecimals),
+                kRatingWidth) +
         (kind < kKindLetters.size() ? kKindLetters[kind] : '#') +
         (entry.strongOpponent ? kStrongOpponentMark : '#') + std::string(kKindWidth - 2, '#');
     return line + LineChecksum(line);

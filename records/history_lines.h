@@ -28,6 +28,9 @@ struct HistoryEntry {
     double rating = 0;     ///< the player's rating after the game
     GameKind kind = GameKind::kComputer;
     bool strongOpponent = false;  ///< played against the strong computer player
+    /// The rating could not be had (the tournament service did not answer): the entry says
+    /// so with "?" instead of a number.
+    bool ratingUnknown = false;
 };
 
 /// When a record is written: the time and the date in the system's short date form.

@@ -13,6 +13,8 @@ namespace {
 constexpr char kAddressDot = '.';
 constexpr std::size_t kAddressParts = 4;
 constexpr std::size_t kLongestAddressPart = 3;
+constexpr long kLowestPort = 1;
+constexpr long kHighestPort = 65535;
 
 /// Characters of a UTF-8 text as the profile files count them (one byte each in Windows-1251).
 std::size_t CharacterCount(std::string_view utf8) {
@@ -111,11 +113,25 @@ bool IsDottedAddress(std::string_view text) {
     return true;
 }
 
+bool IsPortNumber(std::string_view text) {
+    // The field takes at most five digits, so the number cannot overflow.
+    if (text.empty() || text.size() > 5 || !OnlyDigits(text, false)) {
+        return false;
+    }
+    long number = 0;
+    for (const char c : text) {
+        number = number * 10 + (c - '0');
+    }
+    return number >= kLowestPort && number <= kHighestPort;
+}
+
 NetworkFault CheckNetworkStart(bool client, std::string_view address, std::string_view port) {
     if (client && !IsDottedAddress(address)) {
         return NetworkFault::kAddress;
     }
-    return port.empty() ? NetworkFault::kPort : NetworkFault::kNone;
+    // Port 0 would listen on a port the system picks, and a larger number than 65535 would be
+    // cut to 16 bits: neither is the port the other copy is told.
+    return IsPortNumber(port) ? NetworkFault::kNone : NetworkFault::kPort;
 }
 
 game::WordKey NetworkMessage(NetworkFault fault) {

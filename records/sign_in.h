@@ -87,14 +87,18 @@ bool OnlyDigits(std::string_view text, bool dots_allowed);
 /// between and after them each 1 to 3 characters long. The numbers are not range-checked.
 bool IsDottedAddress(std::string_view text);
 
+/// True when the text is a TCP port number a game can use: digits only, 1 to 65535.
+bool IsPortNumber(std::string_view text);
+
 /// What OK refuses in a network game, after the name and password.
 enum class NetworkFault {
     kNone,
     kAddress,  ///< "Incorrect IP-address!", focus to the address (client only)
-    kPort,     ///< "Incorrect Port!", focus to the port
+    kPort,     ///< "Incorrect Port!" (empty, 0 or above 65535), focus to the port
 };
 
-/// The network check of OK: the client's address first, then the port must not be empty.
+/// The network check of OK: the client's address first, then the port must be a number from 1
+/// to 65535.
 NetworkFault CheckNetworkStart(bool client, std::string_view address, std::string_view port);
 
 /// The message of a network refusal (an empty key for kNone).

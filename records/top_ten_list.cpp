@@ -29,11 +29,16 @@ TopTenList BuildTopTenList(const ProfileFile& file) {
         const std::string& line = file.topTen(place);
         TopTenRow& row = list[static_cast<std::size_t>(place - 1)];
         row.place = std::to_string(place) + ".";
+        row.colour = place <= kPodiumPlaces ? kPodiumColour : kTopTenColour;
         std::string_view name = Columns(line, 1, kNameWidth);
         name = name.substr(0, name.find_last_not_of(' ') + 1);
+        // A place nobody has reached holds the file's "#" marker and a score of 0: it shows
+        // nothing.
+        if (name.find_first_not_of('#') == std::string_view::npos) {
+            continue;
+        }
         row.name = FromCp1251(name);
         row.score = FromCp1251(TrimBlanks(Columns(line, kTopTenScoreColumn, kTopTenScoreWidth)));
-        row.colour = place <= kPodiumPlaces ? kPodiumColour : kTopTenColour;
     }
     return list;
 }

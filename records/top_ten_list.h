@@ -1,6 +1,7 @@
 // The rows of the local top-ten window: lines 6 to 15 of a profile file, each shown as its place
 // followed by ".", the name (columns 1-20) and the score (columns 21-26, written right-aligned
-// by the window); the first three places in red, the others in dark blue. Texts are UTF-8.
+// by the window); the first three places in red, the others in dark blue. A place nobody has
+// reached yet (the file's "#" name) has its place only. Texts are UTF-8.
 #pragma once
 
 #include <array>

@@ -13,12 +13,15 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "game/deal_setup.h"
 #include "game/deal_state.h"
 #include "service/crypto_random.h"
+#include "service/table_referee.h"
+#include "wire/protocol_messages.h"
 
 namespace falbrin::service {
 
@@ -26,10 +29,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kMaxWaitingConnections = 4;
-constexpr auto kJoinTimeout = std::chrono::seconds(10);
-// A connection whose game is over gets this long to take what it is still owed.
+// Connections that have not sent their "connect" record yet: at most this many at a table, and
+// this many from one address.
+constexpr std::size_t kMaxWaitingConnections = 8;
+constexpr std::size_t kMaxWaitingPerAddress = 2;
+// A connection whose game is over gets this long to take what it is still owed (and seat 1 to
+// send its result record, which is compared with the booked one).
 constexpr auto kFlushTimeout = std::chrono::seconds(5);
+// How often a table looks at the seats held for it at the service.
+constexpr auto kSeatCheckInterval = std::chrono::seconds(2);
 constexpr std::size_t kMaxUnsent = 64 * 1024;
 constexpr int kPollMs = 250;
 constexpr int kBacklog = 8;
@@ -57,12 +65,30 @@ int OpenListener(const std::string& host, int port) {
     return fd;
 }
 
+// The peer's address as the web service names callers ("127.0.0.2", "2001:db8::1"); an IPv4
+// address reached over IPv6 is written as IPv4.
+std::string PeerAddress(const sockaddr_storage& peer) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (peer.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(peer);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    } else if (peer.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(peer);
+        if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr)) {
+            inet_ntop(AF_INET, &v6.sin6_addr.s6_addr[12], text, sizeof text);
+        } else {
+            inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 class GameServer::Table {
   public:
-    Table(int number, int listener, StartHandler& onStart, ResultHandler& onResult, Log& log)
-        : number_(number), listener_(listener), onStart_(onStart), onResult_(onResult), log_(log) {
+    Table(int number, int listener, const TableEvents& events, const TableLimits& limits)
+        : number_(number), listener_(listener), events_(events), limits_(limits) {
         if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
             wake_[0] = wake_[1] = -1;
         }
@@ -92,14 +118,19 @@ class GameServer::Table {
   private:
     struct Connection {
         int fd = -1;
+        std::string address;
         int seat = 0;  // 0 while it has not sent its "connect" record
         Clock::time_point accepted;
+        Clock::time_point seated;
         net::TableRecordReader reader;
         std::string unsent;
         bool closing = false;
         // The game is over: the connection closes once its last records are sent (or the time
         // is up), without telling the other seat.
         bool ending = false;
+        // Seat 1 of a finished game: its "o" is still to come (it is compared with the booked
+        // result); the connection stays until it comes or the time is up.
+        bool awaitsResult = false;
         Clock::time_point endBy;
     };
 
@@ -108,16 +139,20 @@ class GameServer::Table {
             try {
                 Poll();
             } catch (const std::exception& e) {
-                // Whatever went wrong stays at this table: its players are let go.
+                // Whatever went wrong stays at this table: its players are let go, nothing is
+                // booked.
                 Note(std::string("fault, table reset: ") + e.what());
-                for (auto& c : connections_) {
-                    c.closing = true;
-                }
-                Sweep();
+                CloseAllQuietly();
             }
         }
+        CloseAllQuietly();
+    }
+
+    void CloseAllQuietly() {
+        playing_ = false;
         for (auto& c : connections_) {
             c.closing = true;
+            c.ending = true;
         }
         Sweep();
     }
@@ -145,29 +180,88 @@ class GameServer::Table {
         if (fds[0].revents & POLLIN) {
             Accept();
         }
-        const auto now = Clock::now();
+        ApplyTimeLimits(Clock::now());
+        Sweep();
+        CheckHeldSeats(Clock::now());
+    }
+
+    void ApplyTimeLimits(Clock::time_point now) {
         for (auto& c : connections_) {
-            if (c.seat == 0 && now - c.accepted > kJoinTimeout) {
+            if (c.seat == 0 && now - c.accepted > limits_.join) {
                 c.closing = true;
             }
-            if (c.ending && (c.unsent.empty() || now > c.endBy)) {
+            if (c.ending && ((c.unsent.empty() && !c.awaitsResult) || now > c.endBy)) {
+                c.closing = true;
+            }
+            if (c.seat != 0 && !c.ending && !playing_ && now - c.seated > limits_.opponent) {
+                Note("seat " + std::to_string(c.seat) + " waited too long for an opponent");
                 c.closing = true;
             }
         }
-        Sweep();
+        if (playing_ && now - lastProgress_ > limits_.move) {
+            const int seat = referee_.SeatToAct();
+            if (Connection* c = SeatConnection(seat)) {
+                Note("seat " + std::to_string(seat) + " kept the game waiting too long");
+                c->closing = true;  // taken as gone: it forfeits
+            }
+        }
+    }
+
+    // A seat held at the service whose holder has no connection here is freed after a while,
+    // and soon after a game.
+    void CheckHeldSeats(Clock::time_point now) {
+        const bool afterGame = freeAfterGameAt_ && now >= *freeAfterGameAt_;
+        if (!events_.seatHolder || !events_.freeSeat || (now < nextSeatCheck_ && !afterGame)) {
+            return;
+        }
+        nextSeatCheck_ = now + kSeatCheckInterval;
+        if (afterGame) {
+            freeAfterGameAt_.reset();
+        }
+        for (int seat : {1, 2}) {
+            Vacancy& v = vacancies_[seat - 1];
+            bool present = false;
+            for (const auto& c : connections_) {
+                present = present || (c.seat == seat && !c.closing && !c.ending);
+            }
+            const std::optional<SeatHolder> holder =
+                present ? std::nullopt : events_.seatHolder(number_, seat);
+            if (!holder) {
+                v.nick.reset();
+            } else if (afterGame && holder->nick == gamePlayers_[seat - 1]) {
+                Note("seat " + std::to_string(seat) + " freed after the game");
+                events_.freeSeat(number_, seat, holder->nick);
+                v.nick.reset();
+            } else if (v.nick != holder->nick) {
+                v.nick = holder->nick;
+                v.since = now;
+            } else if (now - v.since > limits_.vacantSeat) {
+                Note("seat " + std::to_string(seat) + " freed: its player is not at the table");
+                events_.freeSeat(number_, seat, holder->nick);
+                v.nick.reset();
+            }
+        }
     }
 
     void Accept() {
         while (true) {
-            const int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            sockaddr_storage peer{};
+            socklen_t size = sizeof peer;
+            const int fd = accept4(listener_, reinterpret_cast<sockaddr*>(&peer), &size,
+                                   SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
                 return;
             }
+            const std::string address = PeerAddress(peer);
             std::size_t waiting = 0;
+            std::size_t fromAddress = 0;
             for (const auto& c : connections_) {
-                waiting += c.seat == 0 ? 1 : 0;
+                if (c.seat == 0 && !c.closing) {
+                    ++waiting;
+                    fromAddress += c.address == address ? 1 : 0;
+                }
             }
-            if (waiting >= kMaxWaitingConnections) {
+            if (waiting >= kMaxWaitingConnections || fromAddress >= kMaxWaitingPerAddress) {
                 close(fd);
                 continue;
             }
@@ -175,6 +269,7 @@ class GameServer::Table {
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             Connection c;
             c.fd = fd;
+            c.address = address;
             c.accepted = Clock::now();
             connections_.push_back(std::move(c));
         }
@@ -209,7 +304,7 @@ class GameServer::Table {
     // The connection in a seat; one whose game is over no longer holds the seat.
     Connection* SeatConnection(int seat) {
         for (auto& c : connections_) {
-            if (c.seat == seat && !c.closing && !c.ending) {
+            if (seat != 0 && c.seat == seat && !c.closing && !c.ending) {
                 return &c;
             }
         }
@@ -217,58 +312,154 @@ class GameServer::Table {
     }
 
     void Handle(Connection& c, const std::string& record) {
-        if (c.ending) {
-            return;  // its game is over: nothing it sends belongs to the next one
-        }
         const std::string_view text = net::RecordText(record);
-        if (c.seat == 0) {
-            // The first record must take a free seat.
-            const int seat = text.size() == kConnect.size() + 1 && text.starts_with(kConnect)
-                                 ? text.back() - '0'
-                                 : 0;
-            if ((seat != 1 && seat != 2) || SeatConnection(seat)) {
-                c.closing = true;
-                return;
-            }
-            c.seat = seat;
-            if (SeatConnection(1) && SeatConnection(2) && !playing_) {
-                playing_ = true;
-                Note("game starts");
-                onStart_(number_);
-                Deal();
+        if (c.ending) {
+            // Its game is over: only seat 1's result record is looked at, to be compared.
+            if (c.awaitsResult && text.starts_with('o')) {
+                c.awaitsResult = false;
+                CompareReportedResult(text);
             }
             return;
         }
-        Connection* other = SeatConnection(3 - c.seat);
-        if (text == "bnext") {
-            if (c.seat == 1 && other && playing_) {
-                Deal();
+        if (c.seat == 0) {
+            Join(c, text);
+            return;
+        }
+        if (text.starts_with(net::kChatLead)) {
+            if (Connection* other = SeatConnection(3 - c.seat)) {
+                std::string relayed = record;
+                relayed.back() = static_cast<char>('0' + c.seat);  // the sender's own seat
+                Send(*other, relayed);
             }
-        } else if (text == "TOut") {
-            if (other) {
-                Send(*other, net::FrameTableRecord("T", c.seat));
-            }
-            EndGame();
-        } else if (text == "disA") {
+            return;
+        }
+        if (text == "disA") {
+            c.closing = true;  // a seat that leaves during a game forfeits as it goes
+            return;
+        }
+        if (!playing_) {
+            return;  // no game yet: nothing else means anything
+        }
+        if (text == "TOut") {
+            Forfeit(c.seat, "T");
+            return;
+        }
+        if (text.starts_with('o')) {
+            Note("a result record from seat " + std::to_string(c.seat) +
+                 " before the end is ignored");
+            return;
+        }
+        Referee(c, text);
+    }
+
+    void Join(Connection& c, std::string_view text) {
+        const int seat = text.size() == kConnect.size() + 1 && text.starts_with(kConnect)
+                             ? text.back() - '0'
+                             : 0;
+        if ((seat != 1 && seat != 2) || SeatConnection(seat)) {
             c.closing = true;
-        } else if (!text.empty() && text.front() == 'o' && c.seat == 1) {
-            const auto result = net::ReadResultRecord(text);
-            if (result && playing_) {
-                Note("game ends " + std::to_string(result->seat1) + ":" +
-                     std::to_string(result->seat2));
-                onResult_(number_, *result);
+            return;
+        }
+        if (events_.seatHolder) {
+            const std::optional<SeatHolder> holder = events_.seatHolder(number_, seat);
+            if (!holder || holder->address != c.address) {
+                Note("seat " + std::to_string(seat) + " refused to " + c.address +
+                     (holder ? ": held from another address" : ": not taken at the service"));
+                c.closing = true;
+                return;
             }
-            EndGame();
-        } else if (other) {
-            Send(*other, record);
+        }
+        c.seat = seat;
+        c.seated = Clock::now();
+        if (SeatConnection(1) && SeatConnection(2) && !playing_) {
+            playing_ = true;
+            Note("game starts");
+            // The last game's seats are this game's now: they are not freed for that one.
+            freeAfterGameAt_.reset();
+            for (int s : {1, 2}) {
+                const auto holder =
+                    events_.seatHolder ? events_.seatHolder(number_, s) : std::nullopt;
+                gamePlayers_[s - 1] = holder ? holder->nick : std::string();
+            }
+            if (events_.gameStarted) {
+                events_.gameStarted(number_);
+            }
+            const auto pack = Shuffle();
+            referee_.StartGame(pack);
+            SendDeal(pack);
         }
     }
 
-    // The game at the table is over (its result, a time-out, a seat that left): both seats'
-    // connections close once they have what they are owed, so that the next game starts with
-    // two fresh joins and never with a connection that is on its way out.
+    void Referee(Connection& c, std::string_view text) {
+        switch (referee_.Move(c.seat, text)) {
+            case MoveVerdict::Relay:
+                lastProgress_ = Clock::now();
+                if (Connection* other = SeatConnection(3 - c.seat)) {
+                    Send(*other, net::FrameTableRecord(text, c.seat));
+                }
+                return;
+            case MoveVerdict::DealNext: {
+                const auto pack = Shuffle();
+                referee_.NextDeal(pack);
+                SendDeal(pack);
+                return;
+            }
+            case MoveVerdict::GameFinished: {
+                // Booked before seat 2 hears of the end, so that nothing it does then can lose it.
+                const net::TableResult result = *referee_.FinalResult();
+                Book(result, "game ends");
+                if (Connection* other = SeatConnection(3 - c.seat)) {
+                    Send(*other, net::FrameTableRecord(text, c.seat));
+                }
+                EndGame();
+                c.awaitsResult = true;
+                return;
+            }
+            case MoveVerdict::Illegal:
+                Note("seat " + std::to_string(c.seat) + " sent what it may not now: \"" +
+                     Printable(text) + "\"");
+                Forfeit(c.seat, "a");
+                return;
+        }
+    }
+
+    // The seat loses the game: the result is booked, the other seat hears `told` ("a" or "T").
+    void Forfeit(int seat, std::string_view told) {
+        if (!playing_) {
+            return;
+        }
+        Book(referee_.ForfeitResult(seat), "seat " + std::to_string(seat) + " forfeits");
+        if (Connection* other = SeatConnection(3 - seat)) {
+            Send(*other, net::FrameTableRecord(told, seat));
+        }
+        EndGame();
+    }
+
+    void Book(net::TableResult result, const std::string& why) {
+        booked_ = result;
+        Note(why + " " + std::to_string(result.seat1) + ":" + std::to_string(result.seat2));
+        if (events_.gameEnded) {
+            events_.gameEnded(number_, result);
+        }
+    }
+
+    void CompareReportedResult(std::string_view text) {
+        const auto reported = net::ReadResultRecord(text);
+        if (!booked_ ||
+            (reported && reported->seat1 == booked_->seat1 && reported->seat2 == booked_->seat2)) {
+            return;
+        }
+        Note("seat 1 reported the result \"" + Printable(text) + "\", booked " +
+             std::to_string(booked_->seat1) + ":" + std::to_string(booked_->seat2) +
+             "; the report is ignored");
+    }
+
+    // The game at the table is over (booked): both seats' connections close once they have
+    // what they are owed, so that the next game starts with two fresh joins and never with a
+    // connection that is on its way out.
     void EndGame() {
         playing_ = false;
+        freeAfterGameAt_ = Clock::now() + limits_.afterGame;
         for (auto& c : connections_) {
             if (c.seat != 0 && !c.ending) {
                 c.ending = true;
@@ -277,10 +468,15 @@ class GameServer::Table {
         }
     }
 
-    void Deal() {
+    game::Pile<game::kCardsInPack> Shuffle() {
         game::DealState state;
         game::ShuffleAndDeal(state, random_);
-        const std::string record = net::DealRecord(state.PackOrder);
+        return state.PackOrder;
+    }
+
+    void SendDeal(const game::Pile<game::kCardsInPack>& pack) {
+        lastProgress_ = Clock::now();
+        const std::string record = net::DealRecord(pack);
         for (int seat : {1, 2}) {
             if (Connection* c = SeatConnection(seat)) {
                 Send(*c, record);
@@ -313,7 +509,7 @@ class GameServer::Table {
         }
     }
 
-    // Closes the connections marked for closing; a seat that goes tells the other seat.
+    // Closes the connections marked for closing; a seat that goes during a game forfeits it.
     void Sweep() {
         bool again = true;
         while (again) {
@@ -327,10 +523,7 @@ class GameServer::Table {
                 close(it->fd);
                 connections_.erase(it);
                 if (seat != 0 && !ended) {
-                    if (Connection* other = SeatConnection(3 - seat)) {
-                        Send(*other, net::FrameTableRecord("a", seat));
-                    }
-                    EndGame();
+                    Forfeit(seat, "a");
                 }
                 again = true;
                 break;
@@ -338,31 +531,49 @@ class GameServer::Table {
         }
     }
 
+    // A record's text for the log: bytes outside printable ASCII as "?".
+    static std::string Printable(std::string_view text) {
+        std::string out(text);
+        for (char& ch : out) {
+            if (ch < 0x20 || ch > 0x7E) {
+                ch = '?';
+            }
+        }
+        return out;
+    }
+
     void Note(const std::string& what) {
-        if (log_) {
-            log_("table " + std::to_string(number_) + ": " + what);
+        if (events_.log) {
+            events_.log("table " + std::to_string(number_) + ": " + what);
         }
     }
+
+    struct Vacancy {
+        std::optional<std::string> nick;
+        Clock::time_point since;
+    };
 
     int number_;
     int listener_;
     int wake_[2] = {-1, -1};
-    StartHandler& onStart_;
-    ResultHandler& onResult_;
-    Log& log_;
+    const TableEvents& events_;
+    const TableLimits& limits_;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
     std::vector<Connection> connections_;
     bool playing_ = false;
+    Clock::time_point lastProgress_;
+    std::optional<net::TableResult> booked_;
+    TableReferee referee_;
+    Vacancy vacancies_[2];
+    Clock::time_point nextSeatCheck_;
+    std::optional<Clock::time_point> freeAfterGameAt_;
+    std::string gamePlayers_[2];  // who held the seats when the game started
     CryptoRandom random_;
 };
 
-GameServer::GameServer(GameServerSettings settings, StartHandler onStart, ResultHandler onResult,
-                       Log log)
-    : settings_(std::move(settings)),
-      onStart_(std::move(onStart)),
-      onResult_(std::move(onResult)),
-      log_(std::move(log)) {}
+GameServer::GameServer(GameServerSettings settings, TableEvents events, TableLimits limits)
+    : settings_(std::move(settings)), events_(std::move(events)), limits_(limits) {}
 
 GameServer::~GameServer() {
     Stop();
@@ -388,8 +599,7 @@ bool GameServer::Start(std::string& error) {
         if (static_cast<int>(listeners.size()) == settings_.tables) {
             basePort_ = base;
             for (int t = 0; t < settings_.tables; ++t) {
-                tables_.push_back(
-                    std::make_unique<Table>(t + 1, listeners[t], onStart_, onResult_, log_));
+                tables_.push_back(std::make_unique<Table>(t + 1, listeners[t], events_, limits_));
                 tables_.back()->Start();
             }
             return true;

@@ -118,6 +118,28 @@ class Session : public std::enable_shared_from_this<Session> {
         parser_->header_limit(static_cast<std::uint32_t>(owner_->limits_.headerBytes));
         parser_->body_limit(owner_->limits_.bodyBytes);
         stream_.expires_after(owner_->limits_.requestDeadline);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
+    }
+
+    // A client that asks to be told before it sends its body ("Expect: 100-continue") is told,
+    // within the same deadline.
+    void OnHeader(beast::error_code ec, std::size_t) {
+        if (ec || !beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            return ReadBody(ec);
+        }
+        auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
+                                                                          parser_->get().version());
+        http::async_write(stream_, *interim,
+                          [self = shared_from_this(), interim](beast::error_code e, std::size_t) {
+                              self->ReadBody(e);
+                          });
+    }
+
+    void ReadBody(beast::error_code ec) {
+        if (ec || parser_->is_done()) {
+            return OnRead(ec, 0);
+        }
         http::async_read(stream_, buffer_, *parser_,
                          beast::bind_front_handler(&Session::OnRead, shared_from_this()));
     }

@@ -21,6 +21,7 @@
 #include "service/service_config.h"
 #include "service/sqlite_store.h"
 #include "service/tournament_results.h"
+#include "service/tournament_seats.h"
 #include "service/utc_time.h"
 #include "service/web_service.h"
 
@@ -124,13 +125,21 @@ int Serve(const std::vector<std::string>& args) {
         return 1;
     }
     TournamentResults results(*store, kGameNumber);
+    TournamentSeats seats(*store, kGameNumber);
+    // Nobody is at a table before the game server runs: seats left from before are free.
+    seats.FreeAll();
     GameServerSettings tables;
     tables.host = config.listenHost;
     tables.basePort = config.tablesPort;
-    GameServer gameServer(
-        tables, [&](int table) { results.GameStarted(table); },
-        [&](int table, falbrin::net::TableResult r) { results.GameEnded(table, r); },
-        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    TableEvents events;
+    events.gameStarted = [&](int table) { results.GameStarted(table); };
+    events.gameEnded = [&](int table, falbrin::net::TableResult r) { results.GameEnded(table, r); };
+    events.seatHolder = [&](int table, int seat) { return seats.Holder(table, seat); };
+    events.freeSeat = [&](int table, int seat, const std::string& nick) {
+        seats.Free(table, seat, nick);
+    };
+    events.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    GameServer gameServer(tables, std::move(events));
     if (!gameServer.Start(error)) {
         std::fprintf(stderr, "falbrin-service: %s\n", error.c_str());
         return 1;

@@ -1,5 +1,7 @@
 // The service's answers: one POST body on one route in, one reply out, with the store behind.
-// Knows nothing of HTTP, so the rules of every operation are tested without a server.
+// Knows nothing of HTTP, so the rules of every operation are tested without a server. Each
+// operation has its answer and its guard in one table (web_service.cpp); the answers are split by
+// concern into web_accounts.cpp, web_boards.cpp, web_tournament.cpp and web_counters.cpp.
 #pragma once
 
 #include <atomic>
@@ -68,7 +70,62 @@ class WebService {
     const ServiceSettings& Settings() const { return settings_; }
 
   private:
+    /// Who may ask for an operation: anybody, the holder of the password the request carries
+    /// (its "nick" and "pw"), or an address that has proven the request's "nick".
+    enum class Guard { Anybody, Password, ProvenNick };
+    /// A request that passed its guard; `account` is the signed-in account of a Password guard.
+    struct Asked {
+        const net::WebRequest& q;
+        const std::string& address;
+        const Account* account;
+    };
+    using Answerer = std::string (WebService::*)(const Asked&);
+    struct Operation {
+        Guard guard;
+        Answerer answer;
+    };
+    /// Every operation's guard and answer, in the order of net::WebOperation.
+    static const Operation& OperationOf(net::WebOperation operation);
     std::string Answer(const net::WebRequest& request, const std::string& address);
+
+    // ---- accounts (web_accounts.cpp) ----
+    std::string RegisterAccount(const Asked&);
+    std::string SignIn(const Asked&);
+    std::string ReadAccountInfo(const Asked&);
+    std::string SaveAccountInfo(const Asked&);
+    std::string ReadZibs(const Asked&);
+    std::string AddZibs(const Asked&);
+    std::string ReadGameRecord(const Asked&);
+    std::string PostGameResult(const Asked&);
+    std::string ReadTopTen(const Asked&);
+    std::string ReadRatingPlace(const Asked&);
+    std::string ReadClubMembers(const Asked&);
+    /// Remembers whether an authenticated game result completed a series, and its score.
+    void NoteSeries(const std::string& nick, const GameRecord& posted);
+    // ---- boards (web_boards.cpp) ----
+    std::string ReadBoard(const Asked&);
+    std::string ReadPlayerBoard(const Asked&);
+    std::string ReadBoardSize(const Asked&);
+    std::string PostBoardRecord(const Asked&);
+    /// The board a request names when it exists and is not paused.
+    std::optional<int> OpenBoard(long long board) const;
+    // ---- tournament (web_tournament.cpp) ----
+    std::string ReadTables(const Asked&);
+    std::string SetSeat(const Asked&);
+    std::string ReadSeatPlayer(const Asked&);
+    std::string ReadServerInfo(const Asked&);
+    std::string ReadTourRating(const Asked&);
+    std::string ReadTourTopTen(const Asked&);
+    std::string ReadTourPlace(const Asked&);
+    // ---- counters (web_counters.cpp) ----
+    std::string ReadUsageCounters(const Asked&);
+    std::string CountStart(const Asked&);
+    std::string CountLike(const Asked&);
+    std::string PostGameCounters(const Asked&);
+    std::string ReadDealCounters(const Asked&);
+    std::string PostDealCounters(const Asked&);
+
+    // ---- trust (web_service.cpp) ----
     /// The account when the password is right and neither the nick nor the address has used up
     /// its failed attempts; a wrong password counts against both.
     std::optional<Account> Authenticate(const std::string& nick, std::string_view password,
@@ -79,10 +136,6 @@ class WebService {
     /// Records (or renews, when it runs out within a day's twenty-fourth part) the proof.
     void Prove(std::string_view nick, const std::string& address, std::int64_t now);
     bool Proven(std::string_view nick, const std::string& address);
-    /// Remembers whether an authenticated game result completed a series, and its score.
-    void NoteSeries(const std::string& nick, const GameRecord& posted);
-    std::string PostBoardRecord(const net::WebRequest& q, int board, const std::string& address);
-    std::string SetSeat(const net::WebRequest& q, const std::string& address);
     std::int64_t Now() const;
     /// Drops run-out proofs and old sign-in counts from the store now and then.
     void ForgetExpiredNowAndThen(std::int64_t now);

@@ -9,8 +9,12 @@ namespace falbrin::table {
 /// The deal number in red in its frame.
 void DrawDealCounter(widgets::TImage& image, const TablePaint& paint, int dealNumber);
 
-/// The seconds left on a square move clock: yellow on the red face below 8, red on the yellow
-/// face from 8; -1 only clears the control.
+/// The seconds left on a move clock: yellow on the red face below 8, red on the yellow face from
+/// 8, centred across the clock; -1 only clears the control.
 void DrawTurnTimer(widgets::TImage& image, const TablePaint& paint, int seconds);
+
+/// The width of a move clock of this height: square, or wider where two digits of its font and a
+/// margin on each side need more room.
+int TurnTimerWidth(const TablePaint& paint, int height);
 
 }  // namespace falbrin::table

@@ -63,6 +63,7 @@ class OptionsHostRecorder : public OptionsHost {
         }
     }
     void OpenPassportWindow(QWidget*) override { calls << "OpenPassportWindow"; }
+    void SaveSettings() override { calls << "SaveSettings"; }
 
     /// What the calls did.
     QStringList calls;

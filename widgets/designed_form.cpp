@@ -169,19 +169,22 @@ void TDesignedForm::DecorateWindow() {
 
 bool TDesignedForm::PaintBand(QImage& band) {
     QPainter p(&band);
+    // The row places the band's pictures for its own width; a window that needs to be wider
+    // (the world top ten, the games chat) keeps them centred over its own.
+    const int shift = (band.width() - row_.clientWidth) / 2;
     switch (look_) {
         case Look::Concise:
             // 1. The title picture of the graphics library.
             return DrawGraphPicture(
                 host_, QString::fromStdString(PictureName(row_.concise, LanguageSuffix())), p,
-                row_.concise.at.x, row_.concise.at.y);
+                row_.concise.at.x + shift, row_.concise.at.y);
         case Look::Aristocratic: {
             // 1. The band picture; 2. the title written across the band's width with a shadow.
             const QImage picture = ReadPngResource(Latin(row_.band));
-            p.drawImage(row_.bandAt.x, row_.bandAt.y, picture);
+            p.drawImage(row_.bandAt.x + shift, row_.bandAt.y, picture);
             const BandTitle title = FitBandTitle(row_, host_.settings());
             p.setFont(title.font);
-            const int left = row_.bandAt.x;
+            const int left = row_.bandAt.x + shift;
             const int right = left + BandSize(row_.band).width;
             DrawShadowText(p, title.text, left, right, title.top, 'c', kTitleYellow);
             return true;
@@ -189,10 +192,10 @@ bool TDesignedForm::PaintBand(QImage& band) {
         case Look::RedRibbons: {
             // 1. The ribbon; 2. the title picture of the graphics library over it.
             const QImage ribbon = ReadPngResource(Latin(row_.ribbon));
-            p.drawImage(row_.ribbonAt.x, row_.ribbonAt.y, ribbon);
+            p.drawImage(row_.ribbonAt.x + shift, row_.ribbonAt.y, ribbon);
             return DrawGraphPicture(
                 host_, QString::fromStdString(PictureName(row_.ribbonTitle, LanguageSuffix())), p,
-                row_.ribbonTitle.at.x, row_.ribbonTitle.at.y);
+                row_.ribbonTitle.at.x + shift, row_.ribbonTitle.at.y);
         }
         case Look::Purple:
             break;

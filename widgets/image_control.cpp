@@ -19,6 +19,28 @@ void TImage::Place(const QRect& rect) {
     }
 }
 
+void PaintControlsBelow(TImage& image) {
+    QWidget* window = image.parentWidget();
+    if (window == nullptr || image.Picture().isNull()) {
+        return;
+    }
+    QPainter painter(&image.Picture());
+    // A window's children are listed from the bottom of the stacking order up.
+    for (QObject* child : window->children()) {
+        auto* below = qobject_cast<QWidget*>(child);
+        if (below == &image) {
+            break;
+        }
+        if (below == nullptr || !below->isVisible() ||
+            !below->geometry().intersects(image.geometry())) {
+            continue;
+        }
+        const QRect shared = below->geometry().intersected(image.geometry());
+        below->render(&painter, shared.topLeft() - image.pos(),
+                      QRegion(shared.translated(-below->pos())), QWidget::DrawChildren);
+    }
+}
+
 void TImage::ReleasePicture() {
     picture_ = QImage();
 }

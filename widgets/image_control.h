@@ -43,4 +43,9 @@ class TImage : public QWidget {
     bool pressed_ = false;
 };
 
+/// Paints into the control's picture the visible controls of the same window that lie under it
+/// (below it in the stacking order), so that a picture with transparent parts drawn over them
+/// shows them, not only the window's background.
+void PaintControlsBelow(TImage& image);
+
 }  // namespace falbrin::widgets

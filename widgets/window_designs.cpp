@@ -300,8 +300,6 @@ constexpr std::array<WindowDesignRow, kDesignedWindowCount> kRows{{
      .band = "GCap550",
      .bandAt = {20, 0},
      .titleKey = "ONLINE TOP TEN",
-     .titleHeight = kBandOwnFont,
-     .titleTop = 5,
      .ribbon = "GLenta590x116",
      .ribbonBandHeight = 116,
      .ribbonAt = {0, 0},

@@ -217,6 +217,13 @@ Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context) {
     return reading;
 }
 
+bool ReaderSplits(std::string_view previous, std::string_view next) {
+    const auto isMove = [](std::string_view message) {
+        return message.size() == kMoveSize && IsMoveLead(message[0]);
+    };
+    return isMove(previous) && isMove(next);
+}
+
 std::string Describe(const Action& action) {
     switch (action.kind) {
         case ActionKind::Chat:

@@ -85,6 +85,9 @@ struct Reading {
     /// local network a deal message ("b" and fewer than 322 more bytes, on the client); on the
     /// online table also a record of fewer than 20 characters.
     std::string_view unfinished;
+    /// Online table: the bytes ended with a deal record or the "#" padding that follows it (the
+    /// next bytes may carry more of that padding).
+    bool inDealPadding = false;
 
     /// Appends an action; unknown bytes next to unknown bytes extend that action.
     void Add(Action action);
@@ -93,6 +96,11 @@ struct Reading {
 /// Reads the bytes of one read of a local-network socket. Adjacent unknown bytes come as one
 /// Unknown action.
 Reading ReadLanBytes(std::string_view bytes, const ReaderContext& context);
+
+/// True when a reader that takes one read as one message, splitting only runs of four-character
+/// move messages, still tells `next` apart from `previous` when both arrive in one read: both are
+/// such move messages. A sender leaves a pause between any other two messages.
+bool ReaderSplits(std::string_view previous, std::string_view next);
 
 /// The longest peer name kept, in characters: the sign-in window's longest name.
 inline constexpr std::size_t kMaxPeerNameChars = 20;

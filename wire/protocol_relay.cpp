@@ -1,5 +1,6 @@
 #include "wire/protocol_relay.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -53,10 +54,25 @@ std::string FrameRelayRecord(std::string_view message, int seat) {
     return FrameTableRecord(message, seat);
 }
 
-Reading ReadRelayRecords(std::string_view bytes) {
+Reading ReadRelayRecords(std::string_view bytes, bool inDealPadding) {
     Reading reading;
     std::string_view rest = bytes;
+    bool padding = inDealPadding;
     while (!rest.empty()) {
+        if (padding) {
+            // A longer deal record: its fields are read, the "#" behind them are not.
+            const std::size_t pad = std::min(rest.find_first_not_of(kPad), rest.size());
+            if (pad > 0) {
+                Action unknown;
+                unknown.length = pad;
+                reading.Add(std::move(unknown));
+                rest.remove_prefix(pad);
+                if (rest.empty()) {
+                    break;
+                }
+            }
+            padding = false;
+        }
         // A deal: read by position once it is whole; what follows it is the next record.
         const std::size_t size = rest[0] == kDealLead ? kDealMessageSize : kRelayRecordSize;
         if (rest.size() < size) {
@@ -66,6 +82,7 @@ Reading ReadRelayRecords(std::string_view bytes) {
         const std::string_view record = rest.substr(0, size);
         if (size == kDealMessageSize) {
             reading.Add(DealAction(record));
+            padding = true;
         } else if (RecordSeat(record) == 0) {
             // No seat sent this: a record out of range is ignored.
             Action unknown;
@@ -76,6 +93,7 @@ Reading ReadRelayRecords(std::string_view bytes) {
         }
         rest.remove_prefix(size);
     }
+    reading.inDealPadding = padding && reading.unfinished.empty();
     return reading;
 }
 

@@ -39,7 +39,10 @@ std::string FrameRelayRecord(std::string_view message, int seat);
 /// "#", the sender's seat from character 20), a deal (323 characters read by position), a move
 /// (as a seat of the online table reads it), "a" (the opponent left), "T" (the opponent's clock
 /// ran out). A record with another seat digit comes back as Unknown. A record or deal cut short
-/// by the end of the bytes comes back as unfinished.
-Reading ReadRelayRecords(std::string_view bytes);
+/// by the end of the bytes comes back as unfinished. The game server's deal record may be longer
+/// than the deal's 323 characters, padded with "#": the padding after a deal (also at the start
+/// of the bytes when inDealPadding, the previous bytes having ended in it) comes back as Unknown
+/// bytes, and the records behind it are read in turn.
+Reading ReadRelayRecords(std::string_view bytes, bool inDealPadding = false);
 
 }  // namespace falbrin::net

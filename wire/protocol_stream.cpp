@@ -49,10 +49,11 @@ DropReason PeerStream::FeedRecords(std::string_view bytes) {
     std::string joined = std::move(heldDeal_);
     heldDeal_.clear();
     joined.append(bytes);
-    const Reading reading = ReadRelayRecords(joined);
+    const Reading reading = ReadRelayRecords(joined, inDealPadding_);
     Take(reading);
     if (dropped_ == DropReason::None) {
         heldDeal_.assign(reading.unfinished);
+        inDealPadding_ = reading.inDealPadding;
     }
     return dropped_;
 }
@@ -98,6 +99,7 @@ std::optional<Action> PeerStream::Next() {
 
 void PeerStream::Reset() {
     heldDeal_.clear();
+    inDealPadding_ = false;
     waiting_.clear();
     unknownRun_ = 0;
     dropped_ = DropReason::None;

@@ -71,6 +71,7 @@ class PeerStream {
 
     Limits limits_;
     std::string heldDeal_;
+    bool inDealPadding_ = false;  // the last read ended in a deal record's padding
     std::deque<Action> waiting_;
     std::size_t unknownRun_ = 0;
     DropReason dropped_ = DropReason::None;

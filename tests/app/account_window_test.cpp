@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -235,17 +236,33 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     for (const auto& picture : window.Pictures) {
         EXPECT_FALSE(picture->pixmap().isNull());
     }
+    // Each field says what it is for, in its balloon and to a screen reader; the photo says
+    // that a click chooses one.
+    QSet<QString> names;
+    for (std::size_t i = 0; i < window.Edits.size(); ++i) {
+        EXPECT_EQ(window.Pictures[i]->toolTip(), window.Edits[i]->accessibleName()) << i;
+        EXPECT_EQ(window.Edits[i]->toolTip(), window.Edits[i]->accessibleName()) << i;
+        names.insert(window.Edits[i]->accessibleName());
+    }
+    EXPECT_EQ(names.size(), 14);
+    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_EQ(window.Edits[0]->accessibleName(), QStringLiteral("First name"));
+    EXPECT_EQ(window.Edits[13]->accessibleName(), QStringLiteral("YouTube"));
+    EXPECT_EQ(window.ImagePhoto->toolTip(),
+              QStringLiteral("Click to choose a photo (JPEG, 200 x 250 pixels)"));
+    EXPECT_EQ(window.ImagePhoto->accessibleName(), window.ImagePhoto->toolTip());
     // The details: a change makes "Update info" available; saved and read back.
     window.Edits[2]->setText(QStringLiteral("Cards $ and ~ more"));
     emit window.Edits[2]->textEdited(window.Edits[2]->text());
     ASSERT_TRUE(window.ButtonUpdate->isEnabled());
     window.ButtonUpdate->click();
     EXPECT_FALSE(window.ButtonUpdate->isEnabled());
+    EXPECT_EQ(LastNotice(), QStringLiteral("Your details have been saved!"));
     EXPECT_EQ(window.Edits[2]->text(), QStringLiteral("Cards   and   more"));
     EXPECT_EQ(online.Account().User().Info.fields[2], "Cards   and   more");
 
     // The photo: only a 200 x 250 JPEG is taken.
-    const std::size_t notices = host_.notices.size();
+    std::size_t notices = host_.notices.size();
     EXPECT_FALSE(window.ChoosePhoto(Jpeg({201, 250}, Qt::red)));
     EXPECT_FALSE(window.ChoosePhoto("not a picture"));
     EXPECT_EQ(host_.notices.size(), notices + 2);
@@ -254,8 +271,10 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     EXPECT_FALSE(window.ButtonRefresh->isEnabled());
     ASSERT_TRUE(window.ChoosePhoto(Jpeg({200, 250}, QColor(20, 160, 40))));
     ASSERT_TRUE(window.ButtonRefresh->isEnabled());
+    notices = host_.notices.size();
     window.ButtonRefresh->click();
-    EXPECT_EQ(host_.notices.size(), notices + 2);
+    EXPECT_EQ(host_.notices.size(), notices + 1);
+    EXPECT_EQ(LastNotice(), QStringLiteral("Your photo has been saved!"));
     EXPECT_FALSE(window.ButtonRefresh->isEnabled());
     // Loaded back from the service into the account's slot.
     const QImage loaded = online.AccountPicture(1);

@@ -1,8 +1,8 @@
 // Two main windows in one process, each with its own program folder, play over the loopback as
 // server and client: the sign-in window's network part, the waiting window on both sides, a
 // whole game driven by simulated clicks that ends with the same score seen from each side, the
-// network club file and the history entry of kind "N"; the table chat in the seat colours and
-// the hidden view toggle; the other copy leaving during a game and after it; a refused wait.
+// network club file and the history entry of kind "N"; the table chat in each table's own colour
+// and the hidden view toggle; the other copy leaving during a game and after it; a refused wait.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -157,7 +157,7 @@ TEST_F(LanGame, AWholeGameEndsWithTheSameScoreOnBothSides) {
     EXPECT_TRUE(client_.messages.isEmpty()) << client_.messages.join('|').toStdString();
 }
 
-TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
+TEST_F(LanGame, ChatLinesShowInTheColourOfTheOwnTable) {
     Connect();
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return client_.form.View().Edit1()->isEnabled(); }, kWaitMs));
@@ -180,14 +180,15 @@ TEST_F(LanGame, ChatLinesShowInTheSeatColours) {
             QTest::qWaitFor([copy] { return copy->form.View().ChatLines().size() == 2; }, kWaitMs));
     }
 
-    // Each line in the colour of the seat that wrote it (server 1 dark red, client 2 navy), in
-    // the order each side saw them: the client wrote before the server's line reached it.
+    // Every line of one table in that table's own colour, the received ones too (server 1
+    // dark red, client 2 navy), in the order each side saw them: the client wrote before the
+    // server's line reached it.
     const table::ChatLines& atServer = server_.form.View().ChatLines();
     EXPECT_EQ(atServer[0], (table::ChatLine{"Hello", table::ChatSeatColour(1)}));
-    EXPECT_EQ(atServer[1], (table::ChatLine{"Привет", table::ChatSeatColour(2)}));
+    EXPECT_EQ(atServer[1], (table::ChatLine{"Привет", table::ChatSeatColour(1)}));
     const table::ChatLines& atClient = client_.form.View().ChatLines();
     EXPECT_EQ(atClient[0], (table::ChatLine{"Привет", table::ChatSeatColour(2)}));
-    EXPECT_EQ(atClient[1], (table::ChatLine{"Hello", table::ChatSeatColour(1)}));
+    EXPECT_EQ(atClient[1], (table::ChatLine{"Hello", table::ChatSeatColour(2)}));
 
     // Typing 71849 on the focused send button turns the opponent's hand face up, and back.
     QPushButton* send = server_.form.View().BitBtn1();

@@ -1,7 +1,8 @@
 // The menu screen in the real main window, offscreen: where its controls stand at the smallest
 // window (and the ornaments with the calendar's library beside the program), and what its
 // commands do: "Mode" and the heading, the caption picture's colours, "Top Ten" with the purple
-// design, the world statistics picture, the popup menu's items on the menu and at the table.
+// design (the world top ten on the club's view), the world statistics picture, the popup menu's
+// items on the menu and at the table.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 #include "testing/table_driver.h"
 #include "windows/club/top_ten_window.h"
 #include "windows/club/world_stats_window.h"
+#include "windows/online/top_ten_reader.h"
 #include "windows/options/options_window.h"
 
 namespace falbrin {
@@ -109,7 +111,7 @@ TEST(MenuScreen, CalendarLibraryPushesTheOrnamentsOutwards) {
     EXPECT_EQ(m.ImageSvRight->geometry(), QRect(620, 30, 100, 200));
 }
 
-TEST(MenuScreen, ModeCaptionAndTopTenCommands) {
+TEST(MenuScreen, ModeAndCaptionPicture) {
     SetLanguageIndex(kEnglish);
     Settings settings = test::QuietSettings();
     settings.clubView = records::kSeriesView;
@@ -131,11 +133,33 @@ TEST(MenuScreen, ModeCaptionAndTopTenCommands) {
     EXPECT_NE(m.ImCaption->Picture(), before);
     m.ImCaption->Clicked();
     EXPECT_EQ(w.form.CurrentSettings().titleColour, 1);
-    // "Top Ten" with the purple design: the world top ten is not there yet.
-    ASSERT_TRUE(w.notices.isEmpty());
-    test::TableDriver::Press(m.Button9);
-    ASSERT_EQ(w.notices.size(), 1);
-    EXPECT_EQ(w.notices[0], qText("World Top Ten Tournament is temporarily unavailable!"));
+}
+
+// With the purple design "Top Ten" opens the world top-ten window on the club's view: local
+// games, or network games while network play is chosen.
+TEST(MenuScreen, TopTenWithThePurpleDesignOpensTheWorldTopTenOnTheClubView) {
+    SetLanguageIndex(kEnglish);
+    for (const bool network : {false, true}) {
+        Settings settings = test::QuietSettings();
+        settings.auxDesignPurple = true;
+        settings.networkGame = network;
+        MenuWindow w(settings);
+        int view = 0;
+        QString title;
+        QStringList rows;
+        test::WhenModal<net::TFormServerRead>([&](net::TFormServerRead& window) {
+            view = window.View();
+            title = window.windowTitle();
+            rows = window.MainRows();
+            window.close();
+        });
+        test::TableDriver::Press(w.form.Menu().Button9);
+        EXPECT_EQ(view, network ? 7 : 6) << network;
+        EXPECT_EQ(title, qText("World Top Ten"));
+        // A fresh club's top ten has nobody in it yet: no "#" rows, a line that says so.
+        EXPECT_EQ(rows, QStringList{qText("No entries yet")});
+        EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join('|').toStdString();
+    }
 }
 
 TEST(MenuScreen, TopTenAndWorldStatisticsOpenTheirWindows) {

@@ -73,7 +73,7 @@ struct Window {
         form->SetConfirmation([](const QString&) { return true; });
         form->SetUrlOpener([this](const QUrl& url) {
             opened << url;
-            return true;
+            return browser;
         });
         form->Calendar().SetTurnInterval(kShortTickMs);
         form->show();
@@ -86,6 +86,7 @@ struct Window {
     std::unique_ptr<test::TableDriver> driver;
     QStringList notices;
     QList<QUrl> opened;
+    bool browser = true;  // whether the desktop has a browser to open an address with
 };
 
 class NewsWindow : public ::testing::Test {
@@ -129,6 +130,33 @@ TEST_F(NewsWindow, PublishedNewsRaisesTheNoticeAndOpeningItWritesTheNumber) {
     w.form->Notices().Hide();
     w.form->ShowNotices();
     EXPECT_TRUE(notices.RxGIFAnNews->isVisible());
+    EXPECT_EQ(service.Stop(), 0) << service.Log();
+}
+
+TEST_F(NewsWindow, WithoutABrowserTheNewsStaysUnreadAndTheAddressIsShown) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.Started()) << service.Log();
+    ASSERT_EQ(service.Admin({"news", "The first item"}), 0);
+    Window w(Base(service.Port()));
+    w.browser = false;
+    app::NoticeDisplay& notices = w.form->Notices();
+    ASSERT_TRUE(WaitFor([&] { return w.form->News().newNews; }, 5000));
+    QTest::mouseClick(notices.RxGIFAnNews, Qt::LeftButton);
+    ASSERT_EQ(w.opened.size(), 1);
+    // The user is told, with the address to copy; the item is still news.
+    const QString address = QString::fromStdString(Base(service.Port()) + "/news");
+    ASSERT_EQ(w.notices.size(), 1);
+    EXPECT_EQ(w.notices[0],
+              qText("No web browser could be opened. Copy the address:") + "\n" + address);
+    EXPECT_TRUE(w.form->News().newNews);
+    EXPECT_TRUE(notices.RxGIFAnNews->isVisible());
+    EXPECT_EQ(ReadFile(w.folder.Shared(QStringLiteral("ZibNewsZib.ini"))), "");
+    // With a browser the next click opens it and the item is read.
+    w.browser = true;
+    QTest::mouseClick(notices.RxGIFAnNews, Qt::LeftButton);
+    EXPECT_EQ(w.opened.size(), 2);
+    EXPECT_FALSE(w.form->News().newNews);
+    EXPECT_EQ(ReadFile(w.folder.Shared(QStringLiteral("ZibNewsZib.ini"))), "1\r\n");
     EXPECT_EQ(service.Stop(), 0) << service.Log();
 }
 
@@ -186,6 +214,14 @@ TEST_F(NewsWindow, AdvertisingShowsFourEntriesWithTheirPicturesAndLinks) {
     QTest::mouseClick(window.Images[2], Qt::LeftButton);
     ASSERT_EQ(host.opened.size(), 1u);
     EXPECT_EQ(host.opened[0].toString().toStdString(), showing.entries[2].link);
+    EXPECT_TRUE(host.notices.empty());
+    // Without a browser the user is told, with the address to copy.
+    host.openSucceeds = false;
+    QTest::mouseClick(window.Images[1], Qt::LeftButton);
+    ASSERT_EQ(host.notices.size(), 1u);
+    EXPECT_EQ(host.notices[0],
+              (QStringList{qText("No web browser could be opened. Copy the address:"),
+                           QString::fromStdString(showing.entries[1].link), QString()}));
     EXPECT_EQ(service.Stop(), 0) << service.Log();
 }
 

@@ -49,7 +49,10 @@ struct ProgramLayout {
 };
 
 struct ProgramWindow {
-    ProgramWindow(const ProgramLayout& layout, int port, bool musicOn = false)
+    // soundOutput: whether the radio finds a sound output (the streams of these tests run their
+    // clocks without one, silently).
+    ProgramWindow(const ProgramLayout& layout, int port, bool musicOn = false,
+                  bool soundOutput = true)
         : form(
               [musicOn] {
                   Settings s = test::QuietSettings();
@@ -61,6 +64,7 @@ struct ProgramWindow {
         qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(Base(port)));
         form.SetNotice([this](const QString& text) { notices << text; });
         form.SetConfirmation([](const QString&) { return true; });
+        Radio().SetOutputCheck([soundOutput] { return soundOutput; });
         form.show();
         driver.EndIntro();
     }
@@ -97,6 +101,9 @@ TEST_F(RadioWindow, TheStationPlaysIntoADealAndBackAndStartsAgainAtTheNextStart)
         ASSERT_TRUE(w.Radio().CanUse());
         EXPECT_TRUE(QFile::exists(layout.Shared("ZibRadio.ser")));
         ASSERT_TRUE(w.ImRadio()->isVisible());
+        // At the smallest window the picture keeps clear of "Options" and "Mode".
+        EXPECT_FALSE(w.ImRadio()->geometry().intersects(w.form.Menu().Button10->geometry()));
+        EXPECT_FALSE(w.ImRadio()->geometry().intersects(w.form.Menu().BMode->geometry()));
         EXPECT_EQ(w.ImRadio()->toolTip(), "Zib Internet-Radio: Falbrin Radio");
         // A screen reader names the picture by its balloon.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w.ImRadio())->text(QAccessible::Name),
@@ -138,15 +145,38 @@ TEST_F(RadioWindow, TheStationPlaysIntoADealAndBackAndStartsAgainAtTheNextStart)
     EXPECT_EQ(again.Radio().stream()->volume(), 60);
     EXPECT_TRUE(again.Plays(500));
     EXPECT_FALSE(again.form.CurrentSettings().musicOn);
-    // A right click opens the radio window; its "Ok" closes it.
-    test::WhenModal<net::TFormRadio>([](net::TFormRadio& window) {
+    // A right click opens the radio window, not the window's pop-up menu; its "Ok" closes it.
+    bool radioWindow = false;
+    test::WhenModal<net::TFormRadio>([&](net::TFormRadio& window) {
+        radioWindow = true;
         EXPECT_EQ(window.ComboBox2->currentText(), "Falbrin Radio");
+        EXPECT_FALSE(again.form.PopupMenu1().isVisible());
         window.accept();
     });
     QTest::mouseClick(again.ImRadio(), Qt::RightButton);
+    EXPECT_TRUE(radioWindow);
+    EXPECT_FALSE(again.form.PopupMenu1().isVisible());
     QTest::mouseClick(again.ImRadio(), Qt::LeftButton);
     EXPECT_FALSE(again.Radio().state().Enabled);
     again.form.close();
+    EXPECT_EQ(service.Stop(), 0);
+}
+
+TEST_F(RadioWindow, WithoutASoundOutputTheRadioSaysSoAndStaysOff) {
+    service::ServiceProcess service;
+    ASSERT_TRUE(service.Started());
+    ProgramLayout layout;
+    ProgramWindow w(layout, service.Port(), false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Radio().Prepared(); }, kWaitMs));
+    ASSERT_TRUE(w.Radio().CanUse());
+    const QImage off = w.ImRadio()->Picture();
+    QTest::mouseClick(w.ImRadio(), Qt::LeftButton);
+    ASSERT_EQ(w.notices.size(), 1);
+    EXPECT_EQ(w.notices[0], "No sound output: the radio cannot play!");
+    EXPECT_FALSE(w.Radio().state().Enabled);
+    EXPECT_EQ(w.Radio().stream(), nullptr);
+    EXPECT_EQ(w.ImRadio()->Picture(), off);
+    w.form.close();
     EXPECT_EQ(service.Stop(), 0);
 }
 

@@ -27,6 +27,7 @@
 #include "windows/club/end_game_window.h"
 #include "windows/online/passport_window.h"
 #include "windows/online/top_ten_writer.h"
+#include "windows/options/options_window.h"
 
 namespace falbrin {
 namespace {
@@ -276,6 +277,42 @@ TEST(Road, StartUpCheckOfTheDataFiles) {
         EXPECT_TRUE(message.endsWith(QStringLiteral("Falbrin.sta")));
         SetLanguageIndex(kEnglish);
     }
+}
+
+// The settings file is written when the options window and the sign-in window close with OK,
+// not only at the normal end: a program that is killed afterwards keeps what was chosen.
+TEST(Road, OkInTheOptionsAndTheSignInWritesTheSettingsFileAtOnce) {
+    SetLanguageIndex(kEnglish);
+    test::FreshProgramFolder folder;
+    const QString file = folder.File(QStringLiteral("Falbrin.ini"));
+    const Settings stored = QuickSettings();
+    ASSERT_TRUE(records::SaveSettings(file.toStdString(), stored).written);
+    const auto onDisk = [&] { return records::LoadSettings(file.toStdString()); };
+    TForm1 form({}, folder.Path());
+    form.SetConfirmation([](const QString&) { return true; });
+    form.SetNotice([](const QString&) {});
+    form.show();
+    test::TableDriver driver(form, 5);
+    driver.EndIntro();
+    // "Options": Multiplayer on, then OK.
+    test::WhenModal<records::TFormOptions>([](records::TFormOptions& window) {
+        window.CheckMultiplayer->click();
+        window.ButtonOk->click();
+    });
+    test::TableDriver::Press(form.Menu().Button10);
+    ASSERT_TRUE(form.CurrentSettings().networkGame);
+    EXPECT_TRUE(onDisk().networkGame);
+    // Off again, and a new player signs in: the name typed is in the file before the game ends.
+    test::WhenModal<records::TFormOptions>([](records::TFormOptions& window) {
+        window.CheckMultiplayer->click();
+        window.ButtonOk->click();
+    });
+    test::TableDriver::Press(form.Menu().Button10);
+    EXPECT_FALSE(onDisk().networkGame);
+    driver.StartGame(QStringLiteral("Quirin"));
+    ASSERT_TRUE(form.DealActive());
+    EXPECT_EQ(onDisk().lastPlayerName, "Quirin");
+    form.close();
 }
 
 TEST(Road, ClosingDuringAGameAndAWronglyShapedClubFile) {

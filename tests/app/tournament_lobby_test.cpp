@@ -71,6 +71,23 @@ constexpr int kWaitMs = 10000;
 // How long a tournament game may take before it counts as stuck.
 constexpr int kMostGameMs = 100000;
 
+// A host whose notices hold the caller as the modal notice window does: the event loop turns,
+// timers fire, until the user would have pressed OK.
+struct ModalNoticeHost : widgets::TestHost {
+    using TestHost::TestHost;
+    void showNotice(const QString& first, const QString& second, const QString& link) override {
+        TestHost::showNotice(first, second, link);
+        if (whileShown) {
+            whileShown();
+        }
+        if (noticeHoldsMs > 0) {
+            QTest::qWait(noticeHoldsMs);
+        }
+    }
+    int noticeHoldsMs = 0;
+    std::function<void()> whileShown;  // looks at the lobby while the notice is up
+};
+
 // One copy of the program: its folder, its main window past the intro (its web service is the
 // test's, through FALBRIN_SERVICE), its messages, and a lobby window of its own when a test
 // opens one directly.
@@ -126,7 +143,7 @@ struct Copy {
     TForm1 form;
     test::TableDriver driver;
     QStringList messages;
-    widgets::TestHost host;
+    ModalNoticeHost host;
     net::OnlineService service;
     std::unique_ptr<net::OnlineContext> context;
     net::TournamentPlayer me;
@@ -148,6 +165,13 @@ class TournamentLobby : public ::testing::Test {
     // `ip` is the external address the copy reports in its seat request: text the service stores
     // and the same-address rule compares; nothing ever connects to it.
     std::unique_ptr<Copy> MakeCopy(const std::string& nick, const std::string& ip) {
+        // The program opens the lobby only for a signed-in account, and the service seats only
+        // an account signed in from the caller's address: the nick is registered from here
+        // (which signs it in) unless an earlier copy did that.
+        net::CurlTransport transport;
+        net::WebClient client(transport, Base(service_->Port()));
+        const auto registered = net::Account(client).Register(service::SampleAccount(nick));
+        EXPECT_NE(registered, net::RegisterOutcome::Failed) << nick;
         auto copy = std::make_unique<Copy>(Base(service_->Port()), nick, ip, ++seed_);
         copy->OpenLobby();
         return copy;
@@ -219,13 +243,22 @@ TEST_F(TournamentLobby, LogOffFreesTheSeat) {
     EXPECT_EQ(anna->Seat(5, 1), QStringLiteral("Take the place of"));
     EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
     EXPECT_FALSE(anna->link().Driver()->state() == net::RelayState::Joined);
+    // The service's own greeting in the interface language.
+    EXPECT_EQ(anna->window->LabelWelcome->text(),
+              QStringLiteral("Welcome to the Falbrin tournament!"));
+    SetLanguageIndex(kGerman);
+    anna->window->RefreshTables();
+    EXPECT_EQ(anna->window->LabelWelcome->text(),
+              QStringLiteral("Willkommen zum Falbrin-Turnier!"));
+    SetLanguageIndex(kEnglish);
 }
 
 TEST_F(TournamentLobby, SameAddressRule) {
     // A game server listed under a name other than 127.0.0.1: the rule holds.
     Start({"--game-host", "localhost"});
-    auto anna = MakeCopy("anna", "10.0.0.7");
-    auto twin = MakeCopy("twin", "10.0.0.7");
+    // Both from this machine: the service records the address a seat was taken from.
+    auto anna = MakeCopy("anna", "127.0.0.1");
+    auto twin = MakeCopy("twin", "127.0.0.1");
     anna->window->SeatButtons[2][0]->click();
     ASSERT_TRUE(anna->window->Seat().Is(3, 1));
     twin->window->RefreshTables();
@@ -265,6 +298,56 @@ TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
     EXPECT_FALSE(anna->SeatEnabled(3, 1));
     EXPECT_EQ(anna->window->LabelWelcome->text(), QStringLiteral("No Connect"));
     EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
+    service_.reset();
+}
+
+// The notice stays open longer than the one-second check and the (shortened) refresh: the seat
+// is given up before the user is told, and the lost connection is told once.
+TEST_F(TournamentLobby, ALostGameServerIsToldOnceWhileTheNoticeIsOpen) {
+    Start();
+    auto anna = MakeCopy("anna", "10.0.0.1");
+    anna->host.noticeHoldsMs = 2500;
+    std::vector<bool> seatedWhileTold;
+    anna->host.whileShown = [&] {
+        seatedWhileTold.push_back(anna->window->Seat().Seated());
+        // While the notice is up the tables are read again, several times.
+        anna->window->TimerRefresh->setInterval(300);
+    };
+    anna->window->SeatButtons[2][0]->click();
+    ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
+    service_->Kill();
+    ASSERT_TRUE(WaitFor([&] { return !anna->window->Seat().Seated(); }, 8000));
+    WaitFor([] { return false; }, 4000);
+    int told = 0;
+    for (const QStringList& notice : anna->host.notices) {
+        told += notice.value(0) == QStringLiteral("Server connection error!") ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(seatedWhileTold, std::vector<bool>{false});
+    EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Server Off"));
+    service_.reset();
+}
+
+// A lobby opened while the service is down: what it could not read says "No Connect", not 0,
+// and no seat can be taken with a record the service has not given.
+TEST_F(TournamentLobby, WithoutTheServiceTheResultsSayNoConnect) {
+    Start();
+    service_->Kill();
+    // No account can be made now: the copy opens its lobby as it is.
+    auto anna = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", ++seed_);
+    anna->OpenLobby();
+    const QStringList expected{QStringLiteral("Nick: anna"),
+                               QStringLiteral("Your score: No Connect"),
+                               QStringLiteral("Your place: No Connect"),
+                               QStringLiteral("Rating: No Connect"),
+                               QStringLiteral("Game: No Connect"),
+                               QStringLiteral("City: Riga")};
+    EXPECT_EQ(anna->window->ResultLines(), expected);
+    EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Server Off"));
+    anna->window->TakeOrLeaveSeat(3, 1);
+    EXPECT_FALSE(anna->window->Seat().Seated());
+    ASSERT_FALSE(anna->host.sounds.empty());
+    EXPECT_EQ(anna->host.sounds.back(), QStringLiteral("WWrongs"));
     service_.reset();
 }
 
@@ -378,12 +461,13 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
     EXPECT_EQ(bob_->link().Driver()->opponentName(), "anna");
     EXPECT_EQ(anna_->link().Driver()->clock().side(), net::ClockSide::Own);
     EXPECT_EQ(bob_->link().Driver()->clock().side(), net::ClockSide::Opponent);
-    // Both clocks stand beside their name plates, square with the plate's height.
+    // Both clocks stand beside their name plates with the plate's height; at the smallest
+    // window a square of it would clip the two digits, so they are wider.
     for (Copy* copy : {anna_.get(), bob_.get()}) {
         for (int player : {1, 2}) {
             const widgets::TImage& timer = copy->form.View().TurnTimer(player);
             EXPECT_TRUE(timer.isVisible()) << copy->me.nick << " player " << player;
-            EXPECT_EQ(timer.width(), timer.height());
+            EXPECT_GT(timer.width(), timer.height());
             EXPECT_GT(timer.height(), 0);
         }
     }
@@ -449,7 +533,8 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
         ASSERT_TRUE(WaitFor([copy] { return copy->form.View().Button8()->isEnabled(); }));
         test::TableDriver::Press(copy->form.View().Button8());
         ASSERT_TRUE(WaitFor([copy] { return copy->form.MenuShown(); }));
-        EXPECT_TRUE(lobbyAgain);
+        // It opens once "Exit to menu" has returned, not inside it.
+        EXPECT_TRUE(WaitFor([&lobbyAgain] { return lobbyAgain; }));
         const std::string history =
             records::ReadFileBytes(records::HistoryFilePath(ToPath(copy->folder.Path()), 1))
                 .value_or("");

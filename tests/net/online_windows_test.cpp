@@ -168,7 +168,8 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
     EXPECT_EQ(window.MainRows(), QStringList({"1. droid Kyiv 400"}));
     window.ShowView(5);
     EXPECT_TRUE(window.SortZones[0]->isVisible());
-    EXPECT_EQ(window.MainRows(), QStringList());  // no tournament results yet, but an answer
+    // No tournament results yet, but an answer: the list says so.
+    EXPECT_EQ(window.MainRows(), QStringList({"No entries yet"}));
     window.ShowView(6);
     EXPECT_FALSE(window.SortZones[0]->isVisible());
     EXPECT_EQ(TFormServerRead::LastView(), 6);
@@ -327,6 +328,10 @@ TEST_F(OnlineWindows, PassportlessCopyCannotPostAndAPausedChatIsRefused) {
 }
 
 TEST_F(OnlineWindows, UsageCountersOfGamesAndLikesReachTheWorldStatistics) {
+    // Before anybody liked the game there is no last like to show (the service's "#").
+    EXPECT_EQ(WorldStatisticsValues(
+                  a_->service.Result({WebOperation::ReadUsageCounters, {{"gid", "38"}}}))[3],
+              "");
     ASSERT_TRUE(a_->service.Result(GameCountersCall({CountedGame::Computer, 20, 150})).success);
     ASSERT_TRUE(a_->service.Result(GameCountersCall({CountedGame::Computer, 21, -70})).success);
     ASSERT_TRUE(

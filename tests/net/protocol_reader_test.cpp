@@ -78,6 +78,27 @@ TEST(ProtocolReader, MoveMessagesAndTheirRuns) {
     }
 }
 
+// What a reader that takes one read as one message can still split: a run of moves only.
+TEST(ProtocolReader, OnlyRunsOfMovesSplitForAReaderWithoutFraming) {
+    struct Pair {
+        std::string_view previous;
+        std::string_view next;
+        bool splits;
+    };
+    const std::string deal = "b" + std::string(322, '7');
+    const Pair pairs[] = {
+        {"hh30", "hc00", true},    {"xslt", "hh50", true},
+        {"h000", "hh10", true},    {"connect2Host", deal, false},
+        {deal, "h000", false},     {"xslt", deal, false},
+        {"hh30", "sHello", false}, {"sHello", "hh30", false},
+        {"hh3", "hh40", false},  // a shortened move is no run
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(ReaderSplits(p.previous, p.next), p.splits)
+            << p.previous.substr(0, 12) << " / " << p.next.substr(0, 12);
+    }
+}
+
 TEST(ProtocolReader, ChatAbortAndUnknown) {
     const Case cases[] = {
         {"chat", kClient, "sHello", "chat \"Hello\""},

@@ -66,6 +66,9 @@ TEST(ProtocolRelay, RecordsAreReadInTurn) {
         {"deal, then the next record",
          "xslt###############1" + deal + "hh30###############1" + "hh", "collect, deal, play 3"},
         {"bad deal", std::string(323, 'b'), "bad deal"},
+        // The game server's deal record may be longer: its "#" padding is not read as a record.
+        {"a deal padded to 340, then the next record",
+         deal + std::string(17, '#') + "a##################2", "deal, unknown 17, opponent left"},
     };
     for (const Case& c : cases) {
         const Reading reading = ReadRelayRecords(c.bytes);

@@ -157,5 +157,20 @@ TEST(ProtocolStream, OnlineRecordsCutAnywhereArriveWhole) {
     }
 }
 
+TEST(ProtocolStream, ALongerDealRecordsPaddingIsSkippedWhereverTheReadsAreCut) {
+    const std::string bytes = std::string(kDeal) + std::string(17, '#') +
+                              FrameRelayRecord("hh30", 1) + FrameTableRecord("a", 1);
+    for (std::size_t first = 0; first <= bytes.size(); ++first) {
+        for (std::size_t second : {first, first + 1, first + 9, first + 20}) {
+            second = std::min(second, bytes.size());
+            PeerStream stream;
+            EXPECT_EQ(stream.FeedRecords(bytes.substr(0, first)), DropReason::None);
+            EXPECT_EQ(stream.FeedRecords(bytes.substr(first, second - first)), DropReason::None);
+            EXPECT_EQ(stream.FeedRecords(bytes.substr(second)), DropReason::None);
+            EXPECT_EQ(Drain(stream), "deal, play 3, opponent left") << first << " " << second;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace falbrin::net

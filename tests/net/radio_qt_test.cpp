@@ -80,9 +80,12 @@ class Radio : public ::testing::Test {
             return CurlGet(base + "/radio/ZibRadio.ser", 5s, kMaxStationListBytes).reply;
         };
     }
-    // A radio prepared with the service's list.
-    std::unique_ptr<InternetRadio> PreparedRadio() {
+    // A radio prepared with the service's list. It counts as having a sound output, so that
+    // its streams run on a machine without sound too (silently); the refusal without one has a
+    // test of its own.
+    std::unique_ptr<InternetRadio> PreparedRadio(bool soundOutput = true) {
         auto radio = std::make_unique<InternetRadio>(Folders());
+        radio->SetOutputCheck([soundOutput] { return soundOutput; });
         QSignalSpy ready(radio.get(), &InternetRadio::ready);
         radio->PrepareRadio(true, ServerList());
         EXPECT_TRUE(ready.count() > 0 || ready.wait(10000));
@@ -197,6 +200,41 @@ TEST_F(Radio, PreparesTogglesSwitchesStationsAndKeepsItsStateAcrossARestart) {
     ASSERT_TRUE(again->ToggleRadio());
     EXPECT_FALSE(again->state().Enabled);
     EXPECT_FALSE(again->stream()->Playing());
+}
+
+TEST_F(Radio, WithoutASoundOutputTheStationShowsAsOffAndTheUserIsTold) {
+    auto radio = PreparedRadio(false);
+    ASSERT_TRUE(radio->CanUse());
+    radio->SelectStation("ZIB0001");
+    // The switch refuses: no stream, the picture stays red, and the reason is the output.
+    EXPECT_FALSE(radio->ToggleRadio());
+    EXPECT_FALSE(radio->state().Enabled);
+    EXPECT_EQ(radio->stream(), nullptr);
+    EXPECT_EQ(radio->PictureName(), "GRadioR");
+    EXPECT_EQ(radio->RefusalMessage(), "No sound output: the radio cannot play!");
+    // The window's switch says the same.
+    widgets::TestHost host(LibraryProgramFolder());
+    {
+        TFormRadio window(*radio, host);
+        window.show();
+        window.Image1Click();
+        EXPECT_FALSE(radio->state().Enabled);
+        ASSERT_EQ(host.notices.size(), 1U);
+        EXPECT_EQ(host.notices[0].value(0), "No sound output: the radio cannot play!");
+    }
+    // A radio left on at the last close shows as off at the next start and does not play.
+    auto withSound = PreparedRadio();
+    ASSERT_TRUE(withSound->ToggleRadio());
+    withSound->SaveState();
+    withSound.reset();
+    auto again = PreparedRadio(false);
+    ASSERT_TRUE(again->state().Enabled);
+    QSignalSpy launched(again.get(), &InternetRadio::startedAtLaunch);
+    again->StartAtLaunch();
+    EXPECT_EQ(launched.count(), 0);
+    EXPECT_FALSE(again->state().Enabled);
+    EXPECT_EQ(again->stream(), nullptr);
+    EXPECT_EQ(again->PictureName(), "GRadioR");
 }
 
 TEST_F(Radio, WithoutTheLibraryOrTheListTheRadioCannotBeUsed) {

@@ -227,6 +227,25 @@ TEST_F(AfterGameTest, OnlineServerGameFilesTheScoreChange) {
     const auto history = History();
     EXPECT_EQ(history[0].players, "Other/Seat");
     EXPECT_EQ(history[0].result, "130");
+    EXPECT_EQ(history[0].rating, "1377,50");
+    EXPECT_EQ(history[0].kind, "T");
+}
+
+TEST_F(AfterGameTest, OnlineServerGameWithoutTheServiceFilesNoMadeUpRating) {
+    WriteClub(ClubOf({}));
+    Recorder hooks;  // the tournament service does not answer
+    CurrentPlayer player = NewPlayer("Seat", "");
+    player.slot = kOnlineServerSlot;
+    player.seriesScore = 1000;
+    player.rating = 1500;  // the tournament's rating, on another scale than the club's
+    AfterGameSetup setup = Setup(GameKind::kOnlineServer);
+    setup.historyPlayers = JoinSeatNames({"Seat  ", "Other "});
+    const AfterGameResult r = UpdateAfterGame(90, player, setup, hooks);
+    EXPECT_EQ(r.result, 90);
+    const auto history = History();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].result, "90");
+    EXPECT_EQ(history[0].rating, "?");
     EXPECT_EQ(history[0].kind, "T");
 }
 

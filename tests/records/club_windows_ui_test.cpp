@@ -354,6 +354,10 @@ TEST_F(NetworkWelcome, AddressAndPortRefusals) {
         {true, "192.168.1.", "", "Incorrect IP-address!", true},
         {true, "192.168.1.1", "", "Incorrect Port!", false},
         {false, "", "", "Incorrect Port!", false},
+        // A port the socket cannot take as typed: 0 and anything above 65535.
+        {false, "", "99999", "Incorrect Port!", false},
+        {false, "", "0", "Incorrect Port!", false},
+        {true, "192.168.1.1", "65536", "Incorrect Port!", false},
     };
     for (const Case& c : cases) {
         TFormPassword window(host(), WelcomeMode::kNewPlayer, kNewPlayerSlot);
@@ -418,8 +422,23 @@ TEST_F(NetworkWelcome, AddressesOfThisMachineAndTheRouterDocument) {
     const int external = shown.indexOf("203.0.113.7");
     ASSERT_GE(external, 0) << shown.join(' ').toStdString();
     ASSERT_EQ(shown.value(external + 1), "127.0.0.1");
-    EXPECT_EQ(window.EditIP[static_cast<std::size_t>(external + 1)]->toolTip(), "Loop");
-    EXPECT_EQ(window.EditIP[static_cast<std::size_t>(external)]->toolTip(), "");
+    // Each filled box stands under a caption that says which address it is, as its balloon
+    // and its name for a screen reader.
+    const auto caption = [&window](int i) {
+        return window.LabelIP[static_cast<std::size_t>(i)]->text();
+    };
+    EXPECT_EQ(caption(external + 1), "Loop");
+    EXPECT_EQ(caption(external), "Internet");
+    for (int i = 0; i < external; ++i) {
+        EXPECT_EQ(caption(i), "Local network") << i;
+    }
+    for (int i = 0; i <= external + 1; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        EXPECT_TRUE(window.LabelIP[slot]->isVisible()) << i;
+        EXPECT_EQ(window.EditIP[slot]->toolTip(), caption(i)) << i;
+        EXPECT_EQ(window.EditIP[slot]->accessibleName(), caption(i)) << i;
+        EXPECT_LE(window.LabelIP[slot]->geometry().bottom(), window.EditIP[slot]->geometry().top());
+    }
 
     window.Button4->click();
     ASSERT_EQ(host().helpPages.size(), 1u);

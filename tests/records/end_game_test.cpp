@@ -116,7 +116,7 @@ TEST(EndOfGame, TextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(view.lines[2], "Результат: 310 ; Место: 27");
 }
 
-// Free places keep the file's "#" names, as the club list shows them.
+// Free places (the file's "#" names with score 0) show their place only.
 TEST(TopTenList, PlacesNamesScoresAndColoursFromLinesSixToFifteen) {
     ProfileFile file = ClubOf({{"Member", 1.5}}, {2450, 1980, 1735, 1210});
     file.topTen(2) = FormatTopTenLine("\xC1\xEE\xF0\xE8\xF1", -85);  // Cyrillic, Windows-1251
@@ -131,7 +131,7 @@ TEST(TopTenList, PlacesNamesScoresAndColoursFromLinesSixToFifteen) {
     for (const Row& r :
          {Row{1, "1.", "Top1", "2450", kColourRed}, Row{2, "2.", "Борис", "-85", kColourRed},
           Row{3, "3.", "Top3", "1735", kColourRed}, Row{4, "4.", "Top4", "1210", 8388608},
-          Row{10, "10.", std::string(20, '#'), "0", 8388608}}) {
+          Row{10, "10.", "", "", 8388608}}) {
         const TopTenRow& row = list[static_cast<std::size_t>(r.place - 1)];
         EXPECT_EQ(row.place, r.placeText);
         EXPECT_EQ(row.name, r.name) << r.place;

@@ -249,6 +249,25 @@ TEST_F(OptionsWindow, ChangesAreStoredAndAppliedAtOnce) {
     EXPECT_EQ(form.ListColour->currentRow(), 0);
 }
 
+// The opponent: the classic computer by default, the strong one when chosen, shown as stored.
+TEST_F(OptionsWindow, TheOpponentIsClassicUnlessTheStrongOneIsChosen) {
+    OptionsHostRecorder host(ProgramFolder());
+    {
+        TFormOptions form(host);
+        Show(form);
+        EXPECT_TRUE(form.RadioClassic->isChecked());
+        EXPECT_FALSE(form.RadioStrong->isChecked());
+        EXPECT_EQ(form.GroupOpponent->title(), QStringLiteral("Opponent"));
+        form.RadioStrong->click();
+        EXPECT_TRUE(host.settings().strongOpponent);
+    }
+    TFormOptions again(host);
+    Show(again);
+    EXPECT_TRUE(again.RadioStrong->isChecked());
+    again.RadioClassic->click();
+    EXPECT_FALSE(host.settings().strongOpponent);
+}
+
 TEST_F(OptionsWindow, GifAnimationIsTakenOverOnlyOnTheMenuScreen) {
     OptionsHostRecorder host(ProgramFolder());
     host.menuShowing = false;

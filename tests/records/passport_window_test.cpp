@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 #include "common/resource_library.h"
@@ -56,6 +57,30 @@ TEST_F(PassportWindow, OpensWithThePassportOfTheSettings) {
     const QPixmap flag = CountryFlag("1-001");
     EXPECT_EQ(flag.size(), QSize(14, 12));
     EXPECT_EQ(CountryFlag("9-999").toImage(), CountryFlag("1-000").toImage());
+}
+
+// The continents and countries in the interface language: the list's Russian names in Russian,
+// the word table's in the other languages.
+TEST_F(PassportWindow, ContinentsAndCountriesInTheInterfaceLanguage) {
+    struct Case {
+        int language;
+        QString continent;
+        QString country;
+    };
+    const Case cases[] = {{kEnglish, "Europe", "Russia"},
+                          {kGerman, "Europa", "Russland"},
+                          {kRussian, "Европа", "Россия"},
+                          {kFrench, "Europe", "Russie"}};
+    for (const Case& c : cases) {
+        SetLanguageIndex(c.language);
+        QComboBox continents;
+        ListContinents(continents);
+        QComboBox countries;
+        ListCountries(countries, 1);
+        EXPECT_EQ(continents.itemText(0), c.continent) << c.language;
+        EXPECT_EQ(countries.itemText(1), c.country) << c.language;
+        EXPECT_EQ(countries.count(), 49) << c.language;
+    }
 }
 
 TEST_F(PassportWindow, ValidChangesGoIntoThePassportAtOnce) {

@@ -146,6 +146,19 @@ TEST(NetworkFields, OkChecksTheClientsAddressFirstThenThePort) {
     EXPECT_EQ(CheckNetworkStart(true, "10.0.0.1", "25666"), NetworkFault::kNone);
     EXPECT_EQ(CheckNetworkStart(true, "10.0.0", ""), NetworkFault::kAddress);
     EXPECT_EQ(CheckNetworkStart(true, "10.0.0.1", ""), NetworkFault::kPort);
+    // Only a port a socket can take: 1 to 65535.
+    struct PortCase {
+        std::string_view port;
+        bool accepted;
+    };
+    const PortCase ports[] = {{"1", true},      {"65535", true},  {"00080", true}, {"0", false},
+                              {"00000", false}, {"65536", false}, {"99999", false}};
+    for (const PortCase& c : ports) {
+        EXPECT_EQ(CheckNetworkStart(false, "", c.port),
+                  c.accepted ? NetworkFault::kNone : NetworkFault::kPort)
+            << c.port;
+        EXPECT_EQ(IsPortNumber(c.port), c.accepted) << c.port;
+    }
 }
 
 TEST(SignIn, ProfileInUse) {

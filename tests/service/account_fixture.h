@@ -1,6 +1,6 @@
 // Accounts for the tests that drive the program's account against the real service: a sample
 // account, and Zibs won the only way the service pays them out (a completed series of account
-// games in first place on the account board, its prize claimed).
+// games posted in first place on the account board, its prize claimed).
 #pragma once
 
 #include <string>
@@ -25,32 +25,41 @@ inline net::TZibUser SampleAccount(const std::string& nick) {
 }
 
 /// Gives a sample account (password "secret1") 25 Zibs the way the program wins them: signed in,
-/// it plays account games until its series of 20 is complete, posts the series score to the
-/// account board (300 + the game number) in first place and claims the prize. True when all of
-/// that went through.
+/// it plays account games until its series of 20 is complete with a series score of 900, posts
+/// that score to board 338 (a first place on an empty board) and claims the prize. True when all
+/// of that went through.
 inline bool WinSeriesPrize(net::WebClient& client, const std::string& nick) {
+    constexpr int kSeriesScore = 900;
     constexpr int kResult = 45;
     net::Account account(client);
     if (!account.SignIn(nick, "secret1") || !account.ReadGame()) {
         return false;
     }
-    long long series = account.Game().Score;
-    for (int game = 0; game < 20; ++game) {
+    int series = account.Game().Score;
+    const int games = 20 - account.Game().KonL;
+    for (int game = 1; game <= games; ++game) {
         if (!net::StartAccountGame(account, [](auto) {})) {
             return false;
         }
-        series += kResult;
-        const net::FinishOutcome finished =
-            net::FinishAccountGame(account, kResult, static_cast<int>(series));
-        if (!finished.posted) {
+        // The last game brings the series to its score.
+        const int result = game < games ? kResult : kSeriesScore - series;
+        series += result;
+        if (!net::FinishAccountGame(account, result, series).posted) {
             return false;
         }
-        if (finished.seriesComplete) {
-            return net::PostSeriesToBoard(account, series) == 1 &&
-                   net::ClaimSeriesBonus(account, 25);
-        }
     }
-    return false;
+    const net::WebCallResult posted = client
+                                          .Call({net::WebOperation::PostBoardRecord,
+                                                 {{"gid", "338"},
+                                                  {"nick", nick},
+                                                  {"city", "Tver"},
+                                                  {"country", "1-001"},
+                                                  {"score", std::to_string(kSeriesScore)},
+                                                  {"R7", "W"},
+                                                  {"R9", "#"},
+                                                  {"R10", "#"}}})
+                                          .result;
+    return posted.result == "1" && net::ClaimSeriesBonus(account, 25);
 }
 
 }  // namespace falbrin::service

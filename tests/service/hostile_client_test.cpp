@@ -81,6 +81,16 @@ TEST_F(HostileClients, RequestsBeyondALimitGetTheFailureReply) {
     EXPECT_TRUE(StatusAnswers());
 }
 
+TEST_F(HostileClients, AClientThatWaitsForContinueIsToldToSendItsBody) {
+    RawConnection c(service_->Port());
+    ASSERT_TRUE(
+        c.Send("POST /account HTTP/1.1\r\nHost: x\r\nContent-Length: 8\r\n"
+               "Expect: 100-continue\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(c.ReadAll(2s, "\r\n\r\n").rfind("HTTP/1.1 100 Continue", 0), 0u);
+    ASSERT_TRUE(c.Send("label1=0"));
+    EXPECT_NE(c.ReadAll(2s).find("\r\n\r\n$0"), std::string::npos);
+}
+
 TEST_F(HostileClients, SlowClientsAreCutAtTheDeadlineWhileOthersAreServed) {
     // Forty clients, each from an address of its own, sending a header line every half second.
     std::vector<std::unique_ptr<RawConnection>> slow;

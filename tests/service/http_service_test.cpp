@@ -214,7 +214,7 @@ TEST_F(HttpService, TournamentSeatsAndStandings) {
     EXPECT_EQ(third[0], "3");
     EXPECT_EQ(third[2], std::to_string(service_->TablesPort()));
     EXPECT_EQ(third[6], "ann");
-    EXPECT_EQ(third[13], "10.1.1.1");
+    EXPECT_EQ(third[13], "127.0.0.1");  // the caller's address, not the one the request names
     EXPECT_EQ(third[14], "bob");
     EXPECT_EQ(net::RecordWords(records[0])[6], "X");
 

@@ -8,13 +8,21 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 
 #include "wire/table_record.h"
 
 namespace falbrin::service {
 
-TableClient::TableClient(int port, int seat) : seat_(seat) {
+TableClient::TableClient(int port, int seat, const std::string& from) : seat_(seat) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        Close();
+        return;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -88,6 +96,19 @@ bool TableClient::ClosedByServer(int timeoutMs) {
         }
     }
     return false;
+}
+
+std::optional<std::string> TableClient::ReadSome(int timeoutMs) {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, timeoutMs) <= 0) {
+        return std::string();
+    }
+    char buffer[4096];
+    const ssize_t got = recv(fd_, buffer, sizeof buffer, 0);
+    if (got <= 0) {
+        return std::nullopt;
+    }
+    return std::string(buffer, static_cast<std::size_t>(got));
 }
 
 bool TableClient::Silent(int timeoutMs) {

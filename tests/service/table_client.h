@@ -10,7 +10,8 @@ namespace falbrin::service {
 
 class TableClient {
   public:
-    TableClient(int port, int seat);
+    /// Connects to the table's port from the loopback address `from`.
+    TableClient(int port, int seat, const std::string& from = "127.0.0.1");
     ~TableClient();
     TableClient(const TableClient&) = delete;
     TableClient& operator=(const TableClient&) = delete;
@@ -25,6 +26,8 @@ class TableClient {
     /// True when the server closes the connection within the time (any bytes before are read
     /// and dropped).
     bool ClosedByServer(int timeoutMs = 10000);
+    /// What arrives within the time (empty when nothing does); nothing when the server closed.
+    std::optional<std::string> ReadSome(int timeoutMs);
     /// True when nothing arrives within the time.
     bool Silent(int timeoutMs = 300);
     void Close();

@@ -9,6 +9,10 @@
 - A refused handshake, or garbage before the handshake, keeps the host waiting for the next client.
 - Garbage and 32 MiB without a known message after the handshake: the peer is dropped
   (status 1), and the program holds no more of it than its caps.
+- A peer that takes one read as one message (no framing) reads the host's reply, its deal and
+  its opening of play as three messages: the host pauses between messages such a peer cannot
+  split. Everywhere else the two sides are copies of falbrin-cli, which frame what they read,
+  and run with --pause 0.
 
 Everything listens on 127.0.0.1 only; every process is started and ended here, each within a
 time limit.
@@ -43,10 +47,12 @@ def free_port():
         return s.getsockname()[1]
 
 
-def start(*args):
+def start(*args, pause="0"):
     # Output goes to files, so that a talkative run never waits on a full pipe.
     out, err = tempfile.TemporaryFile(), tempfile.TemporaryFile()
-    process = subprocess.Popen([CLI, "lan", *args], stdout=out, stderr=err,
+    # pause None leaves the program's own pause between messages.
+    paced = ["--pause", pause] if pause is not None else []
+    process = subprocess.Popen([CLI, "lan", *args, *paced], stdout=out, stderr=err,
                                stdin=subprocess.DEVNULL)
     process.files = (out, err)
     process.peak_kib = 0
@@ -90,8 +96,8 @@ def finish(process):
     return process.returncode, texts[0], texts[1]
 
 
-def start_host(port, *args):
-    host = start("host", "--address", LOOPBACK, "--port", str(port), *args)
+def start_host(port, *args, pause="0"):
+    host = start("host", "--address", LOOPBACK, "--port", str(port), *args, pause=pause)
     # The host listens once its socket takes connections.
     for _ in range(500):
         if os.path.exists("/proc/net/tcp") and listening(port):
@@ -312,7 +318,35 @@ def garbage_after_the_handshake():
           "joiner, a megabyte after the reply: the peer is dropped (%s %s)" % (status, err.strip()))
 
 
+def a_peer_without_framing_reads_one_message_per_read():
+    """The host's reply, first deal and opening of play, each in a read of its own for a peer
+    that reads as soon as bytes arrive but is a little slow to come back for the next read (a
+    window busy drawing). The host's own first move may follow the opening in its read: a run of
+    moves is what such a peer splits."""
+    port = free_port()
+    host = start_host(port, "--seed", "4", "--games", "1", pause=None)
+    reads = []
+    with socket.create_connection((LOOPBACK, port), timeout=30) as sock:
+        sock.sendall(b"zib3825connect1Anna")
+        while len(reads) < 3:
+            chunk = sock.recv(65536)
+            if not chunk:
+                break
+            reads.append(chunk)
+            time.sleep(0.05)
+    status, _, err = finish(host)
+    got = [r[:12] for r in reads]
+    check(len(reads) == 3 and reads[0] == b"connect2Host" and len(reads[1]) == 323 and
+          reads[1][:1] == b"b" and reads[2][:4] in (b"h000", b"h-00") and
+          len(reads[2]) % 4 == 0 and all(reads[2][i:i + 1] in (b"h", b"x")
+                                         for i in range(0, len(reads[2]), 4)),
+          "a peer without framing reads the reply, the deal and the opening apart: %s" % got)
+    check(status == 1 and "error: connection lost" in err,
+          "the host loses the game the peer left (%s %s)" % (status, err.strip()))
+
+
 def main():
+    a_peer_without_framing_reads_one_message_per_read()
     whole_games(GAMES, 11)
     whole_games(20, 5, ("--random", "--short", "--bonus"), ("--random", "--seed", "9"))
     kill_at_every_message(21)

@@ -3,7 +3,8 @@
 a faulty game server.
 
 - Whole games on two tables at once: at each table the two seats print the same deal and game
-  lines (own and other swapped), both end with 0, and both seats are free again afterwards.
+  lines (own and other swapped), both end with 0, both seats are free again afterwards, and the
+  service booked every game for both players with scores that sum to 0.
 - A seat dropping after the Nth record it was sent, for N across a whole game: the other seat
   prints "Player ... interrupted the game!" and "You won!" and ends with 0 (or finishes the game
   normally when the drop came after its end); the dropped seat reports the lost server.
@@ -88,6 +89,22 @@ def register(service, nick):
               "city=Riga", "country1=1-001", "country2=Latvia", "sex=M", "email=a@b.c",
               "dater=13.12.2026", "R01=#", "R02=#", "R03=#", "R04=0", "R05=0", "R06=0")
     return run.stdout.strip() == "result=0"
+
+
+def take_seat(service, table, seat, nick):
+    s = str(seat)
+    run = cli("web", "--service", service.url, "SetSeat", "seat=" + s, "gid=38", "num=%d" % table,
+              "can=1", "nick" + s + "=" + nick, "score" + s + "=0", "kon" + s + "=0",
+              "rating" + s + "=0", "country" + s + "=1-001", "city" + s + "=Riga",
+              "sex" + s + "=M", "ip" + s + "=#")
+    return run.returncode == 0 and wait_for_seat(service, table, seat, nick)
+
+
+def standing(service, nick):
+    """(score, games) as the service has booked them."""
+    run = cli("web", "--service", service.url, "ReadTourRating", "nick=" + nick)
+    fields = dict(line.split("=", 1) for line in run.stdout.splitlines() if "=" in line)
+    return int(fields.get("score", 0)), int(fields.get("kon", 0))
 
 
 def seat_nick(service, table, seat):
@@ -255,7 +272,8 @@ def whole_games(service, games):
     per_table = games // 2
     started = time.monotonic()
     seats = []
-    for table, (first, second), extra in ((1, ("ann", "bob"), ()), (2, ("cid", "dan"), ("--random",))):
+    nicks = {1: ("ann", "bob"), 2: ("cid", "dan")}
+    for table, (first, second), extra in ((1, nicks[1], ()), (2, nicks[2], ("--random",))):
         one = tourney(service, first, table, "--games", str(per_table), "--seed", str(table))
         wait_for_seat(service, table, 1, first)
         two = tourney(service, second, table, "--games", str(per_table), "--seed", str(table + 10),
@@ -275,6 +293,10 @@ def whole_games(service, games):
               out2.startswith("seat 2 at table %d" % table), "%s: seat 1, then seat 2" % what)
         check(seat_nick(service, table, 1) == "X" and seat_nick(service, table, 2) == "X",
               "%s: both seats are free afterwards" % what)
+        (score1, games1), (score2, games2) = standing(service, nicks[table][0]), standing(service, nicks[table][1])
+        check(games1 == per_table and games2 == per_table and score1 + score2 == 0,
+              "%s: the service booked %d and %d games, scores %d and %d" %
+              (what, games1, games2, score1, score2))
     print("     %d games on two tables took %.1f s" % (per_table * 2, time.monotonic() - started))
 
 
@@ -307,7 +329,8 @@ def drops_at_any_record(service):
             bad.append((n, "seat 1", s1, out1.splitlines()[-2:], err1.strip()))
         if not finished and (s2 != 1 or "lost connection" not in err2):
             bad.append((n, "seat 2", s2, err2.strip()))
-        if seat_nick(service, 3, 1) != "X" or seat_nick(service, 3, 2) != "X":
+        # The game server frees a dropped game's seats a moment after booking it.
+        if not (wait_for_seat(service, 3, 1, "X") and wait_for_seat(service, 3, 2, "X")):
             bad.append((n, "a seat stays taken"))
     check(not bad, "seat 2 drops after record 1..%d (%d points): %s" %
           (total, len(points), bad[:3] or "seat 1 wins or had finished"))
@@ -317,6 +340,7 @@ def opponent_time_up(service):
     table = 4
     one = tourney(service, "ann", table, "--games", "1", "--seed", "7")
     wait_for_seat(service, table, 1, "ann")
+    check(take_seat(service, table, 2, "bob"), "a scripted seat 2 takes its seat")
     with socket.create_connection((LOOPBACK, service.table_port(table)), timeout=30) as sock:
         sock.sendall(b"connect2" + b"#" * 11 + b"2")
         got = b""
@@ -373,7 +397,9 @@ def server_dies(service):
     service.stop(kill=True)
     for name, process in (("seat 1", one), ("seat 2", two)):
         status, out, err = finish(process, 30)
-        check(status == 1 and ("lost connection" in err or "cannot connect" in err),
+        # Between two games the seat is taken again first: a dead service refuses that.
+        check(status == 1 and ("lost connection" in err or "cannot connect" in err or
+                               "cannot take the seat" in err),
               "the game server dies: %s ends with 1 (%s)" % (name, err.strip()[:160]))
 
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "client/lan_driver.h"
 #include "game/computer_player.h"
@@ -16,6 +17,7 @@
 #include "tools/cli/lan_socket.h"
 #include "tools/cli/number_argument.h"
 #include "tools/cli/print_line.h"
+#include "wire/protocol_reader.h"
 
 namespace falbrin::cli {
 
@@ -29,6 +31,10 @@ constexpr char kDefaultHostAddress[] = "0.0.0.0";
 constexpr std::uint64_t kPlayerStream = 0x9E3779B97F4A7C15ull;
 // A connected peer that sends nothing for this long is taken as gone.
 constexpr int kIdleTimeoutMs = 120000;
+// The pause between two messages that a peer reading one message per read could not split, about
+// as long as a person takes to press the next button.
+constexpr unsigned kDefaultPauseMs = 300;
+constexpr unsigned kLongestPauseMs = 10000;
 
 struct Options {
     bool host = false;
@@ -41,6 +47,7 @@ struct Options {
     bool shortGame = false;
     bool bonus = false;
     bool log = false;
+    std::chrono::milliseconds pause{kDefaultPauseMs};
 };
 
 std::optional<Options> Parse(Args args) {
@@ -58,6 +65,7 @@ std::optional<Options> Parse(Args args) {
         const bool hasValue = i + 1 < args.size();
         const std::string_view value = hasValue ? args[i + 1] : std::string_view{};
         unsigned port = 0;
+        unsigned pauseMs = 0;
         if (a == "--port" && hasValue && ParseNumber(value, port) && port >= 1 && port <= 65535) {
             o.port = static_cast<std::uint16_t>(port);
         } else if (a == "--address" && hasValue && !value.empty()) {
@@ -65,6 +73,9 @@ std::optional<Options> Parse(Args args) {
         } else if (a == "--name" && hasValue) {
             o.name = value;
         } else if (a == "--seed" && hasValue && ParseNumber(value, o.seed)) {
+        } else if (a == "--pause" && hasValue && ParseNumber(value, pauseMs) &&
+                   pauseMs <= kLongestPauseMs) {
+            o.pause = std::chrono::milliseconds(pauseMs);
         } else if (a == "--games" && o.host && hasValue && ParseNumber(value, o.games) &&
                    o.games >= 1) {
         } else if (a == "--random") {
@@ -106,6 +117,7 @@ class LanSide final : public net::LanDriverOwner {
     // Plays over one connection until it ends.
     Outcome Play(TcpConnection& connection) {
         connection_ = &connection;
+        lastSent_.clear();
         outcome_ = Outcome::Running;
         driver_.Open();
         if (!options_.host) {
@@ -144,11 +156,14 @@ class LanSide final : public net::LanDriverOwner {
     }
 
     void Write(std::string_view bytes) override {
+        PauseBefore(bytes);
         if (options_.log) {
             PrintLineNow("> " + EscapedText(bytes, true));
         }
         // A failed write shows as the peer's end at the next read.
         connection_->Write(bytes);
+        lastSent_ = bytes;
+        lastSentAt_ = std::chrono::steady_clock::now();
     }
     void Connected(const std::string&) override { StartNextGame(); }
     void ChatLine(const std::string& text) override { PrintLineNow("chat: " + EscapedText(text)); }
@@ -178,6 +193,15 @@ class LanSide final : public net::LanDriverOwner {
     }
 
   private:
+    // The window on the other side may take one read as one message, splitting only runs of
+    // moves: a message it could not tell apart from the one before waits until the pause since
+    // that one has passed, so that the two arrive in reads of their own.
+    void PauseBefore(std::string_view next) const {
+        if (!lastSent_.empty() && !net::ReaderSplits(lastSent_, next)) {
+            std::this_thread::sleep_until(lastSentAt_ + options_.pause);
+        }
+    }
+
     // Takes every step the table lets this side take; the host starts its next game once the
     // last one is left, and ends after its games.
     void TakeOwnSteps() {
@@ -215,6 +239,8 @@ class LanSide final : public net::LanDriverOwner {
     LanPlayer player_;
     net::LanDriver driver_;
     TcpConnection* connection_ = nullptr;
+    std::string lastSent_;
+    std::chrono::steady_clock::time_point lastSentAt_;
     Outcome outcome_ = Outcome::Running;
 };
 
@@ -237,9 +263,9 @@ int LanCommand(Args args) {
     if (!options) {
         std::fputs(
             "usage: falbrin-cli lan host [--port P] [--address A] [--name NAME] [--seed S] "
-            "[--games N] [--random] [--short] [--bonus] [--log]\n"
+            "[--games N] [--random] [--short] [--bonus] [--pause MS] [--log]\n"
             "       falbrin-cli lan join [--address A] [--port P] [--name NAME] [--seed S] "
-            "[--random] [--log]\n",
+            "[--random] [--pause MS] [--log]\n",
             stderr);
         return 2;
     }

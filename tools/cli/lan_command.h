@@ -9,8 +9,8 @@
 namespace falbrin::cli {
 
 /// `falbrin-cli lan host [--port P] [--address A] [--name NAME] [--seed S] [--games N]
-/// [--random] [--short] [--bonus] [--log]` and `falbrin-cli lan join [--address A] [--port P]
-/// [--name NAME] [--seed S] [--random] [--log]`.
+/// [--random] [--short] [--bonus] [--pause MS] [--log]` and `falbrin-cli lan join [--address A]
+/// [--port P] [--name NAME] [--seed S] [--random] [--pause MS] [--log]`.
 int LanCommand(Args args);
 
 }  // namespace falbrin::cli

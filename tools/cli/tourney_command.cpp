@@ -37,6 +37,8 @@ constexpr int kPollMs = 100;
 constexpr auto kClockSecond = std::chrono::seconds(1);
 // A game server that sends nothing for this long while a game is on is taken as gone.
 constexpr auto kIdleTimeout = std::chrono::seconds(120);
+// How long a finished game's connection is kept for the game server to close it.
+constexpr auto kServerCloseTimeout = std::chrono::seconds(10);
 constexpr int kTables = 10;
 constexpr int kMaxStepsBetweenReads = 1000;
 
@@ -136,6 +138,7 @@ class TourneySeat final : public net::OnlineTableOwner {
 
     Outcome PlayOneGame(TcpConnection& connection) {
         connection_ = &connection;
+        gameStarted_ = false;
         open_ = true;
         left_ = false;
         end_.reset();
@@ -152,6 +155,9 @@ class TourneySeat final : public net::OnlineTableOwner {
             }
             if (left_) {
                 driver_.Close();
+                if (open_ && end_ == net::OnlineEnd::Finished) {
+                    AwaitServerClose(connection);
+                }
                 return end_ == net::OnlineEnd::ConnectionLost ? Outcome::ServerLost
                                                               : Outcome::Played;
             }
@@ -211,6 +217,7 @@ class TourneySeat final : public net::OnlineTableOwner {
         PrintLineNow("chat " + std::to_string(seat) + ": " + EscapedText(text));
     }
     void GameStarting() override {
+        gameStarted_ = true;
         const int other = 3 - driver_.seat();
         driver_.SetOpponentName(FromCp1251(service_.SeatNick(options_.table, other)));
     }
@@ -237,8 +244,24 @@ class TourneySeat final : public net::OnlineTableOwner {
     }
 
     int seat() const { return driver_.seat(); }
+    /// The last game's first deal arrived: the game server books that game and frees the seats.
+    bool gameStarted() const { return gameStarted_; }
 
   private:
+    // After a finished game the game server books the result and frees both seats, then closes
+    // the connection: the seat is taken again for the next game only after that, so that the
+    // freeing never meets the new seat (and seat 2 stays until the result is booked).
+    void AwaitServerClose(TcpConnection& connection) {
+        const auto deadline = Clock::now() + kServerCloseTimeout;
+        std::string bytes;
+        while (Clock::now() < deadline && !stopRequested) {
+            const ReadStatus status = connection.Read(bytes, kPollMs);
+            if (status == ReadStatus::Closed || status == ReadStatus::Failed) {
+                return;
+            }
+        }
+    }
+
     // Takes every step the table lets this seat take. A game that is over is left with "Exit to
     // menu" once it is over at the table too (seat 2 waits for seat 1's result).
     void TakeOwnSteps() {
@@ -291,6 +314,7 @@ class TourneySeat final : public net::OnlineTableOwner {
     bool clockOn_ = false;
     Clock::time_point nextTick_;
     std::optional<net::OnlineEnd> end_;
+    bool gameStarted_ = false;
 };
 
 int Usage() {
@@ -353,6 +377,15 @@ int TourneyCommand(Args args) {
     int status = 0;
     TourneySeat table(options, seat, service);
     for (long game = 0; game < options.games; ++game) {
+        // The game server frees both seats when a game ends: every later game takes it again.
+        if (game > 0 &&
+            (taking = service.TakeSeat(options.table, seat, *player)) != SeatTaking::Seated) {
+            std::fprintf(
+                stderr, "error: %s\n",
+                taking == SeatTaking::Taken ? "the seat is taken" : "cannot take the seat");
+            status = 1;
+            break;
+        }
         std::string error;
         const auto connection = TcpConnection::Connect(
             address->first, static_cast<std::uint16_t>(address->second), error);
@@ -371,8 +404,11 @@ int TourneyCommand(Args args) {
             break;
         }
     }
-    // The seat is given up at the service, also after a signal.
-    if (!service.LeaveSeat(options.table, seat)) {
+    // The seat is given up at the service, also after a signal; after a game that the
+    // connection lost, the game server has booked it and frees the seat itself (leaving here
+    // at once would free it before the other seat has read who sat there).
+    const bool serverFreesSeat = status != 0 && table.gameStarted();
+    if (!serverFreesSeat && !service.LeaveSeat(options.table, seat)) {
         std::fputs("error: cannot leave the seat\n", stderr);
         status = 1;
     }

@@ -58,6 +58,7 @@ constexpr int kHelpButtonWidth = 40;
 constexpr int kIpColumns = 3;
 constexpr int kIpFieldWidth = 88;
 constexpr int kIpFieldHeight = 20;
+constexpr int kIpCaptionTextHeight = 11;
 constexpr int kIpFieldGap = 8;
 constexpr int kGap = 4;
 /// The purple background repeats its rows below the title, above its bottom frame.
@@ -181,10 +182,12 @@ void TFormPassword::CreateNetworkPart() {
     Button4 = new TZibCardsButton(QStringLiteral("?"), content);
     connect(Button3, &QPushButton::clicked, this, &TFormPassword::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFormPassword::Button4Click);
-    for (QLineEdit*& field : EditIP) {
-        field = new QLineEdit(content);
-        field->setReadOnly(true);
-        field->hide();
+    for (std::size_t i = 0; i < EditIP.size(); ++i) {
+        EditIP[i] = new QLineEdit(content);
+        EditIP[i]->setReadOnly(true);
+        EditIP[i]->hide();
+        LabelIP[i] = new QLabel(content);
+        LabelIP[i]->hide();
     }
 }
 
@@ -252,10 +255,16 @@ void TFormPassword::ArrangeContent(Look) {
         Button4->setGeometry(kNetworkLeft + kNetworkWidth - kHelpButtonWidth, top, kHelpButtonWidth,
                              widgets::kDefaultButtonHeight);
         top += widgets::kDefaultButtonHeight + kGap;
+        QFont captionFont = RoleFont(widgets::FontRole::Small, kIpCaptionTextHeight);
         for (int i = 0; i < kInterfaceAddressSlots; ++i) {
-            EditIP[static_cast<std::size_t>(i)]->setGeometry(
-                kNetworkLeft + (i % kIpColumns) * (kIpFieldWidth + kIpFieldGap),
-                top + (i / kIpColumns) * (kIpFieldHeight + kGap), kIpFieldWidth, kIpFieldHeight);
+            const auto slot = static_cast<std::size_t>(i);
+            const int left = kNetworkLeft + (i % kIpColumns) * (kIpFieldWidth + kIpFieldGap);
+            const int cellTop =
+                top + (i / kIpColumns) * (kAddressCaptionHeight + kIpFieldHeight + kGap);
+            LabelIP[slot]->setFont(captionFont);
+            LabelIP[slot]->setGeometry(left, cellTop, kIpFieldWidth, kAddressCaptionHeight);
+            EditIP[slot]->setGeometry(left, cellTop + kAddressCaptionHeight, kIpFieldWidth,
+                                      kIpFieldHeight);
         }
         buttonsTop = Content()->height() - kBottomGap - widgets::kDefaultButtonHeight;
     }
@@ -347,8 +356,7 @@ void TFormPassword::Button1Click() {
     }
     // 5. Without a network game the sign-in is done.
     if (!network_) {
-        signedIn_ = player;
-        accept();
+        SignInDone(*player);
         return;
     }
     // 6. In a network game: the address (client) and the port, then the connection.
@@ -369,9 +377,15 @@ void TFormPassword::Button1Click() {
         QString::fromStdString(std::string(TrimRight(FromCp1251(player->name))));
     if (host_.connectNetworkGame({client, Edit4->text(), Edit5->text(), shownName}) ==
         NetworkOutcome::kConnected) {
-        signedIn_ = player;
-        accept();
+        SignInDone(*player);
     }
+}
+
+void TFormPassword::SignInDone(const CurrentPlayer& player) {
+    signedIn_ = player;
+    // The last name, address and port typed are kept even when the program does not end well.
+    host_.saveSettings();
+    accept();
 }
 
 void TFormPassword::RadioGroup1Click() {
@@ -412,24 +426,29 @@ void TFormPassword::Button3Click() {
     // loopback address.
     QString report;
     ListNetworkInterfaces(report);
+    // Each address under a caption that says which it is: several can read the same (all three
+    // are 127.0.0.1 on a machine without a network, whose service runs on it).
     std::size_t next = 0;
-    const auto fill = [&](const QString& address, const QString& hint) {
+    const auto fill = [&](const QString& address, const QString& caption) {
         if (next >= EditIP.size()) {
             return;
         }
         EditIP[next]->setText(address);
-        EditIP[next]->setToolTip(hint);
+        EditIP[next]->setToolTip(caption);
+        EditIP[next]->setAccessibleName(caption);
+        LabelIP[next]->setText(caption);
         ++next;
     };
     for (const QString& address : InterfaceAddresses()) {
         if (!address.isEmpty()) {
-            fill(address, {});
+            fill(address, qText("Local network"));
         }
     }
-    fill(host_.externalAddress(), {});
+    fill(host_.externalAddress(), qText("Internet"));
     fill(QString::fromLatin1(kLoopbackAddress), qText("Loop"));
-    for (QLineEdit* field : EditIP) {
-        field->show();
+    for (std::size_t i = 0; i < EditIP.size(); ++i) {
+        EditIP[i]->show();
+        LabelIP[i]->show();
     }
 }
 

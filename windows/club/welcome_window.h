@@ -26,9 +26,10 @@ namespace falbrin::records {
 /// The help book's page about setting up a router for a network game, opened by "?".
 inline constexpr char kRouterHelpPage[] = "network.html";
 /// The loopback address offered after this machine's addresses, and how far the network part
-/// makes the window grow.
+/// makes the window grow (the two rows of addresses with their captions included).
 inline constexpr char kLoopbackAddress[] = "127.0.0.1";
-inline constexpr int kNetworkExtraHeight = 160;
+inline constexpr int kAddressCaptionHeight = 13;
+inline constexpr int kNetworkExtraHeight = 160 + 2 * kAddressCaptionHeight;
 /// The "Number games:" box: its range and the one value a network game plays.
 inline constexpr int kMostNetworkGames = 30;
 
@@ -62,6 +63,8 @@ class TFormPassword : public widgets::TDesignedForm {
     widgets::TZibCardsButton* Button3 = nullptr;
     widgets::TZibCardsButton* Button4 = nullptr;
     std::array<QLineEdit*, kInterfaceAddressSlots> EditIP{};
+    /// The caption above each address: which address it is (local network, internet, loop).
+    std::array<QLabel*, kInterfaceAddressSlots> LabelIP{};
 
     /// The player who signed in, once OK succeeded.
     const std::optional<CurrentPlayer>& SignedIn() const { return signedIn_; }
@@ -88,6 +91,8 @@ class TFormPassword : public widgets::TDesignedForm {
   private:
     void CreateNetworkPart();
     void Refuse(game::WordKey message, QLineEdit* focus);
+    /// OK accepted: the player is signed in, the settings file written, the window closed.
+    void SignInDone(const CurrentPlayer& player);
     /// The player of the accepted fields; nothing when the member's line cannot be read.
     std::optional<CurrentPlayer> PlayerOfFields() const;
     std::filesystem::path ProfilePath() const;

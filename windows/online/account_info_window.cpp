@@ -34,6 +34,7 @@ constexpr int kTextHeight = 14;
 constexpr int kOwnPhotoSlot = 1;
 
 const char* const kPhotoNotice = "The photo must be in jpg format 200x250 pixels in size!";
+const char* const kChoosePhoto = "Click to choose a photo (JPEG, 200 x 250 pixels)";
 
 }  // namespace
 
@@ -55,11 +56,19 @@ TFAcc2::TFAcc2(widgets::DesignHost& host, net::ServiceClient& online, QWidget* p
     ImagePhoto = new QLabel(content);
     ImagePhoto->setCursor(Qt::PointingHandCursor);
     ImagePhoto->installEventFilter(this);
+    const QString choosePhoto = qText(kChoosePhoto);
+    ImagePhoto->setToolTip(choosePhoto);
+    ImagePhoto->setAccessibleName(choosePhoto);
     for (std::size_t i = 0; i < Edits.size(); ++i) {
+        // The pictures alone do not say what a field is for: each says it in its balloon.
+        const QString name = qText(records::kInfoFieldNames[i]);
         Pictures[i] = new QLabel(content);
         Pictures[i]->setPixmap(widgets::BuiltinPixmap(records::kInfoPictures[i]));
+        Pictures[i]->setToolTip(name);
         Edits[i] = new QLineEdit(content);
         Edits[i]->setMaxLength(i == 2 ? 512 : 64);  // "about" is the long one
+        Edits[i]->setToolTip(name);
+        Edits[i]->setAccessibleName(name);
     }
     ButtonUpdate = new widgets::TZibCardsButton(content);
     ButtonUpdate->setText(qText("Update info"));
@@ -125,6 +134,7 @@ void TFAcc2::ButtonUpdateClick() {
     net::WaitForWork([&] { saved = account.SaveInfo(info); });
     if (saved) {
         ShowDetails();
+        Host().showNotice(qText("Your details have been saved!"));
     } else {
         Host().showNotice(qText("No Connect!"));
     }
@@ -150,6 +160,7 @@ void TFAcc2::ButtonRefreshClick() {
     online_.SetAccountPicture(kOwnPhotoSlot, photo);
     ShowPhoto(photo);
     ButtonRefresh->setEnabled(false);
+    Host().showNotice(qText("Your photo has been saved!"));
 }
 
 bool TFAcc2::eventFilter(QObject* watched, QEvent* event) {

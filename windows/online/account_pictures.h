@@ -27,4 +27,10 @@ inline constexpr std::array<std::string_view, 14> kInfoPictures{
     "GInfoSite",     "GInfoSkype",   "GInfoOK",        "GInfoVK",     "GInfoTelegram",
     "GInfoFacebook", "GInfoTwitter", "GInfoInstagram", "GInfoYouTube"};
 
+/// What each of the fourteen fields holds, in the same order (English keys of the word table): the
+/// balloon of its picture and field, and the field's name for a screen reader.
+inline constexpr std::array<std::string_view, 14> kInfoFieldNames{
+    "First name",    "Last name", "About me", "Telephone", "E-mail",  "Web site",  "Skype",
+    "Odnoklassniki", "VKontakte", "Telegram", "Facebook",  "Twitter", "Instagram", "YouTube"};
+
 }  // namespace falbrin::records

@@ -219,11 +219,14 @@ void TFAcc1::ButtonRefreshTopClick() {
     std::optional<std::vector<net::TZibTop10>> top;
     net::Account& account = online_.Account();
     net::WaitForWork([&] { top = account.ReadTopTen(); });
+    const bool none =
+        top && std::none_of(top->begin(), top->end(),
+                            [](const net::TZibTop10& entry) { return !entry.Nick.empty(); });
     for (std::size_t i = 0; i < TopRows.size(); ++i) {
         QString row;
-        if (!top) {
-            row = i == 0 ? qText("No Connect") : QString();
-        } else if (i < top->size()) {
+        if (!top || none) {
+            row = i == 0 ? qText(top ? "No entries yet" : "No Connect") : QString();
+        } else if (i < top->size() && !(*top)[i].Nick.empty()) {
             const net::TZibTop10& entry = (*top)[i];
             row = QString::number(i + 1) + QStringLiteral(". ") + FromBytes(entry.Nick) +
                   QStringLiteral(", ") +
@@ -317,6 +320,8 @@ void TFAcc1::ShowPresident() {
         LabelPresident->clear();
     } else if (!president_) {
         LabelPresident->setText(qText("No Connect"));
+    } else if (!known) {
+        LabelPresident->setText(qText("No entries yet"));
     } else {
         LabelPresident->setText(qText("President") + QStringLiteral(": ") +
                                 (known ? FromBytes(president_->leader.Nick) : QString()));

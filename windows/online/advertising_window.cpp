@@ -10,6 +10,7 @@
 #include "game/sound_names.h"
 #include "windows/online/online_service.h"
 #include "windows/shared/modal_window.h"
+#include "windows/shared/notice_window.h"
 
 namespace falbrin::net {
 
@@ -82,7 +83,7 @@ void TFormAdv::ImageClick(std::size_t i) {
         !IsWebAddress(showing_.entries[i].link)) {
         return;
     }
-    Host().openUrl(QUrl(QString::fromStdString(showing_.entries[i].link)));
+    records::OpenWebPage(Host(), QUrl(QString::fromStdString(showing_.entries[i].link)));
 }
 
 bool TFormAdv::eventFilter(QObject* watched, QEvent* event) {

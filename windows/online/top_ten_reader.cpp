@@ -342,6 +342,13 @@ void TFormServerRead::DrawMainList() {
                              .join(QLatin1Char(' '))
                              .simplified();
         }
+        // An answer without a single entry says so, rather than leaving the list blank.
+        if (mainRows_.isEmpty()) {
+            p.setFont(ListFont(16, true));
+            p.setPen(kRowColour);
+            p.drawText(canvas.rect(), Qt::AlignCenter, qText("No entries yet"));
+            mainRows_ << qText("No entries yet");
+        }
     }
     p.end();
     Image1->setPixmap(QPixmap::fromImage(canvas));

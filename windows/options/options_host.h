@@ -60,6 +60,9 @@ class OptionsHost : public widgets::DesignHost {
     virtual void OpenSpeedWindow(QWidget* parent) = 0;
     /// Opens the passport window (nickname, country, city, sex) modally over parent.
     virtual void OpenPassportWindow(QWidget* parent) = 0;
+    /// The window closed with OK: the settings file is written now (in one step, as every data
+    /// file), so that the choices survive a crash before the normal exit writes it again.
+    virtual void SaveSettings() = 0;
 };
 
 }  // namespace falbrin::records

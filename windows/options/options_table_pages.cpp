@@ -1,4 +1,5 @@
-// The options window's pages about the game and the table: "Game" (the two game rules), "BG"
+// The options window's pages about the game and the table: "Game" (the two game rules and the
+// computer opponent, the classic one or the strong one), "BG"
 // (the table background and its colour) and "Save games" (the recording of deals as GIFs).
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,11 +29,22 @@ void TFormOptions::BuildGamePage(QWidget* page) {
     auto* minor = new QVBoxLayout(GroupMinor);
     minor->addWidget(CheckSevenBonus);
     minor->addWidget(CheckShortGame);
+    GroupOpponent = new QGroupBox(page);
+    RadioClassic = new QRadioButton(GroupOpponent);
+    RadioStrong = new QRadioButton(GroupOpponent);
+    auto* opponent = new QVBoxLayout(GroupOpponent);
+    opponent->addWidget(RadioClassic);
+    opponent->addWidget(RadioStrong);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(GroupMinor);
+    layout->addWidget(GroupOpponent);
     layout->addStretch(1);
     connect(CheckSevenBonus, &QCheckBox::clicked, this, &TFormOptions::CheckSevenBonusClick);
     connect(CheckShortGame, &QCheckBox::clicked, this, &TFormOptions::CheckShortGameClick);
+    connect(RadioClassic, &QRadioButton::clicked, this,
+            [this] { host_.settings().strongOpponent = false; });
+    connect(RadioStrong, &QRadioButton::clicked, this,
+            [this] { host_.settings().strongOpponent = true; });
 }
 
 void TFormOptions::BuildBackgroundPage(QWidget* page) {
@@ -85,6 +97,9 @@ void TFormOptions::TranslateTablePages() {
     GroupMinor->setTitle(qText("Minor"));
     CheckSevenBonus->setText(qText("10 points for replacement of seven"));
     CheckShortGame->setText(qText("Short Falbrin"));
+    GroupOpponent->setTitle(qText("Opponent"));
+    RadioClassic->setText(qText("Classic"));
+    RadioStrong->setText(qText("Strong"));
     // BG.
     GroupBackground->setTitle(qText("Background"));
     ListBackground->setAccessibleName(qText("Background"));

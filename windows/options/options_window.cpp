@@ -151,6 +151,7 @@ void TFormOptions::LoadControls() {
     ShowBackModification();
     CheckSevenBonus->setChecked(s.sevenExchangeBonus);
     CheckShortGame->setChecked(s.shortGame);
+    (s.strongOpponent ? RadioStrong : RadioClassic)->setChecked(true);
     ShowFontSlot();
     ShowBackground();
     CheckSaveGif->setChecked(s.saveGamesAsGif);
@@ -265,7 +266,12 @@ void ApplyLanguage(OptionsHost& host, TFormOptions* optionsOpen) {
 
 void ShowOptions(OptionsHost& host, QWidget* parent) {
     // The menu button that opens the options has sounded already.
-    OpenModal<TFormOptions>(host, OpeningSound::Silent, host, parent);
+    const bool closedWithOk = OpenModalThen<TFormOptions>(
+        host, OpeningSound::Silent,
+        [](TFormOptions& window) { return window.result() == QDialog::Accepted; }, host, parent);
+    if (closedWithOk) {
+        host.SaveSettings();
+    }
 }
 
 }  // namespace falbrin::records

@@ -130,6 +130,9 @@ class TFormOptions : public widgets::TDesignedForm {
     QGroupBox* GroupMinor;
     QCheckBox* CheckSevenBonus;
     QCheckBox* CheckShortGame;
+    QGroupBox* GroupOpponent;
+    QRadioButton* RadioClassic;
+    QRadioButton* RadioStrong;
     // Fonts.
     QComboBox* ListFontSlot;
     QComboBox* ListFontName;

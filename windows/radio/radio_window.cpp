@@ -70,7 +70,7 @@ TFormRadio::TFormRadio(InternetRadio& radio, widgets::DesignHost& host, QWidget*
     for (const auto& country : RadioCountries()) {
         ComboBox1->addItem(
             QPixmap::fromImage(Picture(QStringLiteral("RRADIO_FLAG_") + Latin(country.code))),
-            Latin(country.name));
+            qText(country.name));  // the countries' names of the word table
     }
     ComboBox1->setCurrentIndex(radio.state().KakStations);
     FillStations();
@@ -135,7 +135,9 @@ void TFormRadio::ComboBox2Change(int index) {
 }
 
 void TFormRadio::Image1Click() {
-    radio_.ToggleRadio();
+    if (!radio_.ToggleRadio()) {
+        Host().showNotice(radio_.RefusalMessage());
+    }
 }
 
 void TFormRadio::ButtonPlusClick() {

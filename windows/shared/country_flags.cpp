@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/qt_text.h"
 #include "common/word_table.h"
 #include "widgets/png_resource.h"
 #include "windows/shared/country_flag_size.h"
@@ -19,9 +20,13 @@ const QImage& Strip(int continent) {
     return strip;
 }
 
+// The name in the interface language: the list's own Russian name, otherwise the word table's
+// row of the English name (resources/words/74-countries.tsv).
 QString InInterface(std::string_view english, std::string_view russian) {
-    const std::string_view name = LanguageIndex() == kRussian ? russian : english;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (LanguageIndex() == kRussian) {
+        return QString::fromUtf8(russian.data(), static_cast<qsizetype>(russian.size()));
+    }
+    return qText(english);
 }
 
 }  // namespace

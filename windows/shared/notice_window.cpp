@@ -30,6 +30,10 @@ TFormNotice::TFormNotice(widgets::DesignHost& host, const QString& first, const 
     for (QLabel* line : {Label1, Label2, Label3}) {
         line->setTextFormat(Qt::PlainText);  // notices may carry texts from outside
     }
+    // An address or a file name in a notice is there to be copied.
+    for (QLabel* line : {Label1, Label2}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     Label3->setProperty(widgets::kLinkProperty, true);
     Label3->installEventFilter(this);
     Button1 = AddOkButton();
@@ -80,6 +84,19 @@ bool TFormNotice::eventFilter(QObject* watched, QEvent* event) {
 void ShowNotice(widgets::DesignHost& host, const QString& first, const QString& second,
                 const QString& link, QWidget* parent) {
     OpenModal<TFormNotice>(host, OpeningSound::Silent, host, first, second, link, parent);
+}
+
+QStringList NoBrowserNotice(const QUrl& url) {
+    return {qText("No web browser could be opened. Copy the address:"), url.toString()};
+}
+
+bool OpenWebPage(widgets::DesignHost& host, const QUrl& url) {
+    if (host.openUrl(url)) {
+        return true;
+    }
+    const QStringList lines = NoBrowserNotice(url);
+    host.showNotice(lines[0], lines[1]);
+    return false;
 }
 
 }  // namespace falbrin::records

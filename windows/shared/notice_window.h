@@ -1,12 +1,14 @@
 // The notice window (caption "Attention"): short notices of up to three lines, each shown only
 // when it is not empty; the first line is the message, the second adds detail, the third is a
-// link that opens in the browser when clicked. The window is as wide as its widest line needs
-// (table/notice_width.h). It wears the colours of the look but no pictures, so that it can tell
-// about a missing graphics library.
+// link that opens in the browser when clicked. The lines can be selected and copied. The window is
+// as wide as its widest line needs (table/notice_width.h). It wears the colours of the look but no
+// pictures, so that it can tell about a missing graphics library.
 #pragma once
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
@@ -44,5 +46,12 @@ class TFormNotice : public widgets::TDesignedForm {
 /// Shows a notice modally.
 void ShowNotice(widgets::DesignHost& host, const QString& first, const QString& second = {},
                 const QString& link = {}, QWidget* parent = nullptr);
+
+/// Opens a web page with the host's opener. When no browser can be opened (the desktop's opener
+/// then says so only on standard error) the user is told, with the address to copy; false then.
+bool OpenWebPage(widgets::DesignHost& host, const QUrl& url);
+
+/// The notice's two lines when no browser could be opened for an address.
+QStringList NoBrowserNotice(const QUrl& url);
 
 }  // namespace falbrin::records

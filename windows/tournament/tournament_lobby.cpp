@@ -163,6 +163,7 @@ void ApplyTourRating(TournamentPlayer& player, const WebCallResult& rating) {
     if (!rating.success) {
         return;
     }
+    player.recordRead = true;
     player.score = NumberField(rating, "score").value_or(player.score);
     player.games = NumberField(rating, "kon").value_or(player.games);
     player.rating = NumberField(rating, "rating").value_or(player.rating);

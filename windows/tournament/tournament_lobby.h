@@ -26,6 +26,7 @@ struct TournamentPlayer {
     long long score = 0;
     long long rating = 0;
     long long games = 0;
+    bool recordRead = false;         // score, rating and games came from the service
     std::optional<long long> place;  // nothing: the service could not be reached
     std::string country, city;
     char sex = 'M';
@@ -120,7 +121,7 @@ WebCallInput TakeSeatRequest(int table, int seat, const TournamentPlayer& player
 /// SetSeat giving the seat up: "X" in the texts, 0 in the numbers.
 WebCallInput LeaveSeatRequest(int table, int seat);
 
-/// The user's record from ReadTourRating and ReadTourPlace (a failed place read leaves none).
+/// The user's record from ReadTourRating (a failed read leaves it as it was, not read).
 void ApplyTourRating(TournamentPlayer& player, const WebCallResult& rating);
 
 /// A player of a tournament game as ReadSeatPlayer gives him.

@@ -8,6 +8,7 @@
 #include "client/world_top_ten.h"
 #include "common/qt_text.h"
 #include "common/sound.h"
+#include "common/word_table.h"
 #include "game/sound_names.h"
 #include "widgets/png_resource.h"
 #include "windows/club/end_game_window.h"
@@ -194,13 +195,17 @@ void TFTour::ShowResults() {
     const auto line = [](const char* name, const QString& value) {
         return qText(name) + QStringLiteral(": ") + value;
     };
+    // What the service did not answer reads "No Connect", never a made-up 0.
+    const auto read = [this](long long value) {
+        return me_.recordRead ? QString::number(value) : qText("No Connect");
+    };
     resultLines_ = {
         line("Nick", ServiceText(me_.nick)),
-        line("Your score", QString::number(me_.score)),
+        line("Your score", read(me_.score)),
         line("Your place",
              me_.place && *me_.place > 0 ? QString::number(*me_.place) : qText("No Connect")),
-        line("Rating", QString::number(me_.rating)),
-        line("Game", QString::number(me_.games)),
+        line("Rating", read(me_.rating)),
+        line("Game", read(me_.games)),
         line("City", ServiceText(me_.city)),
     };
     LabelResults->setText(QStringLiteral("<b>") + qText("My results") + QStringLiteral("</b><br>") +
@@ -209,6 +214,10 @@ void TFTour::ShowResults() {
 
 void TFTour::RefreshTables() {
     tables_ = ReadLobbyTables(context_.service.Result(TablesRequest()));
+    // Results that could not be read at the opening are asked again once the service answers.
+    if (tables_.received && !me_.recordRead) {
+        ReadOwnResults();
+    }
     server_ = ReadServerState(context_.service.Result(ServerInfoRequest()));
     if (SeatLostWithServer(tables_, server_, mySeat_)) {
         // The game server is off or out of reach: the seat is given up at the service.
@@ -231,7 +240,11 @@ void TFTour::RefreshTables() {
         QFont font = RoleFont(widgets::FontRole::Large, 14, true);
         font.setPointSize(WelcomeFontPoints(server_.welcome));
         LabelWelcome->setFont(font);
-        LabelWelcome->setText(ServiceText(server_.welcome));
+        // The companion service's own greeting is shown in the interface language; a text an
+        // operator set stays as it came.
+        const QString welcome = ServiceText(server_.welcome);
+        LabelWelcome->setText(Words().has(welcome.toStdString()) ? qText(welcome.toStdString())
+                                                                 : welcome);
     } else {
         QFont font = RoleFont(widgets::FontRole::Large, 14, true);
         font.setPointSize(WelcomeFontPoints({}));
@@ -252,13 +265,16 @@ void TFTour::GiveSeatUp(bool withSeatB) {
     if (!mySeat_.Seated()) {
         return;
     }
-    context_.service.Result(LeaveSeatRequest(mySeat_.table, mySeat_.seat));
-    if (withSeatB && mySeat_.seat == 1) {
+    // The seat is the lobby's no more from here: a refresh or check that runs while the service
+    // is asked (the event loop turns meanwhile) finds no seat to give up or to tell about.
+    const MySeat seat = mySeat_;
+    mySeat_ = {};
+    context_.service.Result(LeaveSeatRequest(seat.table, seat.seat));
+    if (withSeatB && seat.seat == 1) {
         // An opponent who sat down meanwhile has lost his game too.
-        context_.service.Result(LeaveSeatRequest(mySeat_.table, 2));
+        context_.service.Result(LeaveSeatRequest(seat.table, 2));
     }
     link_.Leave();
-    mySeat_ = {};
 }
 
 void TFTour::TakeOrLeaveSeat(int table, int seat) {
@@ -275,6 +291,15 @@ void TFTour::TakeOrLeaveSeat(int table, int seat) {
     }
     if (mySeat_.Seated()) {
         return;  // a button of another seat cannot be pressed while seated
+    }
+    // Nobody sits down with a record the service has not given: the score would be a made-up 0.
+    if (!me_.recordRead) {
+        ReadOwnResults();
+        if (!me_.recordRead) {
+            Sound(Host(), game::sound::kRefused);
+            RefreshTables();
+            return;
+        }
     }
     if (seat == 2) {
         // Two players behind one address may not meet at one table.
@@ -306,8 +331,8 @@ void TFTour::CheckConnection() {
         return;
     }
     TimerCheck->stop();
-    Host().showNotice(qText("Server connection error!"));
     GiveSeatUp(true);
+    Host().showNotice(qText("Server connection error!"));
     RefreshTables();
     TimerCheck->start();
 }
