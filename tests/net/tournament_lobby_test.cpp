@@ -149,7 +149,7 @@ TEST(TournamentLobby, GameServerPortOfATable) {
 }
 
 TEST(TournamentLobby, SeatRequestsAsTheServiceReadsThem) {
-    TournamentPlayer ann{"ann", 120, 1500, 3, 4, "1-026", "Riga", 'W', "1.2.3.4"};
+    TournamentPlayer ann{"ann", 120, 1500, 3, true, 4, "1-026", "Riga", 'W', "1.2.3.4"};
     const WebCallMaking take = MakeWebCall(TakeSeatRequest(3, 2, ann));
     ASSERT_TRUE(take.request) << take.error;
     const WebRequest& t = *take.request;

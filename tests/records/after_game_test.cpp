@@ -238,7 +238,7 @@ TEST_F(AfterGameTest, OnlineServerGameWithoutTheServiceFilesNoMadeUpRating) {
     player.slot = kOnlineServerSlot;
     player.seriesScore = 1000;
     player.rating = 1500;  // the tournament's rating, on another scale than the club's
-    AfterGameSetup setup = Setup(GameKind::kOnlineServer);
+    AfterGameSetup setup = SetupFor(GameKind::kOnlineServer);
     setup.historyPlayers = JoinSeatNames({"Seat  ", "Other "});
     const AfterGameResult r = UpdateAfterGame(90, player, setup, hooks);
     EXPECT_EQ(r.result, 90);
