@@ -45,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const EndgamePosition& p = line->position;
-    const EndgameResult fast = EndgameSearch(p.mover, p.other, p.led, p.mover_total, p.other_total,
+    const EndgameResult fast = EndgameSearch(p.mover, p.other, p.led, p.moverTotal, p.otherTotal,
                                              kEndgameRootDepth, p.trump);
     if (fast.position < 1 ||
-        fast.mover_total + fast.other_total != p.mover_total + p.other_total + PointsInPlay(p)) {
+        fast.moverTotal + fast.otherTotal != p.moverTotal + p.otherTotal + PointsInPlay(p)) {
         std::abort();
     }
     if (p.mover.filled() <= kReferenceCards &&
-        !(LiteralEndgameSearch(p.mover, p.other, p.led, p.mover_total, p.other_total,
+        !(LiteralEndgameSearch(p.mover, p.other, p.led, p.moverTotal, p.otherTotal,
                                kEndgameRootDepth, p.trump) == fast)) {
         std::abort();
     }

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace falbrin::records;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const Settings settings = ParseSettings(bytes);
+    const falbrin::Settings settings = ParseSettings(bytes);
     // Whatever was read is written back as exactly 35 lines.
     if (SplitLines(FormatSettings(settings)).size() != static_cast<std::size_t>(kSettingsLines)) {
         std::abort();

@@ -129,11 +129,6 @@ void PlayGame(NetSeat& one, NetSeat& two, std::chrono::seconds limit = 60s) {
     ASSERT_TRUE(one.closed && two.closed) << "the game did not end in time";
 }
 
-// The first record of what a seat received, after the first deal.
-std::string FirstRecordAfterDeal(const std::string& received) {
-    return received.size() >= kDeal + kRecord ? received.substr(kDeal, kRecord) : std::string();
-}
-
 class GameServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
