@@ -80,7 +80,9 @@ TEST(ProtocolRelay, RecordsAreReadInTurn) {
         EXPECT_EQ(taken, c.bytes.size()) << c.name;
     }
     // The deal record: fields by position.
-    const Reading dealt = ReadRelayRecords(deal + "junk");
+    // The reading refers into the bytes it read, so they must outlive it.
+    const std::string dealtBytes = deal + "junk";
+    const Reading dealt = ReadRelayRecords(dealtBytes);
     ASSERT_EQ(dealt.actions.size(), 1u);
     EXPECT_EQ(dealt.unfinished, "junk");
     EXPECT_EQ(dealt.actions[0].deal.pack, testing::ShuffledPack(4));
