@@ -52,7 +52,6 @@ void DrawDealCounter(widgets::TImage& image, const TablePaint& paint, int dealNu
 }
 
 void DrawTurnTimer(widgets::TImage& image, const TablePaint& paint, int seconds) {
-    const Scaling& s = *paint.scaling;
     paint.Background(image);
     if (seconds != kNoClock) {
         QPainter painter(&image.Picture());
