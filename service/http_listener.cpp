@@ -43,6 +43,10 @@ HttpOut HttpListener::Failure(int status) {
     return out;
 }
 
+namespace {
+class Session;
+}
+
 class HttpListener::Impl {
   public:
     Impl(HttpLimits limits, Handler handler, Log log, std::string trustedProxy)
@@ -81,6 +85,11 @@ class HttpListener::Impl {
     }
 
     void Accept();
+
+  private:
+    // The listener and its sessions share this state; nothing else sees it.
+    friend HttpListener;
+    friend Session;
 
     // Declared first, so that they outlive the connections that the context still holds when
     // it goes.

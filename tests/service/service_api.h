@@ -72,6 +72,25 @@ class Api {
     httplib::Client client_;
 };
 
+/// Registers the nick with the registration form the program sends (which also proves it from
+/// the api's address).
+inline std::string RegisterAccount(Api& api, const std::string& nick, const std::string& pw) {
+    return api.RawForm("/account", {{"nick", nick},
+                                    {"pw", pw},
+                                    {"city", "Riga"},
+                                    {"country1", "1-026"},
+                                    {"country2", "Latvia"},
+                                    {"sex", "W"},
+                                    {"email", "a@example.org"},
+                                    {"dater", "13.12.2026"},
+                                    {"R01", "#"},
+                                    {"R02", "#"},
+                                    {"R03", "#"},
+                                    {"R04", "0"},
+                                    {"R05", "0"},
+                                    {"R06", "0"}});
+}
+
 /// The account's game record as the service gives it back: Kon, Best, Rating, Sessions, KonL,
 /// Score.
 struct SeriesRecord {

@@ -18,23 +18,6 @@ namespace {
 constexpr const char* kOwner = "127.0.0.3";
 constexpr const char* kStranger = "127.0.0.4";
 
-std::string Register(Api& api, const std::string& nick, const std::string& pw) {
-    return api.RawForm("/account", {{"nick", nick},
-                                    {"pw", pw},
-                                    {"city", "Riga"},
-                                    {"country1", "1-026"},
-                                    {"country2", "Latvia"},
-                                    {"sex", "W"},
-                                    {"email", "a@example.org"},
-                                    {"dater", "13.12.2026"},
-                                    {"R01", "#"},
-                                    {"R02", "#"},
-                                    {"R03", "#"},
-                                    {"R04", "0"},
-                                    {"R05", "0"},
-                                    {"R06", "0"}});
-}
-
 std::string SignIn(Api& api, const std::string& nick, const std::string& pw) {
     return api.Form("/account", {{"nick", nick}, {"pw", pw}, {"label0", "0"}});
 }
@@ -118,8 +101,8 @@ class Trust : public ::testing::Test {
 TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
     Api thief = From("127.0.0.2");
     Api owner = From(kOwner);
-    ASSERT_EQ(Register(thief, "thief", "t-pw"), "ok");
-    ASSERT_EQ(Register(owner, "victim", "v-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(thief, "thief", "t-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "victim", "v-pw"), "ok");
     // The victim earns 25 Zibs with a real series in first place.
     ASSERT_EQ(PlayAccountGames(owner, "victim", "v-pw", std::vector<int>(20, 30)), 600);
     EXPECT_EQ(PostBoard(owner, 338, "victim", 600), "$1");
@@ -153,7 +136,7 @@ TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
 
 TEST_F(Trust, ASeriesPostedWithAnotherScoreWinsNothing) {
     Api owner = From(kOwner);
-    ASSERT_EQ(Register(owner, "ann", "a-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "ann", "a-pw"), "ok");
     ASSERT_EQ(PlayAccountGames(owner, "ann", "a-pw", std::vector<int>(20, -12)), -240);
     EXPECT_EQ(PostBoard(owner, 338, "ann", 5000), "$1");
     EXPECT_EQ(AddZibs(owner, "ann", 25), "ok");
@@ -168,7 +151,7 @@ TEST_F(Trust, ASeriesPostedWithAnotherScoreWinsNothing) {
 TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     Api owner = From(kOwner);
     Api stranger = From(kStranger);
-    ASSERT_EQ(Register(owner, "owner", "o-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "owner", "o-pw"), "ok");
     ASSERT_EQ(SaveInfo(owner, "owner", "mine"), "ok");
 
     EXPECT_EQ(SaveInfo(stranger, "owner", "defaced"), "no");
@@ -205,7 +188,7 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
 TEST_F(Trust, GuessesFromElsewhereNeverLockTheOwnerOut) {
     Api owner = From(kOwner);
     Api guesser = From(kStranger);
-    ASSERT_EQ(Register(owner, "owner", "o-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "owner", "o-pw"), "ok");
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(SignIn(guesser, "owner", "guess" + std::to_string(i)), "no");
     }
@@ -222,7 +205,7 @@ TEST_F(Trust, NicksThatLookAlikeAreRegisteredOnce) {
     int address = 10;
     auto registration = [&](const std::string& nick) {
         Api a = From(("127.0.0." + std::to_string(address++)).c_str());
-        return Register(a, nick, "pw");
+        return RegisterAccount(a, nick, "pw");
     };
     ASSERT_EQ(registration("Ann Lee"), "ok");
     for (const std::string twin : {"Ann_Lee", "ann lee", "Ann  Lee", "\xC0nn Lee", "Ann Le\xE5"}) {
@@ -234,7 +217,7 @@ TEST_F(Trust, NicksThatLookAlikeAreRegisteredOnce) {
 
 TEST_F(Trust, ADuplicateContentLengthIsRefused) {
     Api a = From(kOwner);
-    ASSERT_EQ(Register(a, "ann", "pw"), "ok");
+    ASSERT_EQ(RegisterAccount(a, "ann", "pw"), "ok");
     // A smuggling attempt: the two lengths would cut the body in two different places.
     const std::string body = "nick=ann&labelzibread=0";
     const std::string reply =
