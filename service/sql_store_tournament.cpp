@@ -62,7 +62,7 @@ SeatChange SqlStore::FreeSeat(int gid, int table, int seat, std::string_view occ
 }
 
 std::array<TableSeats, kTournamentTables> SqlStore::Tables(int gid) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT nick, score, kon, rating, country, city, sex, ip, table_no, seat FROM seats "
         "WHERE gid = $1",
@@ -82,7 +82,7 @@ std::array<TableSeats, kTournamentTables> SqlStore::Tables(int gid) {
 }
 
 TourPlayer SqlStore::TourStanding(int gid, std::string_view nick) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT nick, score, kon, rating, country, city, sex FROM tour_players "
         "WHERE gid = $1 AND nick = $2",
@@ -114,7 +114,7 @@ void SqlStore::RecordTourGame(int gid, const TourPlayer& one, long long resultOn
 }
 
 std::vector<TourPlayer> SqlStore::TourTopTen(int gid, char kind) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const char* sql =
         kind == 'r'   ? "SELECT nick, score, kon, rating, country, city, sex FROM tour_players "
                         "WHERE gid = $1 ORDER BY rating DESC, nick LIMIT 10"
@@ -132,7 +132,7 @@ std::vector<TourPlayer> SqlStore::TourTopTen(int gid, char kind) {
 }
 
 long long SqlStore::TourPlace(int gid, char kind, long long value) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const char* sql =
         kind == 'r'   ? "SELECT COUNT(*) + 1 FROM tour_players WHERE gid = $1 AND rating > $2"
         : kind == 'k' ? "SELECT COUNT(*) + 1 FROM tour_players WHERE gid = $1 AND kon > $2"
