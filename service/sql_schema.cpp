@@ -60,6 +60,10 @@ CREATE TABLE IF NOT EXISTS seats (
     country {bytes} NOT NULL, city {bytes} NOT NULL, sex {bytes} NOT NULL, ip {bytes} NOT NULL,
     PRIMARY KEY (gid, table_no, seat)
 );
+CREATE TABLE IF NOT EXISTS table_servers (
+    gid {int} NOT NULL, table_no {int} NOT NULL, host TEXT NOT NULL, base_port {int} NOT NULL,
+    PRIMARY KEY (gid, table_no)
+);
 CREATE TABLE IF NOT EXISTS tour_players (
     gid {int} NOT NULL, nick {bytes} NOT NULL, score {int} NOT NULL, kon {int} NOT NULL,
     rating {int} NOT NULL, country {bytes} NOT NULL, city {bytes} NOT NULL, sex {bytes} NOT NULL,

@@ -16,15 +16,28 @@ using sql::N;
 
 namespace {
 
+// The levels of board_counts (its board_levels): 4 bits a level, 0 to 60.
+constexpr int kLevelBits = 4;
+constexpr int kTopLevel = 60;
+
 constexpr const char* kBoardColumns = "id, board, score, nick, country, city, r07, r08, r09, r10";
 
 // The records above record r: on each level of board_counts, the prefixes after its own up to the
-// last of its parent (on the top level, up to the largest prefix, 7).
-constexpr const char* kHigher =
-    "(SELECT COALESCE(SUM(c.records), 0) FROM board_levels l JOIN board_counts c ON "
-    "c.board = r.board AND c.level = l.step AND c.prefix > (r.score >> CAST(l.step AS INTEGER)) "
-    "AND "
-    "c.prefix <= CASE WHEN l.step = 60 THEN 7 ELSE (r.score >> CAST(l.step AS INTEGER)) | 15 END)";
+// last of its parent (on the top level, up to the largest prefix, 7). One short index range a
+// level, written out so that every planner takes it as such; never a walk of the board.
+std::string Higher() {
+    std::string sum = "(";
+    for (int step = 0; step <= kTopLevel; step += kLevelBits) {
+        const std::string prefix = "(r.score >> " + std::to_string(step) + ")";
+        sum += std::string(step ? " + " : "") +
+               "(SELECT COALESCE(SUM(c.records), 0) FROM board_counts c WHERE c.board = r.board "
+               "AND c.level = " +
+               std::to_string(step) + " AND c.prefix > " + prefix + " AND c.prefix <= " +
+               (step == kTopLevel ? std::string("7") : "(" + prefix + " | 15)") + ")";
+    }
+    return sum + ")";
+}
+
 // Record r's ties posted before it.
 constexpr const char* kEarlierTies =
     "(SELECT COUNT(*) FROM board_records t WHERE t.board = r.board AND t.score = r.score AND "
@@ -66,8 +79,8 @@ std::vector<BoardRecord> SqlStore::BoardTop(int board) {
 std::vector<BoardRecord> SqlStore::PlayerBoard(int board, std::string_view nick,
                                                std::string_view city) {
     auto t = db_->Read();
-    static const std::string sql = std::string("SELECT ") + kBoardColumns + ", " + kHigher + " + " +
-                                   kEarlierTies + " + 1" +
+    static const std::string sql = std::string("SELECT ") + kBoardColumns + ", " + Higher() +
+                                   " + " + kEarlierTies + " + 1" +
                                    " FROM board_records r WHERE board = $1 AND nick = $2 AND "
                                    "city = $3 ORDER BY score DESC, id LIMIT 10";
     const auto q = t->Run(sql.c_str(), {N(board), B(nick), B(city)});
@@ -112,7 +125,7 @@ long long SqlStore::PostBoard(BoardRecord r, bool numberedByService) {
         {N(r.board), N(r.score)});
     // The newest record: all its ties (itself too) are posted before it or with it.
     static const std::string place =
-        std::string("SELECT ") + kHigher +
+        std::string("SELECT ") + Higher() +
         " + (SELECT records FROM board_counts WHERE board = r.board AND level = 0 AND "
         "prefix = r.score) FROM board_records r WHERE r.id = $1";
     const long long result =

@@ -7,6 +7,7 @@ namespace falbrin::service {
 
 using sql::B;
 using sql::N;
+using sql::T;
 
 namespace {
 
@@ -77,8 +78,27 @@ std::array<TableSeats, kTournamentTables> SqlStore::Tables(int gid) {
             tables[table - 1].seat[seat - 1] = std::move(p);
         }
     }
+    const auto servers =
+        t->Run("SELECT table_no, host, base_port FROM table_servers WHERE gid = $1", {N(gid)});
+    for (int i = 0; i < servers->Count(); ++i) {
+        const long long table = servers->Int(i, 0);
+        if (table >= 1 && table <= kTournamentTables) {
+            tables[table - 1].host = servers->Bytes(i, 1);
+            tables[table - 1].basePort = static_cast<int>(servers->Int(i, 2));
+        }
+    }
     t->Commit();
     return tables;
+}
+
+void SqlStore::SetTableServer(int gid, int table, std::string_view host, int basePort) {
+    auto t = db_->Begin();
+    t->Run(
+        "INSERT INTO table_servers (gid, table_no, host, base_port) VALUES ($1, $2, $3, $4) ON "
+        "CONFLICT (gid, table_no) DO UPDATE SET host = excluded.host, base_port = "
+        "excluded.base_port",
+        {N(gid), N(table), T(host), N(basePort)});
+    t->Commit();
 }
 
 TourPlayer SqlStore::TourStanding(int gid, std::string_view nick) {

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 
@@ -84,7 +86,9 @@ class SqliteDatabase::Connection {
             reader ? std::string("PRAGMA query_only=ON;")
                    : std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
                          (sync == SyncLevel::Full ? "FULL" : "NORMAL") +
-                         "; PRAGMA foreign_keys=ON;" + sql::Schema(kTypes);
+                         // The checkpointer's thread copies the WAL back, not the writers.
+                         "; PRAGMA foreign_keys=ON; PRAGMA wal_autocheckpoint=0;" +
+                         sql::Schema(kTypes);
         if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             const std::string message = sqlite3_errmsg(db_);
             sqlite3_close(db_);
@@ -400,9 +404,48 @@ class SqliteRead : public sql::Transaction {
 
 }  // namespace
 
+// Copies the WAL's pages back into the database file on a thread of its own (a passive
+// checkpoint: it waits for nobody), so that no writer pays for it.
+class SqliteDatabase::Checkpointer {
+  public:
+    Checkpointer(const std::string& path, SyncLevel sync)
+        : c_(path, sync, true), thread_([this] { Loop(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+  private:
+    static constexpr std::chrono::milliseconds kEvery{100};
+
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, kEvery, [&] { return stop_; })) {
+            lock.unlock();
+            try {
+                c_.Run("PRAGMA wal_checkpoint(PASSIVE)", {});
+            } catch (const std::exception&) {
+                // Tried again next time; the WAL only grows meanwhile.
+            }
+            lock.lock();
+        }
+    }
+
+    Connection c_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 SqliteDatabase::SqliteDatabase(const std::string& path, SyncLevel sync, unsigned readers)
     : writer_(std::make_unique<Writer>(std::make_unique<Connection>(path, sync))),
-      readers_(std::make_unique<Readers>(path, sync, std::max(1U, readers))) {}
+      readers_(std::make_unique<Readers>(path, sync, std::max(1U, readers))),
+      checkpointer_(std::make_unique<Checkpointer>(path, sync)) {}
 
 SqliteDatabase::~SqliteDatabase() = default;
 

@@ -3,7 +3,7 @@
 // write lock, so writers of other processes on the same file are ordered too; writers that come
 // together share one commit and one sync of the disk, and each returns once its work is durable)
 // and a pool of reading connections, each read on a snapshot of its own that no writer holds up;
-// statements compiled once and kept.
+// a thread of its own copies the WAL back into the file; statements compiled once and kept.
 //
 // Durability: with synchronous=FULL (the default) every acknowledged write survives a power cut;
 // with synchronous=NORMAL a commit is in the WAL file (handed to the kernel) before the reply goes
@@ -34,10 +34,12 @@ class SqliteDatabase : public sql::Database {
     class Connection;
     class Writer;
     class Readers;
+    class Checkpointer;
 
   private:
     std::unique_ptr<Writer> writer_;
     std::unique_ptr<Readers> readers_;
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace falbrin::service

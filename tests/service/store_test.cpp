@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -369,6 +370,45 @@ TEST_P(StoreTest, ConcurrentAttemptsNeverPassTheLimit) {
         t.join();
     }
     EXPECT_EQ(taken.load(), 10);
+}
+
+// Writers that come together (and share commits) each get their own number and keep their
+// write, and a failed one among them (a debit beyond the Zibs) takes nothing else with it.
+TEST_P(StoreTest, ConcurrentWritersEachKeepTheirWrite) {
+    constexpr int kThreads = 8;
+    constexpr int kPosts = 30;
+    ASSERT_TRUE(store_->CreateAccount(MakeAccount("ann", 5)));
+    std::vector<std::vector<long long>> numbers(kThreads);
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            BoardRecord chat;
+            chat.board = 100;
+            chat.nick = "n" + std::to_string(i);
+            for (int k = 0; k < kPosts; ++k) {
+                numbers[i].push_back(store_->PostBoard(chat, true));
+                if (k % 10 == 0 && store_->AddZibs("ann", -100) == ZibsChange::Refused) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    std::vector<long long> all;
+    for (const auto& n : numbers) {
+        all.insert(all.end(), n.begin(), n.end());
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kThreads * kPosts));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i], static_cast<long long>(i) + 1);
+    }
+    EXPECT_EQ(store_->BoardSize(100), kThreads * kPosts);
+    EXPECT_EQ(refused.load(), kThreads * 3);
+    EXPECT_EQ(store_->FindAccount("ann")->zibs, 5);
 }
 
 TEST_P(StoreTest, ACompletedSeriesIsTakenOnceWithItsScore) {
