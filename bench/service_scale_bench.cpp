@@ -439,10 +439,12 @@ void MeasureAgainstLimits(const char* store, const ServiceProcess& service, doub
     std::printf("%-10s %-44s %9.0f /s   p99 %7.3f ms (target < 50 ms)\n", store,
                 "ReadBoard, 1,000 keep-alive connections", many.perSecond, many.p99);
     // Posts from 8 connections against the disk's commit loop at the same level.
+    // The loop first, while the service is idle: each measured without the other's disk work.
+    const double loop = synchronous ? CommitLoop(synchronous, seconds) : 0;
     const WrkFigures posted = Wrk(service.Port(), "/board", kPost, 8, seconds);
     if (synchronous) {
         PrintRatio(store, std::string("posts, 8 conn., vs commit loop sync=") + synchronous,
-                   posted.perSecond, CommitLoop(synchronous, seconds), ">= 0.80");
+                   posted.perSecond, loop, ">= 0.80");
     } else {
         std::printf("%-10s %-44s %9.0f /s   p99 %7.3f ms\n", store, "posts, 8 conn.",
                     posted.perSecond, posted.p99);

@@ -64,8 +64,8 @@ std::filesystem::path ShippedFolder() {
     return {};
 }
 
-/// The store of the configuration; `connections` to PostgreSQL (a service takes one per worker,
-/// an admin command one).
+/// The store of the configuration; `connections` to PostgreSQL or SQLite readers (a service takes
+/// one per worker, an admin command one).
 std::unique_ptr<Store> OpenStore(const ServiceConfig& config, unsigned connections,
                                  std::string& error) {
     try {
@@ -73,7 +73,7 @@ std::unique_ptr<Store> OpenStore(const ServiceConfig& config, unsigned connectio
             std::filesystem::create_directories(config.dataDir);
             return std::make_unique<SqliteStore>(
                 (std::filesystem::path(config.dataDir) / "service.db").string(),
-                config.sync == "normal" ? SyncLevel::Normal : SyncLevel::Full);
+                config.sync == "normal" ? SyncLevel::Normal : SyncLevel::Full, connections);
         }
         if (config.database.rfind("postgresql://", 0) == 0 ||
             config.database.rfind("postgres://", 0) == 0) {

@@ -182,6 +182,7 @@ class SqliteDatabase::Connection {
 
     /// True outside a transaction.
     bool Autocommit() const { return sqlite3_get_autocommit(db_) != 0; }
+    sqlite3* Handle() const { return db_; }
 
   private:
     sqlite3* db_ = nullptr;
@@ -405,7 +406,8 @@ class SqliteRead : public sql::Transaction {
 }  // namespace
 
 // Copies the WAL's pages back into the database file on a thread of its own (a passive
-// checkpoint: it waits for nobody), so that no writer pays for it.
+// checkpoint: it waits for nobody) once the writer's commits have put a thousand pages into the
+// WAL (SQLite's own threshold), so that no writer pays for it.
 class SqliteDatabase::Checkpointer {
   public:
     Checkpointer(const std::string& path, SyncLevel sync)
@@ -419,12 +421,30 @@ class SqliteDatabase::Checkpointer {
         thread_.join();
     }
 
+    /// The writing connection's WAL hook: called after each commit with the pages in the WAL.
+    static int AfterCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kPages) {
+            auto* c = static_cast<Checkpointer*>(self);
+            std::lock_guard lock(c->mutex_);
+            c->due_ = true;
+            c->wake_.notify_all();
+        }
+        return SQLITE_OK;
+    }
+
   private:
-    static constexpr std::chrono::milliseconds kEvery{100};
+    static constexpr int kPages = 1000;
+    // Also now and then without a call: whatever a process ended with gets copied back too.
+    static constexpr std::chrono::seconds kAtLeastEvery{2};
 
     void Loop() {
         std::unique_lock lock(mutex_);
-        while (!wake_.wait_for(lock, kEvery, [&] { return stop_; })) {
+        while (!stop_) {
+            wake_.wait_for(lock, kAtLeastEvery, [&] { return stop_ || due_; });
+            if (stop_) {
+                break;
+            }
+            due_ = false;
             lock.unlock();
             try {
                 c_.Run("PRAGMA wal_checkpoint(PASSIVE)", {});
@@ -439,15 +459,20 @@ class SqliteDatabase::Checkpointer {
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
+    bool due_ = false;
     std::thread thread_;
 };
 
 SqliteDatabase::SqliteDatabase(const std::string& path, SyncLevel sync, unsigned readers)
     : writer_(std::make_unique<Writer>(std::make_unique<Connection>(path, sync))),
       readers_(std::make_unique<Readers>(path, sync, std::max(1U, readers))),
-      checkpointer_(std::make_unique<Checkpointer>(path, sync)) {}
+      checkpointer_(std::make_unique<Checkpointer>(path, sync)) {
+    sqlite3_wal_hook(writer_->Unshared().Handle(), &Checkpointer::AfterCommit, checkpointer_.get());
+}
 
-SqliteDatabase::~SqliteDatabase() = default;
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_wal_hook(writer_->Unshared().Handle(), nullptr, nullptr);
+}
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Begin() {
     return std::make_unique<SqliteTransaction>(*writer_, false);
