@@ -35,16 +35,19 @@ LanGame::LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& hos
         if (driver_ != nullptr) {
             driver_->Receive(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            Pump();
         }
     });
     connect(sockets_.get(), &net::LanSockets::Disconnected, this, [this] {
         if (driver_ != nullptr) {
             driver_->PeerClosed();
+            Pump();
         }
     });
     connect(sockets_.get(), &net::LanSockets::ConnectFailed, this,
             [this] { connectionFailed_ = true; });
-    // What arrived while the table was busy is handled as soon as it is idle.
+    // What arrived is handled as an input of the table: at once when it is idle, else once its
+    // steps and the inputs before it are over.
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, &LanGame::Pump);
     // The chat entry: Enter sends (and goes no further); the send button sends and collects
@@ -64,6 +67,9 @@ records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
                                                start.name.trimmed().toStdString(),
                                                static_cast<net::LanDriverOwner&>(*this));
     driver_->Attach(flow_);
+    // What arrives is handled only as an input of the table, and not before the client's table
+    // has been laid out for the server's first deal.
+    driver_->SetTableBusy([this] { return holdingFirstDeal_ || !view_.Steps().handlingInput(); });
     // 3. The link waits; 4., 5. the server listens, the client connects.
     driver_->Open();
     port_ = static_cast<quint16>(start.port.toUInt());
@@ -120,7 +126,7 @@ void LanGame::StartGame(const game::RulesSettings& rules) {
     view_.EnableChatEntry(Role() == net::NetRole::Server);
     if (holdingFirstDeal_) {
         holdingFirstDeal_ = false;
-        driver_->Resume();
+        Pump();
     }
 }
 
@@ -141,7 +147,14 @@ void LanGame::CloseConnection() {
 }
 
 void LanGame::Pump() {
-    if (driver_ == nullptr || (tableBusy_ && tableBusy_())) {
+    if (driver_ == nullptr || !view_.Steps().idle()) {
+        return;
+    }
+    view_.Steps().Post([this] { HandleReceived(); });
+}
+
+void LanGame::HandleReceived() {
+    if (driver_ == nullptr) {
         return;
     }
     driver_->AfterOwnAction();
@@ -168,7 +181,6 @@ void LanGame::Connected(const std::string& opponentName) {
     } else {
         // The server may send its first deal right behind its answer: it waits until the
         // table is laid out for it (StartGame), or the table would lay itself out over it.
-        driver_->Hold();
         holdingFirstDeal_ = true;
         wait_->FinishWaiting();
     }

@@ -378,16 +378,19 @@ TEST(LanDriver, EndsAreReportedAfterWhatArrivedBeforeThem) {
     EXPECT_EQ(client.dropped, DropReason::TooMuchUnknown);
 }
 
-TEST(LanDriver, ReceivedMovesWaitWhileHeldAndWhileAnActionRuns) {
-    // Held: nothing is applied, and a disconnect is told only after what came before it.
+TEST(LanDriver, ReceivedMovesWaitWhileTheTableIsBusyAndWhileAnActionRuns) {
+    // A busy table: nothing is applied, and a disconnect is told only after what came before
+    // it.
     Side client(NetRole::Client, 1);
     ConnectClient(client, true);
-    client.driver.Hold();
+    bool busy = true;
+    client.driver.SetTableBusy([&busy] { return busy; });
     client.driver.Receive("h-00hh30");
     client.driver.PeerClosed();
     EXPECT_TRUE(client.applied.empty());
     EXPECT_FALSE(client.left.has_value());
-    client.driver.Resume();
+    busy = false;
+    client.driver.AfterOwnAction();
     EXPECT_EQ(client.applied, (std::vector<std::string>{"open peer-first", "play 3"}));
     ASSERT_TRUE(client.left.has_value());
 
@@ -401,13 +404,19 @@ TEST(LanDriver, ReceivedMovesWaitWhileHeldAndWhileAnActionRuns) {
     other.driver.Receive("h-00");
     EXPECT_EQ(other.applied, (std::vector<std::string>{"open peer-first", "play 2"}));
 
-    // A read that arrives while this side's own card flies waits for the flight to end.
+    // A read that arrives while this side's own card flies waits for the flight to end: the
+    // table is busy until it has landed.
     Side flying(NetRole::Client, 1);
     flying.view.switches.flyingCards = true;
     ConnectClient(flying, true);
     flying.driver.Receive("h000");  // this side moves first
     ASSERT_EQ(flying.s().TurnState, TurnState::OwnMove);
-    flying.view.duringFlight = [&] { flying.driver.Receive("hh10"); };
+    bool inFlight = false;
+    flying.driver.SetTableBusy([&inFlight] { return inFlight; });
+    flying.view.duringFlight = [&] {
+        inFlight = true;
+        flying.driver.Receive("hh10");
+    };
     int own = 1;
     while (!flying.flow.CardIsClickable(own)) {
         ++own;
@@ -415,6 +424,7 @@ TEST(LanDriver, ReceivedMovesWaitWhileHeldAndWhileAnActionRuns) {
     flying.flow.ClickOwnCard(own);
     EXPECT_EQ(flying.applied, std::vector<std::string>{"open own-first"});
     EXPECT_EQ(flying.s().TrickSlotNext, 2);
+    inFlight = false;  // landed
     flying.driver.AfterOwnAction();
     EXPECT_EQ(flying.applied, (std::vector<std::string>{"open own-first", "play 1"}));
     EXPECT_EQ(flying.s().TurnState, TurnState::TrickComplete);

@@ -554,16 +554,18 @@ TEST(OnlineTable, TheOpponentsClockRunsOutWithoutEndingTheGame) {
     EXPECT_EQ(seat.lastOver(), OnlineEnd::OpponentTimeUp);
 }
 
-TEST(OnlineTable, TicksWhileTheTableIsHeldAreLost) {
+TEST(OnlineTable, TicksWhileTheTableIsBusyAreLost) {
     Seat seat(1, "Anna");
     Dealt(seat);
-    seat.driver.Hold();  // a card flies, a pause runs: the program waits
+    bool busy = true;  // a card flies, a pause runs: the table is busy
+    seat.driver.SetTableBusy([&busy] { return busy; });
     for (int t = 0; t < 2 * kMoveSeconds; ++t) {
         seat.driver.Tick();
     }
     EXPECT_EQ(seat.ownClock, kMoveSeconds);
     EXPECT_TRUE(seat.overs.empty());
-    seat.driver.Resume();
+    busy = false;
+    seat.driver.AfterOwnAction();
     seat.driver.Tick();
     EXPECT_EQ(seat.ownClock, kMoveSeconds - 1);
 }
