@@ -47,9 +47,9 @@ void StepPlayer::Advance() {
         }
         playing_ = true;
         const std::uint64_t generation = ++generation_;
-        step.timed([this, generation, life = std::weak_ptr<int>(life_)] {
-            if (life.expired() || generation != generation_ || !playing_) {
-                return;  // the player is gone (its window closed), or called a second time
+        step.timed([this, generation] {
+            if (generation != generation_ || !playing_) {
+                return;  // called a second time
             }
             playing_ = false;
             Advance();

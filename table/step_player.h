@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 
 namespace falbrin::table {
 
@@ -69,9 +68,6 @@ class StepPlayer {
     bool zeroLength_ = false;
     std::uint64_t generation_ = 0;  // of the running timed step; Clear moves it on
     std::function<void()> idleObserver_;
-    // A done that comes after the player has gone (a sound's end event after its window
-    // closed) finds this expired and does nothing.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace falbrin::table
