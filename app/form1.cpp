@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "app/busy.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "app/form1_options.h"
@@ -149,17 +150,17 @@ void TForm1::WireTable() {
     hooks.showNotice = [this](const QString& line) { ShowNotice(line); };
     hooks.hideMenuAnimation = [this] { menu_->RxGIFAn1->hide(); };
     hooks.clickOwnCard = [this](int position, game::MouseButton button) {
-        view_->Steps().Post([this, position, button] { flow_->ClickOwnCard(position, button); });
+        const app::Busy busy(busy_);
+        flow_->ClickOwnCard(position, button);
     };
     hooks.popupMenu = [this](QPoint at) { popupMenu1_->popup(at); };
     hooks.hint = [this] { return opponent_->HumanHint(flow_->table()); };
     view_ = std::make_unique<app::TableView>(this, settings_, paint_, *cursors_, std::move(hooks));
-    playedTable_ = std::make_unique<app::PlayedTable>(*view_);
     peer_ = std::make_unique<app::TablePeer>(*view_);
     dealRecorder_ = std::make_unique<app::TableRecorder>(*view_, settings_);
     opponent_ = app::MakeOpponentPolicy(settings_);
-    flow_ = std::make_unique<game::DealFlow>(*playedTable_, *peer_, *dealRecorder_, *records_,
-                                             random_, *opponent_);
+    flow_ = std::make_unique<game::DealFlow>(*view_, *peer_, *dealRecorder_, *records_, random_,
+                                             *opponent_);
     view_->SetDeal(&flow_->deal());
     WireNetworkGame();
     WireTournament();
@@ -309,15 +310,10 @@ void TForm1::ApplyLanguage() {
 }
 
 void TForm1::Timer1Timer() {
-    // The tick's work waits for nothing: while the table's steps play or an input is handled
-    // (a modal window it opened), the tick is left out and the next one comes.
-    if (!view_->Steps().idle()) {
+    if (busy_ > 0) {
         return;
     }
-    view_->Steps().Post([this] { Timer1Work(); });
-}
-
-void TForm1::Timer1Work() {
+    const app::Busy busy(busy_);
     // 1. The intro's next frame.
     if (introRunning_ && intro_) {
         intro_->Tick();
@@ -451,30 +447,30 @@ void TForm1::TableShown() {
 }
 
 void TForm1::Button7Click() {
-    view_->Steps().Post([this] { flow_->MainButton(); });
+    const app::Busy busy(busy_);
+    flow_->MainButton();
 }
 
 void TForm1::Button8Click() {
-    view_->Steps().Post([this] { flow_->SecondButton(); });
+    const app::Busy busy(busy_);
+    flow_->SecondButton();
 }
 
 void TForm1::ImageCards2MouseUp(Qt::MouseButton button, QPoint at) {
     if (button != Qt::LeftButton && button != Qt::RightButton) {
         return;
     }
+    const app::Busy busy(busy_);
     const int position = view_->HandPositionAt(game::kHuman, at.x());
-    const game::MouseButton pressed =
-        button == Qt::RightButton ? game::MouseButton::Right : game::MouseButton::Left;
-    view_->Steps().Post([this, position, pressed] { flow_->ClickOwnCard(position, pressed); });
+    flow_->ClickOwnCard(
+        position, button == Qt::RightButton ? game::MouseButton::Right : game::MouseButton::Left);
     ImageCards2MouseMove(at);
 }
 
 void TForm1::ImageCards2MouseMove(QPoint at) {
     const int position = view_->HandPositionAt(game::kHuman, at.x());
-    // While the table's steps play the hand shown is not yet the deal's: no card is offered.
-    const widgets::CursorRole kind = view_->Steps().idle() && flow_->CardIsClickable(position)
-                                         ? widgets::CursorRole::Hand
-                                         : widgets::CursorRole::Arrow;
+    const widgets::CursorRole kind =
+        flow_->CardIsClickable(position) ? widgets::CursorRole::Hand : widgets::CursorRole::Arrow;
     cursors_->Apply(view_->Area(TableArea::Cards2), kind);
 }
 
@@ -524,7 +520,7 @@ void TForm1::Button7KeyDown(int key) {
     if (key != Qt::Key_F10 || settings_.networkGame) {
         return;
     }
-    view_->Steps().Post([this] { flow_->ToggleForecast(); });
+    flow_->ToggleForecast();
 }
 
 void TForm1::WriteHandDump() {

@@ -29,7 +29,6 @@
 #include "app/notices_display.h"
 #include "app/online_table.h"
 #include "app/open_help.h"
-#include "app/played_table.h"
 #include "app/table_peer.h"
 #include "app/table_recorder.h"
 #include "app/table_view.h"
@@ -209,10 +208,6 @@ class TForm1 : public QWidget {
     class WindowOptions;
     class WindowRecords;
 
-    // What a tick of the main timer does (the intro, the menu, the computer's move), handled
-    // as an input of the table.
-    void Timer1Work();
-
     // What the options act on (WindowOptions forwards here).
     QCursor cursor(widgets::CursorRole role);
     void ShowNotice(const QString& first, const QString& second = {}, const QString& link = {});
@@ -301,6 +296,7 @@ class TForm1 : public QWidget {
     bool introRunning_ = true;
     bool menuShown_ = false;
     bool onlineTable_ = false;
+    int busy_ = 0;
     QTimer timer1_;
     QTimer timer2_;
 
@@ -337,7 +333,6 @@ class TForm1 : public QWidget {
     table::HolidayCalendar* calendar_ = nullptr;
     bool calendarShown_ = false;
     std::unique_ptr<app::TableView> view_;
-    std::unique_ptr<app::PlayedTable> playedTable_;  // the deal flow's steps on view_
     std::unique_ptr<app::TablePeer> peer_;
     app::LanGame* lan_ = nullptr;
     app::OnlineTable* tournamentSeat_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <thread>
 
+#include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
@@ -115,7 +116,7 @@ void TForm1::PlayCommandSounds() {
 }
 
 void TForm1::ClubButtonClick(int slot) {
-    if (!menuShown_ || !view_->Steps().idle()) {
+    if (!menuShown_ || busy_ > 0) {
         return;
     }
     // The fifth member button belongs to the account while it is signed in and no network game
@@ -181,6 +182,7 @@ void TForm1::AccountButtonClick() {
 }
 
 void TForm1::StartGame(const records::CurrentPlayer& player) {
+    const app::Busy busy(busy_);
     player_ = player;
     currentSlot_ = player.slot;
     if (NetworkGameRunning()) {
@@ -263,18 +265,16 @@ void TForm1::SideIconClick(table::SideIcon icon) {
 }
 
 void TForm1::ChangeNameClick() {
-    if (!DealActive() || !view_->Steps().idle()) {
+    if (!DealActive() || busy_ > 0) {
         return;
     }
-    // As an input of the table: nothing else is handled while the window asks.
-    view_->Steps().Post([this] {
-        if (!records::ChangeName(*host_, player_, this)) {
-            return;
-        }
-        // The player's name plate shows the new name.
-        currentSlot_ = player_.slot;
-        flow_->RenameHuman(PlayerShownName());
-    });
+    const app::Busy busy(busy_);
+    if (!records::ChangeName(*host_, player_, this)) {
+        return;
+    }
+    // The player's name plate shows the new name.
+    currentSlot_ = player_.slot;
+    flow_->RenameHuman(PlayerShownName());
 }
 
 void TForm1::QuitClick() {
@@ -309,7 +309,6 @@ void TForm1::LeaveGame() {
     lan_->Close();
     tournamentSeat_->Close();
     onlineTable_ = false;
-    view_->Steps().Clear();
     view_->HideTable();
     flow_->AbandonDeal();
     ReturnToMenu();

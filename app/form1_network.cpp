@@ -14,6 +14,7 @@ void TForm1::WireNetworkGame() {
     hooks.showError = [this](const QString& text) { ShowMessage(QMessageBox::Critical, text); };
     hooks.backToMenu = [this] { ReturnToMenu(); };
     lan_ = new app::LanGame(*flow_, *view_, *host_, this, std::move(hooks));
+    lan_->SetTableBusy([this] { return flow_->busy() || busy_ > 0; });
     peer_->SetListener([this] { return lan_->Peer(); });
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <thread>
+#include "app/busy.h"
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
@@ -188,11 +189,6 @@ game::PlayerStanding TForm1::WindowRecords::CurrentPlayer() {
 }
 
 void TForm1::WindowRecords::AddGameToStatistics(const game::FinishedGame& game) {
-    // After the table has shown the game's end, as a step of its player.
-    form_.view_->Steps().Show([this, game] { AddToStatistics(game); });
-}
-
-void TForm1::WindowRecords::AddToStatistics(const game::FinishedGame& game) {
     const std::filesystem::path file =
         ToPath(form_.programFolder_) / std::string(records::kStatisticsFileName);
     const records::WriteResult added = records::AddGameToStatistics(
@@ -211,12 +207,7 @@ void TForm1::WindowRecords::AddToStatistics(const game::FinishedGame& game) {
 }
 
 void TForm1::WindowRecords::UpdateAfterGame(int result) {
-    // Once the table has shown the game's end; the step holds the table's inputs while its
-    // windows ask.
-    form_.view_->Steps().Show([this, result] { FileGame(result); });
-}
-
-void TForm1::WindowRecords::FileGame(int result) {
+    const app::Busy busy(form_.busy_);
     records::AfterGameSetup setup;
     const bool account = form_.serviceClient_ &&
                          form_.serviceClient_->AccountLamp() == records::AccountState::kPlaying;
@@ -251,11 +242,10 @@ void TForm1::WindowRecords::FileGame(int result) {
 }
 
 void TForm1::WindowRecords::OpenTournament() {
-    // Opened once the table's steps and inputs are over ("Exit to menu" included): a lobby run
-    // inside them would hold the table's queue, and the next game's records would wait for
-    // ever while the other seat's clock runs down.
-    form_.view_->Steps().Show(
-        [&form = form_] { QTimer::singleShot(0, &form, [&form] { form.ShowTournament(); }); });
+    // Opened once the deal flow's action that ended the game ("Exit to menu") has returned: a
+    // lobby run inside it would leave the flow busy, and the next game's records would wait
+    // for ever while the other seat's clock runs down.
+    QTimer::singleShot(0, &form_, [&form = form_] { form.ShowTournament(); });
 }
 
 void TForm1::ShowWaitPlate(bool shown) {

@@ -19,10 +19,6 @@ class TForm1::WindowRecords : public game::GameRecords {
     void OpenTournament() override;
 
   private:
-    // What the two calls do once the table has shown the game's end.
-    void AddToStatistics(const game::FinishedGame& game);
-    void FileGame(int result);
-
     TForm1& form_;
 };
 

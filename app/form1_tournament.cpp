@@ -32,6 +32,7 @@ void TForm1::WireTournament() {
     };
     hooks.programFolder = ToPath(programFolder_);
     tournamentSeat_ = new app::OnlineTable(*flow_, *view_, this, std::move(hooks));
+    tournamentSeat_->SetTableBusy([this] { return flow_->busy() || busy_ > 0; });
     // The flow's messages go to the seat while a tournament game is on, else to the local
     // network's connection.
     peer_->SetListener([this]() -> game::NetworkPeer* {

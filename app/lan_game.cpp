@@ -35,19 +35,16 @@ LanGame::LanGame(game::DealFlow& flow, TableView& view, widgets::DesignHost& hos
         if (driver_ != nullptr) {
             driver_->Receive(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            Pump();
         }
     });
     connect(sockets_.get(), &net::LanSockets::Disconnected, this, [this] {
         if (driver_ != nullptr) {
             driver_->PeerClosed();
-            Pump();
         }
     });
     connect(sockets_.get(), &net::LanSockets::ConnectFailed, this,
             [this] { connectionFailed_ = true; });
-    // What arrived is handled as an input of the table: at once when it is idle, else once its
-    // steps and the inputs before it are over.
+    // What arrived while the table was busy is handled as soon as it is idle.
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, &LanGame::Pump);
     // The chat entry: Enter sends (and goes no further); the send button sends and collects
@@ -67,9 +64,6 @@ records::NetworkOutcome LanGame::Connect(const records::NetworkStart& start) {
                                                start.name.trimmed().toStdString(),
                                                static_cast<net::LanDriverOwner&>(*this));
     driver_->Attach(flow_);
-    // What arrives is handled only as an input of the table, and not before the client's table
-    // has been laid out for the server's first deal.
-    driver_->SetTableBusy([this] { return holdingFirstDeal_ || !view_.Steps().handlingInput(); });
     // 3. The link waits; 4., 5. the server listens, the client connects.
     driver_->Open();
     port_ = static_cast<quint16>(start.port.toUInt());
@@ -126,7 +120,7 @@ void LanGame::StartGame(const game::RulesSettings& rules) {
     view_.EnableChatEntry(Role() == net::NetRole::Server);
     if (holdingFirstDeal_) {
         holdingFirstDeal_ = false;
-        Pump();
+        driver_->Resume();
     }
 }
 
@@ -147,14 +141,7 @@ void LanGame::CloseConnection() {
 }
 
 void LanGame::Pump() {
-    if (driver_ == nullptr || !view_.Steps().idle()) {
-        return;
-    }
-    view_.Steps().Post([this] { HandleReceived(); });
-}
-
-void LanGame::HandleReceived() {
-    if (driver_ == nullptr) {
+    if (driver_ == nullptr || (tableBusy_ && tableBusy_())) {
         return;
     }
     driver_->AfterOwnAction();
@@ -181,6 +168,7 @@ void LanGame::Connected(const std::string& opponentName) {
     } else {
         // The server may send its first deal right behind its answer: it waits until the
         // table is laid out for it (StartGame), or the table would lay itself out over it.
+        driver_->Hold();
         holdingFirstDeal_ = true;
         wait_->FinishWaiting();
     }

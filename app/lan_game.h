@@ -78,6 +78,8 @@ class LanGame : public QObject, private net::LanDriverOwner {
 
     /// Where the server listens (every interface; tests listen on the loopback only).
     void SetListenAddress(const QHostAddress& address) { listenAddress_ = address; }
+    /// True while the table is busy with an action of the deal flow (a flight, a pause).
+    void SetTableBusy(std::function<bool()> busy) { tableBusy_ = std::move(busy); }
     /// The waiting window while it is open (tests drive it).
     net::TFormWait* WaitWindow() const { return wait_; }
     net::LanSockets& Sockets() { return *sockets_; }
@@ -105,10 +107,8 @@ class LanGame : public QObject, private net::LanDriverOwner {
     void CloseConnection();
     // The other copy left while this one still waits in the waiting window.
     void LeftDuringTheWait(net::NetRole role);
-    // Hands the driver to the table's input queue when the table is idle: it handles what
-    // arrived (HandleReceived) as an input.
+    // Lets the driver handle what waited while the table was busy.
     void Pump();
-    void HandleReceived();
     int OwnSeat() const;
 
     game::DealFlow& flow_;
@@ -121,6 +121,7 @@ class LanGame : public QObject, private net::LanDriverOwner {
     QPointer<net::TFormWait> wait_;
     QHostAddress listenAddress_ = QHostAddress::Any;
     quint16 port_ = 0;  // the port of the connection being made
+    std::function<bool()> tableBusy_;
     QTimer pumpTimer_;
     bool connectionFailed_ = false;
     bool connected_ = false;

@@ -59,7 +59,6 @@ OnlineTable::OnlineTable(game::DealFlow& flow, TableView& view, QWidget* window,
         if (driver_ != nullptr) {
             driver_->Receive(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            Pump();
         }
     });
     const auto gone = [this] {
@@ -69,20 +68,14 @@ OnlineTable::OnlineTable(game::DealFlow& flow, TableView& view, QWidget* window,
         failed_ = true;
         if (driver_ != nullptr) {
             driver_->ConnectionClosed();
-            Pump();
         }
     };
     connect(&socket_, &QTcpSocket::disconnected, this, gone);
     connect(&socket_, &QTcpSocket::errorOccurred, this, gone);
     timerTimer_.setInterval(kClockMs);
-    // A tick is an input of the table; one that comes while the table is busy is lost.
     connect(&timerTimer_, &QTimer::timeout, this, [this] {
-        if (driver_ != nullptr && view_.Steps().idle()) {
-            view_.Steps().Post([this] {
-                if (driver_ != nullptr) {
-                    driver_->Tick();
-                }
-            });
+        if (driver_ != nullptr) {
+            driver_->Tick();
         }
     });
     pumpTimer_.setInterval(kPumpMs);
@@ -109,8 +102,6 @@ void OnlineTable::Open(const std::string& host, int port, int table, int seat) {
     driver_ = std::make_unique<net::OnlineTableDriver>(seat, ownName_,
                                                        static_cast<net::OnlineTableOwner&>(*this));
     driver_->Attach(flow_);
-    // What arrives is handled only as an input of the table.
-    driver_->SetTableBusy([this] { return !view_.Steps().handlingInput(); });
     driver_->Open();
     pumpTimer_.start();
     if (port <= 0 || port > 65535) {
@@ -170,16 +161,10 @@ void OnlineTable::SendTableChatLine() {
 }
 
 void OnlineTable::Pump() {
-    if (driver_ == nullptr || !view_.Steps().idle()) {
+    if (driver_ == nullptr || (tableBusy_ && tableBusy_())) {
         return;
     }
-    view_.Steps().Post([this] { HandleReceived(); });
-}
-
-void OnlineTable::HandleReceived() {
-    if (driver_ != nullptr) {
-        driver_->AfterOwnAction();
-    }
+    driver_->AfterOwnAction();
 }
 
 void OnlineTable::Write(std::string_view bytes) {

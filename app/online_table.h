@@ -67,6 +67,8 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     void Forfeit();
     /// Sends the entry box's text as a chat line.
     void SendTableChatLine();
+    /// True while the table is busy with an action of the deal flow (a flight, a pause).
+    void SetTableBusy(std::function<bool()> busy) { tableBusy_ = std::move(busy); }
     /// The one-second clock timer.
     QTimer& TimerTimer() { return timerTimer_; }
     /// The balloon of a player's name plate (1 the opponent, 2 the user): his picture.
@@ -95,10 +97,7 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     void Applying(const net::Action& action) override;
     void GameOver(net::OnlineEnd end, const std::optional<net::EndNotice>& notice) override;
 
-    // Hands the driver to the table's input queue when the table is idle: it handles what
-    // arrived (HandleReceived) as an input.
     void Pump();
-    void HandleReceived();
     // At each deal: the players, their pictures, the balloons, the opponent's name. While the
     // service is busy with another window's call (the lobby's, when the first deal comes in
     // during it) the read is made again a moment later, a bounded number of times.
@@ -113,6 +112,7 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     QTimer playersTimer_;
     int playersTries_ = 0;
     std::unique_ptr<net::OnlineTableDriver> driver_;
+    std::function<bool()> tableBusy_;
     TournamentPlayers players_;
     std::string ownName_;
     std::array<QString, 2> balloons_;

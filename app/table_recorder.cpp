@@ -8,22 +8,17 @@ void TableRecorder::RecordHandDump(std::string_view player1, std::string_view pl
 }
 
 void TableRecorder::StartGameRecording() {
-    // Steps of the table: the recording starts and ends with what the table shows then.
-    view_.Steps().Show([this] {
-        if (settings_.saveGamesAsGif) {
-            view_.FlushPaints();
-            view_.Recording().StartGameRecording();
-        }
-    });
+    if (settings_.saveGamesAsGif) {
+        view_.FlushPaints();
+        view_.Recording().StartGameRecording();
+    }
 }
 
 void TableRecorder::FinishGameRecording() {
-    view_.Steps().Show([this] {
-        // The final table is the last frame.
-        view_.FlushPaints();
-        view_.Recording().CaptureRecordingFrame();
-        view_.Recording().FinishGameRecording();
-    });
+    // The final table is the last frame.
+    view_.FlushPaints();
+    view_.Recording().CaptureRecordingFrame();
+    view_.Recording().FinishGameRecording();
 }
 
 }  // namespace falbrin::app

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPainter>
-#include <QTimer>
+#include <QThread>
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
@@ -28,6 +29,8 @@ using table::TableArea;
 
 namespace {
 
+// How often a pause shows what the window has to paint.
+constexpr int kPauseSliceMs = 10;
 // The buttons' text: the large font at this nominal height.
 constexpr int kButtonTextHeight = 18;
 constexpr ColourValue kButtonText = kColourWhite;
@@ -415,8 +418,7 @@ QPoint TableView::PlacePoint(game::Place place, QPoint from) const {
     return from;
 }
 
-void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to,
-                        const table::StepPlayer::Done& done) {
+void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to) {
     const QPoint start = PlacePoint(from, {});
     // A card going to the stock lands on the trump card's place.
     const bool toStock = to.kind == game::Place::Kind::Stock;
@@ -425,36 +427,27 @@ void TableView::FlyCard(game::CardCode card, game::Place from, game::Place to,
     }
     const QPoint end = PlacePoint(to, start);
     if (start == end) {
-        done();
         return;
     }
     // A card joining a hand shown face down flies face down.
     const bool hidden = to.kind == game::Place::Kind::PlayerHand &&
                         !handFaceUp_[static_cast<std::size_t>(to.player)];
-    // A card that joined a hand is drawn where it landed until the hand is drawn again.
-    auto landed = [this, card, to, end, hidden, done] {
-        if (to.kind == game::Place::Kind::PlayerHand) {
-            widgets::TImage& image =
-                *AreaOf(to.player == 1 ? TableArea::Cards1 : TableArea::Cards2);
-            QPainter painter(&image.Picture());
-            const QPoint at = end - image.pos();
-            if (hidden) {
-                paint_.cards->DrawCardBack(painter, at.x(), at.y());
-            } else {
-                paint_.cards->DrawCard(painter, at.x(), at.y(), card);
-            }
-            painter.end();
-            image.Refresh();
-        }
-        done();
-    };
-    if (steps_.zeroLength()) {
-        landed();
-        return;
-    }
     FlushPaints();
     flight_->AnimateCard(start.x(), start.y(), end.x(), end.y(), hidden ? table::kBackCode : card,
-                         true, *paint_.cards, settings_.speed, std::move(landed));
+                         true, *paint_.cards, settings_.speed);
+    // A card that joined a hand is drawn where it landed until the hand is drawn again.
+    if (to.kind == game::Place::Kind::PlayerHand) {
+        widgets::TImage& image = *AreaOf(to.player == 1 ? TableArea::Cards1 : TableArea::Cards2);
+        QPainter painter(&image.Picture());
+        const QPoint at = end - image.pos();
+        if (hidden) {
+            paint_.cards->DrawCardBack(painter, at.x(), at.y());
+        } else {
+            paint_.cards->DrawCard(painter, at.x(), at.y(), card);
+        }
+        painter.end();
+        image.Refresh();
+    }
 }
 
 void TableView::DrawScoreBoard(int player, const game::ScoreBoard& board) {
@@ -561,39 +554,31 @@ game::ScreenSwitches TableView::Switches() const {
             settings_.saluteCards};
 }
 
-void TableView::PlaySound(std::string_view name, const table::StepPlayer::Done& done) {
+void TableView::PlaySound(std::string_view name, bool waitForEnd) {
     FlushPaints();
-    const QString sound = QString::fromLatin1(name.data(), static_cast<int>(name.size()));
-    if (steps_.zeroLength()) {
-        PlayNamedSound(sound, false, settings_.soundOn);
-        done();
-        return;
-    }
-    PlayNamedSound(sound, done, settings_.soundOn);
+    PlayNamedSound(QString::fromLatin1(name.data(), static_cast<int>(name.size())), waitForEnd,
+                   settings_.soundOn);
 }
 
-void TableView::PlayClickSalute(const table::StepPlayer::Done& done) {
-    if (steps_.zeroLength()) {
-        done();
-        return;
-    }
-    widgets::PlayClickSalute(widgets::ProgramFolder(), done);
+void TableView::PlayClickSalute() {
+    widgets::PlayClickSalute();
 }
 
 void TableView::SpeakCard(game::CardCode card) {
     falbrin::SpeakCard(card, false);
 }
 
-void TableView::Pause(int milliseconds, const table::StepPlayer::Done& done) {
-    // The table stays as it is for the pause; the window goes on painting and taking input,
-    // which waits in the step player's queue.
+void TableView::Pause(int milliseconds) {
+    // The game waits; what the window has to paint is shown meanwhile, nothing else runs.
     milliseconds = std::min(milliseconds, pauseCapMs_);
-    if (milliseconds <= 0 || steps_.zeroLength()) {
-        done();
-        return;
-    }
+    QElapsedTimer clock;
+    clock.start();
     FlushPaints();
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, window_, done);
+    while (clock.elapsed() < milliseconds) {
+        const qint64 left = milliseconds - clock.elapsed();
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kPauseSliceMs)));
+        FlushPaints();
+    }
 }
 
 void TableView::SetComputerTimer(bool running) {

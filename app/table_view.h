@@ -1,11 +1,9 @@
 // The card table in the main window: one image control per table area, the two table buttons,
-// the move clocks and the layer that cards fly on. It does what the steps of the deal flow ask
-// (PlayedTable turns the flow's table-screen calls into steps of the table's step player): it
-// lays the table out, draws hands, stock, trick area, score boards, name plates and the deal
-// counter into their areas, sets the buttons, and starts the steps that take time (a flight, a
-// pause, a sound played to its end, a click salute), each of which says when it is over; it
-// never waits itself. The screen switches (sounds, flights, click salutes) are read from the
-// player's settings as they stand.
+// the move clocks and the layer that cards fly on. It shows what the deal flow asks through the
+// table-screen seam: it lays the table out, draws hands, stock, trick area, score boards, name
+// plates and the deal counter into their areas, flies cards, sets the buttons, plays sounds and
+// holds the game for pauses while the window keeps painting. The screen switches (sounds,
+// flights, click salutes) are read from the player's settings as they stand.
 #pragma once
 
 #include <QLineEdit>
@@ -24,7 +22,6 @@
 #include "table/chat_lines.h"
 #include "table/game_recording.h"
 #include "table/program_cursors.h"
-#include "table/step_player.h"
 #include "table/stock_layout.h"
 #include "table/table_layout.h"
 #include "table/table_paint.h"
@@ -47,7 +44,7 @@ struct TableHooks {
     std::function<int()> hint;
 };
 
-class TableView {
+class TableView : public game::TableScreen {
   public:
     /// Creates the table's controls (hidden) in the window.
     TableView(QWidget* window, const Settings& settings, const table::TablePaint& paint,
@@ -105,35 +102,29 @@ class TableView {
     void SetOpponentFaceUp(bool faceUp);
     bool OpponentFaceUp() const { return opponentFaceUp_; }
 
-    /// The player of the deal flow's steps, and the one queue of the table's inputs.
-    table::StepPlayer& Steps() { return steps_; }
-
-    // What the steps do (the table-screen calls, game/table_screen.h). The ones that take time
-    // call done when they are over.
-    game::ScreenSwitches Switches() const;
-    void PrepareTable();
-    void ShowNetworkChat();
-    void DrawHand(int player, const game::Hand& hand, bool faceUp);
-    void DrawStock(game::CardCode trumpCard, game::Suit trumpSuit, int stockNext);
-    void DrawTableCard(game::Place where, game::CardCode card);
-    void EraseTrickArea(int position);
-    void FlyCard(game::CardCode card, game::Place from, game::Place to,
-                 const table::StepPlayer::Done& done);
-    void DrawScoreBoard(int player, const game::ScoreBoard& board);
-    void DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour);
-    void DrawDealCounter(int dealNumber);
-    void SetDealCounterHint(int gameNumber, int gamesInSeries);
-    void ShowWaitingForServer();
-    void ShowButton(game::TableButton button, const game::ButtonState& state);
-    void ShowCaption(const game::Caption& caption);
-    /// Plays a named sound; done is called when it has ended.
-    void PlaySound(std::string_view name, const table::StepPlayer::Done& done);
-    void PlayClickSalute(const table::StepPlayer::Done& done);
-    void SpeakCard(game::CardCode card);
-    void Pause(int milliseconds, const table::StepPlayer::Done& done);
-    void SetComputerTimer(bool running);
+    // TableScreen.
+    game::ScreenSwitches Switches() const override;
+    void PrepareTable() override;
+    void ShowNetworkChat() override;
+    void DrawHand(int player, const game::Hand& hand, bool faceUp) override;
+    void DrawStock(game::CardCode trumpCard, game::Suit trumpSuit, int stockNext) override;
+    void DrawTableCard(game::Place where, game::CardCode card) override;
+    void EraseTrickArea(int position) override;
+    void FlyCard(game::CardCode card, game::Place from, game::Place to) override;
+    void DrawScoreBoard(int player, const game::ScoreBoard& board) override;
+    void DrawNamePlate(int player, game::WordKey word, std::string_view text, char colour) override;
+    void DrawDealCounter(int dealNumber) override;
+    void SetDealCounterHint(int gameNumber, int gamesInSeries) override;
+    void ShowWaitingForServer() override;
+    void ShowButton(game::TableButton button, const game::ButtonState& state) override;
+    void ShowCaption(const game::Caption& caption) override;
+    void PlaySound(std::string_view name, bool waitForEnd) override;
+    void PlayClickSalute() override;
+    void SpeakCard(game::CardCode card) override;
+    void Pause(int milliseconds) override;
+    void SetComputerTimer(bool running) override;
     /// Holds every later pause to at most `milliseconds`: window tests that run two tables in
-    /// one process would otherwise have each table's fixed pauses hold the other one too.
+    /// one process would otherwise have each table's fixed pauses stop the other one too.
     void CapPauses(int milliseconds) { pauseCapMs_ = milliseconds; }
 
   private:
@@ -182,7 +173,6 @@ class TableView {
     table::CardAnimation* flight_;
     table::GameRecording* recording_;
     HandKeys* keys_;
-    table::StepPlayer steps_;
     QLineEdit* edit1_;
     QPushButton* bitBtn1_;
     table::ChatLines chat_;

@@ -78,6 +78,11 @@ void LanDriver::SendChat(std::string_view text) {
     }
 }
 
+void LanDriver::Resume() {
+    gate_.Release();
+    Pump();
+}
+
 void LanDriver::AfterOwnAction() {
     NoteProgress();
     Pump();
@@ -98,7 +103,7 @@ void LanDriver::SendDeal(const game::Pile<game::kCardsInPack>& pack, bool sevenE
 
 void LanDriver::Pump() {
     gate_.Run([this] {
-        while (!gate_.held() && !endReported_) {
+        while (!gate_.held() && !endReported_ && (flow_ == nullptr || !flow_->busy())) {
             const std::optional<SessionEvent> event = session_.Next();
             if (event) {
                 Handle(*event);

@@ -8,17 +8,15 @@
 // flow tells the peer into the protocol's bytes.
 //
 // Received actions are handled one at a time, in arrival order, and never inside another action:
-// not while the owner's table says it is busy (its steps play; a window hands the driver over
-// only as an input of its one queue) and not inside one another (a read that arrives while an
-// action is being applied waits behind it). After each of its own actions, and when its table is
-// free again, the owner calls AfterOwnAction, which handles what waited and reports a deal or
-// game that ended.
+// not while the owner holds the driver (a card flying, a pause the owner runs itself), not while
+// the deal flow runs an action, and not inside one another (a read that arrives while an action is
+// being applied waits behind it). The owner resumes with Resume, and after each of its own
+// actions calls AfterOwnAction, which handles what waited and reports a deal or game that ended.
 // A disconnect, or a peer dropped for what no real peer sends, is reported after everything that
 // arrived before it has been handled.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -90,9 +88,9 @@ class LanDriver final : public game::NetworkPeer {
     /// Sends a chat line.
     void SendChat(std::string_view text);
 
-    /// Handling waits while the owner's table says it is busy; the owner calls AfterOwnAction
-    /// once it is not.
-    void SetTableBusy(std::function<bool()> busy) { gate_.SetTableBusy(std::move(busy)); }
+    /// Handling waits until Resume (as many Resumes as Holds).
+    void Hold() { gate_.Hold(); }
+    void Resume();
     /// To call after each of this side's own actions on the flow: handles what waited while the
     /// flow was busy and reports a deal or game that just ended.
     void AfterOwnAction();

@@ -131,9 +131,9 @@ void OnlineTableDriver::ConnectionClosed() {
 }
 
 void OnlineTableDriver::Tick() {
-    // A tick that comes while the table is busy (a card flying, a pause) is lost: the clock goes
-    // on with the next one.
-    if (!clock_.running() || gate_.held()) {
+    // A tick that comes while the table is busy (a card flying, a pause) is lost, as a timer
+    // that cannot fire while the program waits: the clock goes on with the next one.
+    if (!clock_.running() || gate_.held() || (flow_ != nullptr && flow_->busy())) {
         return;
     }
     const ClockTick tick = clock_.Tick();
@@ -175,6 +175,11 @@ void OnlineTableDriver::SendChat(std::string_view text) {
     WriteRecord(ChatMessage(text));
 }
 
+void OnlineTableDriver::Resume() {
+    gate_.Release();
+    Pump();
+}
+
 void OnlineTableDriver::AfterOwnAction() {
     NoteProgress();
     Pump();
@@ -213,7 +218,7 @@ void OnlineTableDriver::WriteRecord(std::string_view message) {
 
 void OnlineTableDriver::Pump() {
     gate_.Run([this] {
-        while (!gate_.held() && reading_) {
+        while (!gate_.held() && reading_ && (flow_ == nullptr || !flow_->busy())) {
             if (const std::optional<Action> action = stream_.Next()) {
                 Handle(*action);
                 continue;

@@ -23,13 +23,12 @@
 // (own), and when a deal arrives (seat 1's clock).
 //
 // Received records are handled one at a time, in arrival order, never inside another action (as
-// in lan_driver.h): not while the owner's table says it is busy, AfterOwnAction after each of
-// the own player's actions and when the table is free again. A lost connection is reported after
-// everything that arrived before it.
+// in lan_driver.h): Hold/Resume around what the owner runs itself, AfterOwnAction after each of
+// the own player's actions. A lost connection is reported after everything that arrived before
+// it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -170,9 +169,9 @@ class OnlineTableDriver final : public game::NetworkPeer {
     /// Sends a chat line.
     void SendChat(std::string_view text);
 
-    /// Handling waits while the owner's table says it is busy; the owner calls AfterOwnAction
-    /// once it is not.
-    void SetTableBusy(std::function<bool()> busy) { gate_.SetTableBusy(std::move(busy)); }
+    /// Handling waits until Resume (as many Resumes as Holds).
+    void Hold() { gate_.Hold(); }
+    void Resume();
     /// To call after each of the own player's actions on the flow: handles what waited while the
     /// flow was busy and reports a deal or game that just ended.
     void AfterOwnAction();

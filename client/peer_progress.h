@@ -4,7 +4,6 @@
 // the table has ended so that each end is reported once, and what their owners hear of it.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "game/deal_flow.h"
@@ -14,15 +13,18 @@
 
 namespace falbrin::net {
 
-/// When a driver may handle what it received: not while its owner's table says it is busy (a
-/// window's table plays its steps, or hands the driver over only as an input of its one queue)
-/// and not inside another handling (a read that arrives while an action is being applied waits
-/// behind it).
+/// When a driver may handle what it received: not while its owner holds it (a card flying, a
+/// pause the owner runs itself) and not inside another handling (a read that arrives while an
+/// action is being applied waits behind it).
 class HandlingGate {
   public:
-    /// Asked before each received action; true: it waits. Without one nothing waits.
-    void SetTableBusy(std::function<bool()> busy) { busy_ = std::move(busy); }
-    bool held() const { return busy_ && busy_(); }
+    void Hold() { ++holds_; }
+    void Release() {
+        if (holds_ > 0) {
+            --holds_;
+        }
+    }
+    bool held() const { return holds_ > 0; }
     /// Runs the handling unless one is running already.
     template <typename Handling>
     void Run(Handling&& handling) {
@@ -38,7 +40,7 @@ class HandlingGate {
     }
 
   private:
-    std::function<bool()> busy_;
+    int holds_ = 0;
     bool running_ = false;
 };
 

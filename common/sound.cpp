@@ -14,13 +14,4 @@ void PlayNamedSound(const QString& name, bool wait, bool enabled) {
     }
 }
 
-void PlayNamedSound(const QString& name, std::function<void()> ended, bool enabled) {
-    const auto wave = enabled ? ReadBuiltinResource(name, kTypeRawData) : std::nullopt;
-    if (wave) {
-        PlayWaveSound(*wave, std::move(ended));
-    } else if (ended) {
-        ended();
-    }
-}
-
 }  // namespace falbrin

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <string_view>
 
 namespace falbrin {
@@ -10,9 +9,6 @@ namespace falbrin {
 /// Plays the built-in WAVE sound of this name (raw-data type) when enabled is true; with wait
 /// the call returns when it has finished. A missing sound plays nothing.
 void PlayNamedSound(const QString& name, bool wait, bool enabled);
-/// The same without waiting: ended is called from the event loop when the sound has finished
-/// (at once when it is disabled or missing).
-void PlayNamedSound(const QString& name, std::function<void()> ended, bool enabled);
 /// A name of the sound catalogue (game/sound_names.h) as the players take it.
 inline QString SoundName(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMediaDevices>
-#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
@@ -63,25 +62,6 @@ void AppendSilence(QByteArray& samples, const QAudioFormat& format, qsizetype by
     samples.append(QByteArray((bytes + frame - 1) / frame * frame, silence));
 }
 
-// The end of a sound as a caller that does not wait hears it: once, on the GUI thread.
-class EndNotice {
-  public:
-    EndNotice(QObject* context, std::function<void()> ended)
-        : context_(context), ended_(std::move(ended)) {}
-    // Safe from any thread; the first call counts.
-    void Tell() {
-        if (told_.exchange(true)) {
-            return;
-        }
-        QMetaObject::invokeMethod(context_, std::move(ended_), Qt::QueuedConnection);
-    }
-
-  private:
-    QPointer<QObject> context_;
-    std::function<void()> ended_;
-    std::atomic<bool> told_{false};
-};
-
 struct Playback {
     QAudioDevice device;
     QAudioFormat format;
@@ -89,7 +69,6 @@ struct Playback {
     int durationMs = 0;
     std::uint64_t generation = 0;
     QSemaphore finished;
-    std::shared_ptr<EndNotice> ended;  // a caller that does not wait
 };
 
 // Generations of sounds: the last one handed to the channel, the last one that ended.
@@ -154,9 +133,6 @@ class Channel : public QObject {
         tick_ = nullptr;
         g_finished = std::max(g_finished.load(), current_->generation);
         current_->finished.release();
-        if (current_->ended) {
-            current_->ended->Tell();
-        }
         current_.reset();
     }
 
@@ -251,18 +227,15 @@ Channel& TheChannel() {
 
 }  // namespace
 
-namespace {
-
-// Hands a playable WAVE sound to the sound thread; null when nothing is played.
-std::shared_ptr<Playback> StartPlayback(const QByteArray& wave, std::shared_ptr<EndNotice> ended) {
+void PlayWaveSound(const QByteArray& wave, bool wait) {
     // 1. Only a WAVE sound the output can take, on an output that exists.
     const auto sound = ParseWave(std::string_view(wave.constData(), wave.size()));
     if (!sound || sound->samples.empty() || QCoreApplication::instance() == nullptr) {
-        return nullptr;
+        return;
     }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        return nullptr;
+        return;
     }
     auto playback = std::make_shared<Playback>();
     playback->device = device;
@@ -270,46 +243,19 @@ std::shared_ptr<Playback> StartPlayback(const QByteArray& wave, std::shared_ptr<
     playback->format.setChannelCount(sound->format.channels);
     playback->format.setSampleRate(sound->format.sampleRate);
     if (!device.isFormatSupported(playback->format)) {
-        return nullptr;
+        return;
     }
     const auto offset = static_cast<qsizetype>(sound->samples.data() - wave.constData());
     playback->samples = wave.mid(offset, static_cast<qsizetype>(sound->samples.size()));
     playback->durationMs = static_cast<int>(sound->durationMs());
     playback->generation = ++g_latest;
-    playback->ended = std::move(ended);
-    // 2. Hand it to the sound thread.
+    // 2. Hand it to the sound thread; a waiting caller is held until the sound has ended.
     Channel& channel = TheChannel();
     QMetaObject::invokeMethod(
         &channel, [&channel, playback] { channel.play(playback); }, Qt::QueuedConnection);
-    return playback;
-}
-
-}  // namespace
-
-void PlayWaveSound(const QByteArray& wave, bool wait) {
-    // A waiting caller is held until the sound has ended.
-    const std::shared_ptr<Playback> playback = StartPlayback(wave, nullptr);
-    if (playback && wait) {
+    if (wait) {
         playback->finished.tryAcquire(1, playback->durationMs + kWaitLimitMs);
     }
-}
-
-void PlayWaveSound(const QByteArray& wave, std::function<void()> ended) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) {
-        if (ended) {
-            ended();
-        }
-        return;
-    }
-    auto notice = std::make_shared<EndNotice>(app, std::move(ended));
-    const std::shared_ptr<Playback> playback = StartPlayback(wave, notice);
-    if (!playback) {
-        notice->Tell();
-        return;
-    }
-    // The same limit as for a waiting caller, whatever the output does.
-    QTimer::singleShot(playback->durationMs + kWaitLimitMs, app, [notice] { notice->Tell(); });
 }
 
 bool SoundPlaying() {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <functional>
 
 namespace falbrin {
 
@@ -15,11 +14,6 @@ namespace falbrin {
 /// Nothing happens for bytes that are no playable WAVE sound, or when there is no audio output;
 /// a sound that the output cannot play ends the wait at once.
 void PlayWaveSound(const QByteArray& wave, bool wait);
-
-/// Plays a WAVE file held in memory without waiting (GUI thread): ended is called from the event
-/// loop once the sound has finished or been stopped (at the latest the same limit past its
-/// length that holds a waiting caller), or as soon as the loop turns when nothing is played.
-void PlayWaveSound(const QByteArray& wave, std::function<void()> ended);
 
 /// True from the moment a sound is handed to the output until it has ended or been stopped.
 bool SoundPlaying();

@@ -33,71 +33,144 @@ DealFlow::DealFlow(TableScreen& view, NetworkPeer& peer, DealRecorder& recorder,
                    GameRecords& records, RandomSource& random, MovePolicy& opponent)
     : g_(view, peer, recorder), records_(records), random_(random), opponent_(opponent) {}
 
+bool DealFlow::RunOrQueue(std::function<void()> event) {
+    if (running_) {
+        pending_.push_back(std::move(event));
+        return false;
+    }
+    // The flag is down again even when an action throws; what was queued behind it is dropped.
+    struct Running {
+        DealFlow& flow;
+        explicit Running(DealFlow& f) : flow(f) { flow.running_ = true; }
+        ~Running() {
+            flow.running_ = false;
+            flow.pending_.clear();
+        }
+    } running(*this);
+    event();
+    while (!pending_.empty()) {
+        const std::function<void()> next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
+    }
+    return true;
+}
+
 void DealFlow::StartGame(const RulesSettings& rules) {
-    g_.settings = rules;
-    StartDeal(false);
+    RunOrQueue([this, rules] {
+        g_.settings = rules;
+        DoStartDeal(false);
+    });
+}
+
+void DealFlow::StartDeal(bool continuing) {
+    RunOrQueue([this, continuing] { DoStartDeal(continuing); });
+}
+
+void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
+    RunOrQueue([this, pack, ownCardsFirst, continuing] {
+        DoReceiveDeal(pack, ownCardsFirst, continuing);
+    });
+}
+
+bool DealFlow::RunPress(bool (DealFlow::*press)()) {
+    // A queued press is taken; whether the button was enabled is known when it is handled.
+    if (running_) {
+        RunOrQueue([this, press] { (this->*press)(); });
+        return true;
+    }
+    bool pressed = true;
+    RunOrQueue([this, press, &pressed] { pressed = (this->*press)(); });
+    return pressed;
+}
+
+bool DealFlow::MainButton() {
+    return RunPress(&DealFlow::DoMainButton);
+}
+
+bool DealFlow::SecondButton() {
+    return RunPress(&DealFlow::DoSecondButton);
+}
+
+ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
+    if (running_) {
+        RunOrQueue([this, position, button] { DoClickOwnCard(position, button); });
+        return ClickResult::Queued;
+    }
+    ClickResult result = ClickResult::Ignored;
+    RunOrQueue([this, &result, position, button] { result = DoClickOwnCard(position, button); });
+    return result;
 }
 
 void DealFlow::CollectTrick() {
-    game::CollectTrick(g_, records_);
+    RunOrQueue([this] { game::CollectTrick(g_, records_); });
 }
 
 void DealFlow::PeerOpensPlay(bool ownMoveFirst) {
-    DealState& s = g_.deal;
-    s.PlayStarted = 2;
-    SetButtonCaption(g_, TableButton::Main, Word("Ok"));
-    SetButtonCaption(g_, TableButton::Second, Word("Replace the seven"));
-    if (!ownMoveFirst) {
-        return;
-    }
-    EnableButton(g_, TableButton::Main, false);
-    if (FindDeclarationsFor(s, kHuman).declarable) {
-        SetButton(g_, TableButton::Main, Word("Exhibit combinations"), true);
-    }
-    if (MayExchangeSeven(s, kHuman)) {
-        EnableButton(g_, TableButton::Second, true);
-    }
+    RunOrQueue([this, ownMoveFirst] {
+        DealState& s = g_.deal;
+        s.PlayStarted = 2;
+        SetButtonCaption(g_, TableButton::Main, Word("Ok"));
+        SetButtonCaption(g_, TableButton::Second, Word("Replace the seven"));
+        if (!ownMoveFirst) {
+            return;
+        }
+        EnableButton(g_, TableButton::Main, false);
+        if (FindDeclarationsFor(s, kHuman).declarable) {
+            SetButton(g_, TableButton::Main, Word("Exhibit combinations"), true);
+        }
+        if (MayExchangeSeven(s, kHuman)) {
+            EnableButton(g_, TableButton::Second, true);
+        }
+    });
 }
 
 void DealFlow::PeerFinishesGame() {
-    FinishGame(g_);
+    RunOrQueue([this] { FinishGame(g_); });
 }
 
 void DealFlow::InterruptGame() {
-    DealState& s = g_.deal;
-    s.gameIsOver = true;
-    EnableButton(g_, TableButton::Main, false);
-    SetButton(g_, TableButton::Second, Word("Exit to menu"), true);
-    s.TurnState = TurnState::GameOver;
+    RunOrQueue([this] {
+        DealState& s = g_.deal;
+        s.gameIsOver = true;
+        EnableButton(g_, TableButton::Main, false);
+        SetButton(g_, TableButton::Second, Word("Exit to menu"), true);
+        s.TurnState = TurnState::GameOver;
+    });
 }
 
 void DealFlow::OpponentAction(const PlayerAction& action) {
-    if (action.kind == PlayerAction::Kind::Play) {
-        PlayCard(g_, kOpponent, action.position);
-    } else {
-        ApplyStep(g_, kOpponent, action);
-    }
+    RunOrQueue([this, action] {
+        if (action.kind == PlayerAction::Kind::Play) {
+            PlayCard(g_, kOpponent, action.position);
+        } else {
+            ApplyStep(g_, kOpponent, action);
+        }
+    });
 }
 
 bool DealFlow::ToggleForecast() {
-    bool& forecast = g_.deal.ForecastMode;
-    forecast = !forecast && !IsNetworked(g_.settings.kind);
-    g_.view->ShowCaption(
-        Caption{forecast ? Caption::Kind::ForecastOn : Caption::Kind::ProductName});
-
+    RunOrQueue([this] {
+        bool& forecast = g_.deal.ForecastMode;
+        forecast = !forecast && !IsNetworked(g_.settings.kind);
+        g_.view->ShowCaption(
+            Caption{forecast ? Caption::Kind::ForecastOn : Caption::Kind::ProductName});
+    });
     return g_.deal.ForecastMode;
 }
 
 void DealFlow::RenameHuman(const std::string& name) {
-    g_.names[kHuman] = name;
-    g_.view->DrawNamePlate(kHuman, WordKey{}, name, kPlateNames);
+    RunOrQueue([this, name] {
+        g_.names[kHuman] = name;
+        g_.view->DrawNamePlate(kHuman, WordKey{}, name, kPlateNames);
+    });
 }
 
 void DealFlow::AbandonDeal() {
-    g_.deal.DealActive = false;
+    RunOrQueue([this] { g_.deal.DealActive = false; });
 }
 
-void DealFlow::StartDeal(bool continuing) {
+void DealFlow::DoStartDeal(bool continuing) {
     DealState& s = g_.deal;
     TableScreen& view = *g_.view;
     const GameKind kind = g_.settings.kind;
@@ -194,7 +267,7 @@ void DealFlow::StartDeal(bool continuing) {
     g_.recorder->StartGameRecording();
 }
 
-void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
+void DealFlow::DoReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing) {
     DealState& s = g_.deal;
     s.PackOrder = pack;
     DealCards(s);
@@ -202,7 +275,7 @@ void DealFlow::ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, b
         std::swap(s.HandCards[kOpponent], s.HandCards[kHuman]);
     }
     dealReceived_ = true;
-    StartDeal(continuing);
+    DoStartDeal(continuing);
 }
 
 bool DealFlow::Press(const ButtonState& button) {
@@ -215,7 +288,7 @@ bool DealFlow::Press(const ButtonState& button) {
     return true;
 }
 
-bool DealFlow::MainButton() {
+bool DealFlow::DoMainButton() {
     DealState& s = g_.deal;
     if (!Press(g_.mainButton)) {
         return false;
@@ -243,7 +316,7 @@ bool DealFlow::MainButton() {
                 EnableButton(g_, TableButton::Main, false);
                 SendToPeer(g_, GameMessage::Of(GameMessage::Kind::NextDeal));
             } else {
-                StartDeal(true);
+                DoStartDeal(true);
             }
             break;
         case TurnState::GameOver:
@@ -318,7 +391,7 @@ void DealFlow::StartMoveClock() {
     }
 }
 
-bool DealFlow::SecondButton() {
+bool DealFlow::DoSecondButton() {
     DealState& s = g_.deal;
     if (!Press(g_.secondButton)) {
         return false;
@@ -332,7 +405,7 @@ bool DealFlow::SecondButton() {
     return true;
 }
 
-ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
+ClickResult DealFlow::DoClickOwnCard(int position, MouseButton button) {
     DealState& s = g_.deal;
     const bool hasCard =
         position >= 1 && position <= kHandSlots && IsCard(s.HandCards[kHuman][position]);
@@ -392,13 +465,23 @@ ClickResult DealFlow::ClickOwnCard(int position, MouseButton button) {
 
 bool DealFlow::ComputerTick() {
     const DealState& s = g_.deal;
-    if (!timerRunning_ || !s.DealActive || IsOnline(g_.settings.kind)) {
+    if (running_ || !timerRunning_ || !s.DealActive || IsOnline(g_.settings.kind)) {
         return false;
     }
     return ComputerMove() != 0;
 }
 
 int DealFlow::ComputerMove() {
+    // The computer does not move inside another action; the timer asks again.
+    if (running_) {
+        return 0;
+    }
+    int played = 0;
+    RunOrQueue([this, &played] { played = DoComputerMove(); });
+    return played;
+}
+
+int DealFlow::DoComputerMove() {
     DealState& s = g_.deal;
     int played = 0;
     // 5. Player 1 is to move: the policy proposes its steps (an exchange, a declaration), which

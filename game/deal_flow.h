@@ -5,14 +5,15 @@
 // ImageCards2MouseUp → ClickOwnCard, Timer1Timer → ComputerTick); the protocol layer replays
 // the peer's actions with OpponentAction.
 //
-// Each action runs to its end at once: what it shows (draws, flights, pauses, sounds played to
-// their end) is handed to the screen as steps in order, and the screen plays them afterwards at
-// its own pace (the window's step player). The flow itself never waits and is never entered
-// again from inside an action; the window holds a click, a key, the computer's move or a peer's
-// message that arrives while the steps play in one queue and hands it over once they are over.
+// The flow keeps the blocking style the rules rely on: a flight, a pause or a sound played to its
+// end returns only when it is over. An event that arrives while one of them runs (a click that
+// the screen delivers during a flight, a peer's message) is not handled inside the running
+// action: it waits in a queue and is handled, in arrival order, once that action is over.
 #pragma once
 
 #include <concepts>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,7 @@ enum class ClickResult {
     Played,
     Laid,
     Spoken,  // right button: the card's name was spoken
+    Queued,  // it came while another action ran: it is handled once that is over
 };
 
 enum class MouseButton { Left, Right };
@@ -63,14 +65,15 @@ class DealFlow {
     /// Takes over a deal made by the other copy (network client, online seats) and starts it;
     /// ownCardsFirst: pack cards 1..8 are the human's hand.
     void ReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing);
-    /// The main button (Button7). Returns false when it is disabled.
+    /// The main button (Button7). Returns false when it is disabled (true when queued).
     bool MainButton();
-    /// The second button (Button8). Returns false when it is disabled.
+    /// The second button (Button8). Returns false when it is disabled (true when queued).
     bool SecondButton();
     /// A click on the human's hand position (ImageCards2MouseUp).
     ClickResult ClickOwnCard(int position, MouseButton button = MouseButton::Left);
     /// The main timer's tick: the computer moves when player 1 is to move. Returns true when a
-    /// card was played.
+    /// card was played. A tick that comes while another action runs is dropped: the timer
+    /// ticks again.
     bool ComputerTick();
     /// A step of the opponent's move that the peer sent (its move messages), applied as the
     /// computer's steps are; a Play step plays the card.
@@ -84,7 +87,7 @@ class DealFlow {
     void AbandonDeal();
     /// Player 1's move as the main timer makes it when player 1 is to move (the policy's
     /// steps, then PlayCard), whether or not the timer runs. Returns the position played, 0
-    /// when nothing was played.
+    /// when nothing was played (also while another action runs).
     int ComputerMove();
     /// Collects the trick (the main button in TrickComplete, or the peer's "xslt").
     void CollectTrick();
@@ -96,11 +99,24 @@ class DealFlow {
     /// The game ends before its target (the opponent left, a move clock ran out, the connection
     /// was lost): only "Exit to menu" is left.
     void InterruptGame();
+    /// True while an action runs (a flight, a pause): what arrives now waits for its end.
+    bool busy() const { return running_; }
     /// True when a left click on the position would play or lay its card (the hand-point
     /// cursor).
     bool CardIsClickable(int position) const;
 
   private:
+    // Runs the event now, or queues it when another action is running; the queue is worked off
+    // after the action that was running. Returns whether the event ran now.
+    bool RunOrQueue(std::function<void()> event);
+    // A button press through the queue: the press's own answer, true when queued.
+    bool RunPress(bool (DealFlow::*press)());
+    void DoStartDeal(bool continuing);
+    void DoReceiveDeal(const Pile<kCardsInPack>& pack, bool ownCardsFirst, bool continuing);
+    bool DoMainButton();
+    bool DoSecondButton();
+    ClickResult DoClickOwnCard(int position, MouseButton button);
+    int DoComputerMove();
     // A press of an enabled button starts with the click salute; a disabled one does nothing.
     bool Press(const ButtonState& button);
     void PressToBegin();
@@ -115,6 +131,8 @@ class DealFlow {
     std::optional<Pile<kCardsInPack>> nextPack_;
     bool dealReceived_ = false;
     bool timerRunning_ = false;
+    bool running_ = false;
+    std::deque<std::function<void()>> pending_;
 };
 
 }  // namespace falbrin::game

@@ -1,9 +1,8 @@
 // The seam between the rules and the table on the screen: what the deal operations and the deal
 // flow draw, fly, sound and hold, in the order the rules give; they never touch a screen or a
-// speaker themselves. Every call returns at once: the main window's table turns each into a step
-// of its step player, which plays them in order afterwards (a flight, a pause or a sound played
-// to its end holds the steps behind it, never the caller); tests and falbrin-cli use
-// PresentationRecorder, which writes each call down. The player's screen
+// speaker themselves. The main window's table implements it (each call returns when its picture
+// is drawn, its flight has landed or its waiting sound has ended); tests and falbrin-cli use
+// PresentationRecorder, which returns at once and writes each call down. The player's screen
 // switches (sounds, flights, click salutes) belong to the screen: the rules ask it for them.
 // What a network peer receives is in network_peer.h, what is kept of a deal in deal_recorder.h.
 #pragma once
@@ -114,7 +113,7 @@ class TableScreen {
     virtual void DrawTableCard(Place where, CardCode card) = 0;
     /// Clears the whole trick area (0) or the trick position of player 1 or 2.
     virtual void EraseTrickArea(int position) = 0;
-    /// Flies a card from one place to another; what comes after shows once it has landed.
+    /// Flies a card from one place to another; returns when it has landed.
     virtual void FlyCard(CardCode card, Place from, Place to) = 0;
     /// Redraws a player's score board.
     virtual void DrawScoreBoard(int player, const ScoreBoard& board) = 0;
@@ -133,13 +132,13 @@ class TableScreen {
     virtual void ShowCaption(const Caption& caption) = 0;
 
     // Sound and time.
-    /// Plays a named sound; with waitForEnd what comes after shows once it has been played.
+    /// Plays a named sound; with waitForEnd the call returns when it has been played.
     virtual void PlaySound(std::string_view name, bool waitForEnd) = 0;
     /// Plays the click salute of a button or card.
     virtual void PlayClickSalute() = 0;
     /// Speaks the name of a card.
     virtual void SpeakCard(CardCode card) = 0;
-    /// Holds the table for a while (the screen stays as it is; what comes after waits).
+    /// Holds the game for a while (the screen stays as it is).
     virtual void Pause(int milliseconds) = 0;
     /// Starts or stops the main timer that lets the computer move.
     virtual void SetComputerTimer(bool running) = 0;

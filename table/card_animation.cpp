@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
 #include <array>
 
 #include "common/qt_colour.h"
@@ -85,8 +86,7 @@ CardAnimation::CardAnimation(QWidget* window) : QWidget(window) {
 }
 
 void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::CardCode cardCode,
-                                bool removeAtEnd, const CardImages& cards, int speed,
-                                std::function<void()> landed) {
+                                bool removeAtEnd, const CardImages& cards, int speed) {
     QWidget* window = parentWidget();
     // 1. The snapshot of the whole client area.
     snapshot_ = QImage(window->size(), QImage::Format_RGB32);
@@ -104,38 +104,18 @@ void CardAnimation::AnimateCard(int fromX, int fromY, int toX, int toY, game::Ca
         smallTile_ = QImage(sprite_->FWidth, sprite_->FHeight, QImage::Format_RGB32);
     }
     MoveSprite(fromX, fromY);
-    // 3. Pixel by pixel along the path, each pass after the pause the speed asks.
-    path_ = FlightPath({fromX, fromY}, {toX, toY}, speed);
-    nextPass_ = 0;
-    speed_ = speed;
-    removeAtEnd_ = removeAtEnd;
-    landed_ = std::move(landed);
-    passTimer_.setSingleShot(true);
-    passTimer_.setTimerType(Qt::PreciseTimer);
-    passTimer_.disconnect(this);
-    connect(&passTimer_, &QTimer::timeout, this, &CardAnimation::NextPass);
-    NextPass();
-}
-
-void CardAnimation::NextPass() {
-    if (!sprite_) {
-        return;
+    // 3. Pixel by pixel along the path, sleeping as the speed asks.
+    for (const Point& p : FlightPath({fromX, fromY}, {toX, toY}, speed)) {
+        MoveSprite(p.x, p.y);
+        if (observer_) {
+            observer_(QRect(p.x, p.y, size.width, size.height));
+        }
+        if (const int ms = pace_.SleepAfterPass(speed); ms > 0) {
+            QThread::msleep(static_cast<unsigned long>(ms));
+        }
     }
-    if (nextPass_ >= path_.size()) {
-        Land();
-        return;
-    }
-    const Point p = path_[nextPass_++];
-    MoveSprite(p.x, p.y);
-    if (observer_) {
-        observer_(QRect(p.x, p.y, sprite_->FWidth, sprite_->FHeight));
-    }
-    passTimer_.start(pace_.SleepAfterPass(speed_));
-}
-
-void CardAnimation::Land() {
     // 4. Arrived: wiped off when asked, and the snapshot goes.
-    if (removeAtEnd_) {
+    if (removeAtEnd) {
         RemoveSprite();
     }
     sprite_.reset();
@@ -143,11 +123,6 @@ void CardAnimation::Land() {
     hide();
     snapshot_ = QImage();
     smallTile_ = QImage();
-    path_.clear();
-    if (std::function<void()> landed = std::move(landed_)) {
-        landed_ = nullptr;
-        landed();
-    }
 }
 
 QImage CardAnimation::Frame() const {

@@ -3,18 +3,14 @@
 // starts; each pass composes the card over the snapshot in a tile of the card's size and shows
 // the small rectangle around the old and the new place at once. The only full-window picture is
 // the snapshot: the window's picture with the card is the snapshot with the tile over it, so no
-// second copy of the window is kept. The passes run on a timer in the window's event loop, the
-// pause after each as the speed asks (none at the fast speeds: the next pass comes as soon as
-// the window has handled what waits), and the caller hears when the card has arrived. The flight
-// is shown by a layer over the whole window, visible only while a card flies.
+// second copy of the window is kept. The call returns when the card has arrived. The flight is
+// shown by a layer over the whole window, visible only while a card flies.
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "game/card.h"
 #include "table/card_images.h"
@@ -50,12 +46,10 @@ class CardAnimation : public QWidget {
     /// A hidden layer over the whole client area of the window.
     explicit CardAnimation(QWidget* window);
 
-    /// Starts flying a card from (fromX, fromY) to (toX, toY), client pixels, at speed 1..6;
-    /// with removeAtEnd the card is wiped off at the end (the caller draws it at its place).
-    /// landed is called once the card has arrived. One flight at a time.
+    /// Flies a card from (fromX, fromY) to (toX, toY), client pixels, at speed 1..6; with
+    /// removeAtEnd the card is wiped off at the end (the caller draws it at its place).
     void AnimateCard(int fromX, int fromY, int toX, int toY, game::CardCode cardCode,
-                     bool removeAtEnd, const CardImages& cards, int speed,
-                     std::function<void()> landed);
+                     bool removeAtEnd, const CardImages& cards, int speed);
     /// True while a flight holds its snapshot.
     bool SnapshotHeld() const { return sprite_ != nullptr; }
     /// What the passes show: the snapshot with the card over it at its place (for tools that
@@ -70,9 +64,6 @@ class CardAnimation : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The next pass, and the timer for the one after; the landing after the last.
-    void NextPass();
-    void Land();
     void MoveSprite(int x, int y);
     void RemoveSprite();
     void Show(const QRect& rect);
@@ -82,12 +73,6 @@ class CardAnimation : public QWidget {
     QImage smallTile_;  // the card over the snapshot at the small size (ImBMP1 otherwise)
     std::unique_ptr<TSprite> sprite_;
     FlightPace pace_;
-    QTimer passTimer_;
-    std::vector<Point> path_;
-    std::size_t nextPass_ = 0;
-    int speed_ = kFastestSpeed;
-    bool removeAtEnd_ = true;
-    std::function<void()> landed_;
     bool showWork_ = false;
     bool spriteDrawn_ = false;
     std::function<void(const QRect&)> observer_;

@@ -63,12 +63,6 @@ inline void AnswerWelcome(const QString& name, const QString& password) {
     });
 }
 
-/// Runs the event loop until the table's steps have played and no input waits for them (the
-/// flights have landed, the pauses are over); false when that takes longer than the time-out.
-inline bool WaitForTable(TForm1& form, int timeoutMs = 30000) {
-    return QTest::qWaitFor([&form] { return form.View().Steps().idle(); }, timeoutMs);
-}
-
 class TableDriver {
   public:
     TableDriver(TForm1& form, std::uint64_t seed) : form_(form), random_(seed) {}
@@ -88,12 +82,9 @@ class TableDriver {
         Press(form_.Menu().ClubButtons[static_cast<std::size_t>(slot - 1)]);
     }
 
-    /// Clicks a button and, in the main window, lets the table show what the click did.
+    /// Clicks a table button.
     static void Press(QWidget* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        if (auto* form = qobject_cast<TForm1*>(button->window())) {
-            WaitForTable(*form);
-        }
     }
 
     /// The hand positions the human may click now.
@@ -118,19 +109,15 @@ class TableDriver {
         return {-1, -1};
     }
 
-    /// Clicks a card of the own hand with a mouse button and lets the table show what the
-    /// click did.
+    /// Clicks a card of the own hand with a mouse button.
     void ClickCard(int position, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(form_.View().Area(table::TableArea::Cards2), button, {},
                           CardPoint(position));
-        WaitForTable(form_);
     }
 
     /// One action of the human, or one turn of the main timer when the computer is to move.
     /// False once the game has been left for the menu.
     bool Step() {
-        // The table first shows what the last action did.
-        WaitForTable(form_);
         if (form_.MenuShown()) {
             return false;
         }
@@ -169,7 +156,6 @@ class TableDriver {
         }
         // The computer moves on the main timer.
         QTest::qWait(2 * kTimer1Ms);
-        WaitForTable(form_);
         return true;
     }
 

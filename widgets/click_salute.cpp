@@ -1,11 +1,12 @@
 #include "widgets/click_salute.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
+#include <QThread>
 #include <QWidget>
 
 namespace falbrin::widgets {
@@ -15,31 +16,20 @@ namespace {
 const QString kGraphicsLibrary = QStringLiteral("ZibCGraph1.dll");
 const QString kStripName = QStringLiteral("GTouch");
 
-/// A small window over the pointer that shows the saved screen area with a frame over it, the
-/// frames one every 12 ms on its timer; it goes when the last one has been shown. It takes no
-/// focus and lets the mouse through.
+/// A small window over the pointer that shows the saved screen area with a frame over it. It
+/// takes no focus and lets the mouse through.
 class SaluteWindow : public QWidget {
   public:
-    SaluteWindow(const QPixmap& saved, QImage strip, std::function<void()> ended)
+    explicit SaluteWindow(const QPixmap& saved)
         : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
-          saved_(saved),
-          strip_(std::move(strip)),
-          ended_(std::move(ended)) {
+          saved_(saved) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         // Where the screen could not be read, the window itself lets it show through.
         setAttribute(Qt::WA_TranslucentBackground, saved_.isNull());
         setFocusPolicy(Qt::NoFocus);
-        timer_.setTimerType(Qt::PreciseTimer);
-        connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
     }
-
-    /// Shows the first frame; the others follow on the timer.
-    void Start() {
-        show();
-        NextFrame();
-        timer_.start(kSaluteFrameMilliseconds);
-    }
+    void SetFrame(const QImage& frame) { frame_ = frame; }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -55,27 +45,8 @@ class SaluteWindow : public QWidget {
     }
 
   private:
-    void NextFrame() {
-        // 4. After the last frame the window goes, and the screen shows what it showed before.
-        if (next_ > kSaluteFrames) {
-            timer_.stop();
-            hide();
-            deleteLater();
-            if (ended_) {
-                ended_();
-            }
-            return;
-        }
-        frame_ = SaluteFrame(strip_, next_++);
-        repaint();
-    }
-
     QPixmap saved_;
-    QImage strip_;
     QImage frame_;
-    QTimer timer_;
-    int next_ = 1;
-    std::function<void()> ended_;
 };
 
 }  // namespace
@@ -85,13 +56,10 @@ QImage SaluteFrame(const QImage& strip, int i) {
     return strip.copy(kSaluteFrameSize * (i - 1), 0, kSaluteFrameSize, kSaluteFrameSize);
 }
 
-bool PlayClickSalute(const QString& programFolder, std::function<void()> ended) {
+bool PlayClickSalute(const QString& programFolder) {
     // 1. The strip from the graphics library; without it nothing happens.
-    QImage strip = ReadPngResource(kStripName, kGraphicsLibrary, programFolder);
+    const QImage strip = ReadPngResource(kStripName, kGraphicsLibrary, programFolder);
     if (strip.isNull()) {
-        if (ended) {
-            ended();
-        }
         return false;
     }
     // 2. The screen area centred on the pointer is saved.
@@ -107,11 +75,20 @@ bool PlayClickSalute(const QString& programFolder, std::function<void()> ended) 
         const QPoint origin = area.topLeft() - screen->geometry().topLeft();
         saved = screen->grabWindow(0, origin.x(), origin.y(), area.width(), area.height());
     }
-    // 3. The frames, each over the saved area, one every 12 ms; the window deletes itself.
-    auto* window = new SaluteWindow(saved.size() == area.size() ? saved : QPixmap(),
-                                    std::move(strip), std::move(ended));
-    window->setGeometry(area);
-    window->Start();
+    SaluteWindow window(saved.size() == area.size() ? saved : QPixmap());
+    window.setGeometry(area);
+    window.show();
+    // 3. The frames, each over the saved area, one every 12 ms. Clicks, keys and socket events
+    //    wait meanwhile, as during every pause of the game.
+    for (int i = 1; i <= kSaluteFrames; ++i) {
+        window.SetFrame(SaluteFrame(strip, i));
+        window.repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+        QThread::msleep(kSaluteFrameMilliseconds);
+    }
+    // 4. The window goes, and the screen shows what it showed before.
+    window.hide();
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-#include <functional>
 
 #include "widgets/png_resource.h"
 
@@ -19,10 +18,8 @@ inline constexpr int kSaluteFrameMilliseconds = 12;
 /// has no pixels.
 QImage SaluteFrame(const QImage& strip, int i);
 
-/// Starts the salute centred on the mouse pointer; its frames follow on a timer and ended is
-/// called once the last one has gone. False (nothing shown, ended called at once) when the
-/// graphics library or its strip is missing.
-bool PlayClickSalute(const QString& programFolder = ProgramFolder(),
-                     std::function<void()> ended = {});
+/// Plays the salute centred on the mouse pointer and returns when it has ended; false (and
+/// nothing shown) when the graphics library or its strip is missing.
+bool PlayClickSalute(const QString& programFolder = ProgramFolder());
 
 }  // namespace falbrin::widgets

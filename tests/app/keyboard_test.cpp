@@ -155,11 +155,9 @@ struct Window {
 
     // Presses the main button by keys while it is enabled, up to the human's first move.
     void ToHumansMove() {
-        for (int step = 0; step < kStepLimit && !::testing::Test::HasFatalFailure(); ++step) {
-            test::WaitForTable(form);  // the table shows what the last key did
-            if (table::HandTakesClicks(deal())) {
-                break;
-            }
+        for (int step = 0; step < kStepLimit && !table::HandTakesClicks(deal()) &&
+                           !::testing::Test::HasFatalFailure();
+             ++step) {
             if (view().Button7()->isEnabled()) {
                 PressByKeys(view().Button7());
             } else {
@@ -207,7 +205,6 @@ TEST(Keyboard, AWholeDealAgainstTheComputerWithKeysAlone) {
     int refused = 0;
     bool highlightChecked = false;
     for (int step = 0; step < kStepLimit && !HasFatalFailure(); ++step) {
-        ASSERT_TRUE(test::WaitForTable(w.form));  // the table shows what the last key did
         const game::DealState& s = w.deal();
         if (s.TurnState == game::TurnState::NextDeal || s.TurnState == game::TurnState::GameOver) {
             break;

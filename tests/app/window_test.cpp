@@ -51,9 +51,8 @@ struct Window {
     }
     const game::DealState& deal() { return form.Flow().deal(); }
     // Runs the event loop until the condition holds (the main timer lets the computer move).
-    // The condition holds and the table shows it (its steps have played).
     bool WaitFor(const std::function<bool()>& condition) {
-        return QTest::qWaitFor([&] { return condition() && form.View().Steps().idle(); }, kWaitMs);
+        return QTest::qWaitFor(condition, kWaitMs);
     }
     // The colour of a table area's pixel, and of the background behind it.
     QRgb AreaPixel(TableArea area, QPoint at) {
@@ -152,7 +151,7 @@ TEST(MainWindow, AScriptedTrickPlayedByClicks) {
     const int winner = game::AnswerWins(s.TrickCards[1], eight, s.TrumpSuit) ? 2 : 1;
     flightPasses = 0;
     w.driver.ClickCard(position);
-    EXPECT_GT(flightPasses, 50);  // the card flew pixel by pixel
+    EXPECT_GT(flightPasses, 50);  // the card flew pixel by pixel before the call returned
     EXPECT_EQ(s.TurnState, TurnState::TrickComplete);
     EXPECT_EQ(s.TrickCards[2], eight);
     EXPECT_EQ(s.TrickLeader, winner);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -11,7 +10,6 @@
 #include "game/presentation_recorder.h"
 #include "game/trick.h"
 #include "rules_fixture.h"
-#include "table/step_player.h"
 
 namespace falbrin::game {
 namespace {
@@ -409,31 +407,22 @@ TEST(DealFlow, ThePeersStepsAreAppliedAsTheOpponents) {
     EXPECT_TRUE(f.Sent().size() == 1 && f.Sent().front() == "SendGameMessage open receiver-first");
 }
 
-// A screen that hands its flights to a step player as the window's table does: each flight is a
-// step that takes time, and it lands when the test lands it.
-class SteppedFlights : public PresentationRecorder {
+// A screen whose first flight delivers events, as a window's event loop or a connection could
+// while the card is in the air.
+class EventsDuringFlight : public PresentationRecorder {
   public:
-    table::StepPlayer player;
-    std::deque<table::StepPlayer::Done> inFlight;
+    std::function<void()> events;
 
     void FlyCard(CardCode card, Place from, Place to) override {
         PresentationRecorder::FlyCard(card, from, to);
-        player.Play([this](table::StepPlayer::Done done) { inFlight.push_back(std::move(done)); });
-    }
-    // Lands the flight in the air; false when none is.
-    bool Land() {
-        if (inFlight.empty()) {
-            return false;
+        if (events) {
+            std::exchange(events, {})();
         }
-        table::StepPlayer::Done done = std::move(inFlight.front());
-        inFlight.pop_front();
-        done();
-        return true;
     }
 };
 
-TEST(DealFlow, InputsArrivingDuringAFlightAreHandledAfterItInTheirOrder) {
-    SteppedFlights view;
+TEST(DealFlow, EventsArrivingDuringAFlightAreHandledAfterTheActionInTheirOrder) {
+    EventsDuringFlight view;
     GameRecordsRecorder records;
     SeededRandom random{1};
     FixedPolicy opponent;
@@ -443,35 +432,31 @@ TEST(DealFlow, InputsArrivingDuringAFlightAreHandledAfterItInTheirOrder) {
     flow.StartDeal(false);
     SetFirstLeader(flow.table().deal, kOpponent);
     ASSERT_TRUE(flow.MainButton());  // To Begin
-    ASSERT_TRUE(view.player.idle());
     const DealState& s = flow.deal();
-    view.ClearLog();
-    // The computer moves: its card flies.
-    bool moved = false;
-    EXPECT_TRUE(view.player.Post([&] { moved = flow.ComputerTick(); }));
-    ASSERT_TRUE(moved);
-    ASSERT_EQ(view.inFlight.size(), 1U);
-    // While it is in the air the human clicks a card and presses "Ok": both wait, in order.
+    // While the computer's card flies: the human clicks a card, presses "Ok", the timer ticks,
+    // and the peer's "xslt" comes; all but the tick wait for the computer's move to end.
     ClickResult click = ClickResult::Ignored;
     bool pressed = false;
-    EXPECT_FALSE(view.player.Post([&] { click = flow.ClickOwnCard(1); }));
-    EXPECT_FALSE(view.player.Post([&] { pressed = flow.MainButton(); }));
-    EXPECT_FALSE(view.player.idle());
-    EXPECT_EQ(click, ClickResult::Ignored);
-    EXPECT_FALSE(pressed);
-    EXPECT_EQ(s.HandCount[kHuman], 8);
-    EXPECT_EQ(s.TrickNumber, 1);
-    // The card lands: the click answers it; its card flies, and "Ok" waits for that flight.
-    ASSERT_TRUE(view.Land());
-    EXPECT_EQ(click, ClickResult::Played);
-    EXPECT_FALSE(pressed);
-    EXPECT_EQ(s.HandCount[kHuman], 7);
-    while (view.Land()) {
-    }
-    EXPECT_TRUE(view.player.idle());
-    // "Ok" collected the trick (pressed before the answer, the button would have been
-    // disabled).
+    bool ticked = true;
+    DealState during;
+    view.events = [&] {
+        click = flow.ClickOwnCard(1);
+        pressed = flow.MainButton();
+        ticked = flow.ComputerTick();
+        during = s;
+    };
+    view.ClearLog();
+    ASSERT_TRUE(flow.ComputerTick());
+    EXPECT_EQ(click, ClickResult::Queued);
     EXPECT_TRUE(pressed);
+    EXPECT_FALSE(ticked);
+    // Nothing of them happened inside the flight: the human still held his eight cards, the
+    // computer's card was not yet down and the turn had not passed.
+    EXPECT_EQ(during.HandCount[kHuman], 8);
+    EXPECT_EQ(during.TrickSlotNext, 1);
+    EXPECT_EQ(during.TurnState, TurnState::OpponentToMove);
+    // Afterwards, in order: the click answered the computer's card, then "Ok" collected the
+    // trick (pressed first, the button would have been disabled).
     EXPECT_EQ(s.TrickNumber, 2);
     EXPECT_EQ(s.HandCount[kHuman], 8);  // played one, drew one
     EXPECT_EQ(s.PlayedPile.filled(), 2);

@@ -378,19 +378,16 @@ TEST(LanDriver, EndsAreReportedAfterWhatArrivedBeforeThem) {
     EXPECT_EQ(client.dropped, DropReason::TooMuchUnknown);
 }
 
-TEST(LanDriver, ReceivedMovesWaitWhileTheTableIsBusyAndWhileAnActionRuns) {
-    // A busy table: nothing is applied, and a disconnect is told only after what came before
-    // it.
+TEST(LanDriver, ReceivedMovesWaitWhileHeldAndWhileAnActionRuns) {
+    // Held: nothing is applied, and a disconnect is told only after what came before it.
     Side client(NetRole::Client, 1);
     ConnectClient(client, true);
-    bool busy = true;
-    client.driver.SetTableBusy([&busy] { return busy; });
+    client.driver.Hold();
     client.driver.Receive("h-00hh30");
     client.driver.PeerClosed();
     EXPECT_TRUE(client.applied.empty());
     EXPECT_FALSE(client.left.has_value());
-    busy = false;
-    client.driver.AfterOwnAction();
+    client.driver.Resume();
     EXPECT_EQ(client.applied, (std::vector<std::string>{"open peer-first", "play 3"}));
     ASSERT_TRUE(client.left.has_value());
 
@@ -404,19 +401,13 @@ TEST(LanDriver, ReceivedMovesWaitWhileTheTableIsBusyAndWhileAnActionRuns) {
     other.driver.Receive("h-00");
     EXPECT_EQ(other.applied, (std::vector<std::string>{"open peer-first", "play 2"}));
 
-    // A read that arrives while this side's own card flies waits for the flight to end: the
-    // table is busy until it has landed.
+    // A read that arrives while this side's own card flies waits for the flight to end.
     Side flying(NetRole::Client, 1);
     flying.view.switches.flyingCards = true;
     ConnectClient(flying, true);
     flying.driver.Receive("h000");  // this side moves first
     ASSERT_EQ(flying.s().TurnState, TurnState::OwnMove);
-    bool inFlight = false;
-    flying.driver.SetTableBusy([&inFlight] { return inFlight; });
-    flying.view.duringFlight = [&] {
-        inFlight = true;
-        flying.driver.Receive("hh10");
-    };
+    flying.view.duringFlight = [&] { flying.driver.Receive("hh10"); };
     int own = 1;
     while (!flying.flow.CardIsClickable(own)) {
         ++own;
@@ -424,7 +415,6 @@ TEST(LanDriver, ReceivedMovesWaitWhileTheTableIsBusyAndWhileAnActionRuns) {
     flying.flow.ClickOwnCard(own);
     EXPECT_EQ(flying.applied, std::vector<std::string>{"open own-first"});
     EXPECT_EQ(flying.s().TrickSlotNext, 2);
-    inFlight = false;  // landed
     flying.driver.AfterOwnAction();
     EXPECT_EQ(flying.applied, (std::vector<std::string>{"open own-first", "play 1"}));
     EXPECT_EQ(flying.s().TurnState, TurnState::TrickComplete);

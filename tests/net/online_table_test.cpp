@@ -554,18 +554,16 @@ TEST(OnlineTable, TheOpponentsClockRunsOutWithoutEndingTheGame) {
     EXPECT_EQ(seat.lastOver(), OnlineEnd::OpponentTimeUp);
 }
 
-TEST(OnlineTable, TicksWhileTheTableIsBusyAreLost) {
+TEST(OnlineTable, TicksWhileTheTableIsHeldAreLost) {
     Seat seat(1, "Anna");
     Dealt(seat);
-    bool busy = true;  // a card flies, a pause runs: the table is busy
-    seat.driver.SetTableBusy([&busy] { return busy; });
+    seat.driver.Hold();  // a card flies, a pause runs: the program waits
     for (int t = 0; t < 2 * kMoveSeconds; ++t) {
         seat.driver.Tick();
     }
     EXPECT_EQ(seat.ownClock, kMoveSeconds);
     EXPECT_TRUE(seat.overs.empty());
-    busy = false;
-    seat.driver.AfterOwnAction();
+    seat.driver.Resume();
     seat.driver.Tick();
     EXPECT_EQ(seat.ownClock, kMoveSeconds - 1);
 }

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "widgets/button_colours.h"
 #include "widgets/button_geometry.h"
@@ -288,12 +287,8 @@ TEST_F(ButtonUi, SaluteFramesAndTheLibraryInTheParentFolder) {
     }
     // Beyond the strip a frame is transparent.
     EXPECT_EQ(SaluteFrame(strip, 31).pixelColor(50, 50).alpha(), 0);
-    // The frames follow on the event loop; the salute's window goes after the last one.
-    bool ended = false;
-    EXPECT_TRUE(PlayClickSalute(program, [&ended] { ended = true; }));
-    EXPECT_FALSE(ended);
-    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::topLevelWidgets().empty(); }));
+    EXPECT_TRUE(PlayClickSalute(program));
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
 }  // namespace
