@@ -25,7 +25,7 @@ namespace falbrin::service {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-using tcp = asio::ip::tcp;
+using Tcp = asio::ip::tcp;
 
 namespace {
 
@@ -101,7 +101,7 @@ class HttpListener::Impl {
     Log log_;
     std::string trustedProxy_;
     asio::io_context io_;
-    tcp::acceptor acceptor_;
+    Tcp::acceptor acceptor_;
     asio::thread_pool workers_;
 };
 
@@ -109,7 +109,7 @@ namespace {
 
 class Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(HttpListener::Impl* owner, tcp::socket socket, std::string peer)
+    Session(HttpListener::Impl* owner, Tcp::socket socket, std::string peer)
         : owner_(owner),
           stream_(std::move(socket)),
           peer_(std::move(peer)),
@@ -269,7 +269,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void Close() {
         beast::error_code ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.socket().shutdown(Tcp::socket::shutdown_send, ignored);
         stream_.socket().close(ignored);
     }
 
@@ -288,7 +288,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
 void HttpListener::Impl::Accept() {
     acceptor_.async_accept(
-        asio::make_strand(io_), [self = this](beast::error_code ec, tcp::socket s) {
+        asio::make_strand(io_), [self = this](beast::error_code ec, Tcp::socket s) {
             if (ec == asio::error::operation_aborted || !self->acceptor_.is_open()) {
                 return;
             }
@@ -297,7 +297,7 @@ void HttpListener::Impl::Accept() {
                 const auto peer = s.remote_endpoint(peerError);
                 const std::string address = peerError ? "" : peer.address().to_string();
                 if (!peerError && self->Admit(address)) {
-                    s.set_option(tcp::no_delay(true), peerError);
+                    s.set_option(Tcp::no_delay(true), peerError);
                     std::make_shared<Session>(self, std::move(s), address)->Start();
                 } else {
                     s.close(peerError);  // over the connections an address may hold
@@ -322,8 +322,8 @@ bool HttpListener::Bind(const std::string& host, int port, std::string& error) {
         error = "cannot listen on " + host + ": not an address";
         return false;
     }
-    const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
-    tcp::acceptor& a = impl_->acceptor_;
+    const Tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
+    Tcp::acceptor& a = impl_->acceptor_;
     a.open(endpoint.protocol(), ec);
     if (!ec) {
         a.set_option(asio::socket_base::reuse_address(true), ec);
