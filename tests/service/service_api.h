@@ -91,6 +91,20 @@ inline std::string RegisterAccount(Api& api, const std::string& nick, const std:
                                     {"R06", "0"}});
 }
 
+/// Posts a record to a board as the program does; text is the record's own text.
+inline std::string PostBoardRecord(Api& api, int board, const std::string& nick, long long score,
+                                   const std::string& text = "#") {
+    return api.RawForm("/board", {{"gid", std::to_string(board)},
+                                  {"nick", nick},
+                                  {"city", "Riga"},
+                                  {"country", "1-026"},
+                                  {"score", std::to_string(score)},
+                                  {"R7", "W"},
+                                  {"R8", "5.7f"},
+                                  {"R9", "#"},
+                                  {"R10", text + "*"}});
+}
+
 /// The account's game record as the service gives it back: Kon, Best, Rating, Sessions, KonL,
 /// Score.
 struct SeriesRecord {

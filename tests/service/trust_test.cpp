@@ -32,18 +32,6 @@ long long Zibs(Api& api, const std::string& nick) {
         .value_or(-1);
 }
 
-std::string PostBoard(Api& api, int board, const std::string& nick, long long score) {
-    return api.RawForm("/board", {{"gid", std::to_string(board)},
-                                  {"nick", nick},
-                                  {"city", "Riga"},
-                                  {"country", "1-026"},
-                                  {"score", std::to_string(score)},
-                                  {"R7", "W"},
-                                  {"R8", "5.7f"},
-                                  {"R9", "#"},
-                                  {"R10", "#*"}});
-}
-
 std::string SaveInfo(Api& api, const std::string& nick, const std::string& about) {
     Fields fields{{"nick", nick}, {"labelinfosave", "0"}};
     for (const char* n : {"namei", "name2", "about", "telephone", "emailo", "website", "skype",
@@ -105,7 +93,7 @@ TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
     ASSERT_EQ(RegisterAccount(owner, "victim", "v-pw"), "ok");
     // The victim earns 25 Zibs with a real series in first place.
     ASSERT_EQ(PlayAccountGames(owner, "victim", "v-pw", std::vector<int>(20, 30)), 600);
-    EXPECT_EQ(PostBoard(owner, 338, "victim", 600), "$1");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "victim", 600), "$1");
     EXPECT_EQ(AddZibs(owner, "victim", 25), "ok");
     ASSERT_EQ(Zibs(owner, "victim"), 25);
 
@@ -117,12 +105,12 @@ TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
 
     // The mint: high scores under the thief's own, proven nick are stored but win nothing.
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(PostBoard(thief, 338, "thief", 100000 + i), "$1");
+        EXPECT_EQ(PostBoardRecord(thief, 338, "thief", 100000 + i), "$1");
         EXPECT_EQ(AddZibs(thief, "thief", 25), "ok");
     }
     EXPECT_EQ(Zibs(thief, "thief"), 0);
     // A series wins once: the same post again, or another score, wins nothing.
-    EXPECT_EQ(PostBoard(owner, 338, "victim", 600), "$22");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "victim", 600), "$22");
     EXPECT_EQ(AddZibs(owner, "victim", 10), "ok");
     EXPECT_EQ(AddZibs(owner, "victim", 25), "ok");
     EXPECT_EQ(Zibs(owner, "victim"), 25);
@@ -138,12 +126,12 @@ TEST_F(Trust, ASeriesPostedWithAnotherScoreWinsNothing) {
     Api owner = From(kOwner);
     ASSERT_EQ(RegisterAccount(owner, "ann", "a-pw"), "ok");
     ASSERT_EQ(PlayAccountGames(owner, "ann", "a-pw", std::vector<int>(20, -12)), -240);
-    EXPECT_EQ(PostBoard(owner, 338, "ann", 5000), "$1");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "ann", 5000), "$1");
     EXPECT_EQ(AddZibs(owner, "ann", 25), "ok");
     EXPECT_EQ(Zibs(owner, "ann"), 0);
     // The next game's result closes the series: its score posted late wins nothing either.
     ASSERT_TRUE(PlayAccountGames(owner, "ann", "a-pw", {7}));
-    EXPECT_EQ(PostBoard(owner, 338, "ann", -240), "$2");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "ann", -240), "$2");
     EXPECT_EQ(AddZibs(owner, "ann", 10), "ok");
     EXPECT_EQ(Zibs(owner, "ann"), 0);
 }
@@ -156,9 +144,9 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
 
     EXPECT_EQ(SaveInfo(stranger, "owner", "defaced"), "no");
     EXPECT_EQ(About(stranger, "owner"), "mine");
-    EXPECT_EQ(PostBoard(stranger, 38, "owner", 10), "no");
-    EXPECT_EQ(PostBoard(stranger, 100, "owner", 1), "no");
-    EXPECT_EQ(PostBoard(stranger, 338, "owner", 10), "no");
+    EXPECT_EQ(PostBoardRecord(stranger, 38, "owner", 10), "no");
+    EXPECT_EQ(PostBoardRecord(stranger, 100, "owner", 1), "no");
+    EXPECT_EQ(PostBoardRecord(stranger, 338, "owner", 10), "no");
     EXPECT_EQ(net::ReadNumberReply(stranger.Form("/board", {{"rgid", "38"}})), 0);
     EXPECT_EQ(Seat(stranger, 4, 1, "owner"), "no");
     EXPECT_EQ(SeatedAt(stranger, 4), "X");
@@ -167,7 +155,7 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     EXPECT_EQ(Seat(stranger, 4, 2, "X"), "no");
     EXPECT_EQ(SeatedAt(stranger, 4), "owner");
     // A name that is no account's stays anybody's to post under.
-    EXPECT_EQ(PostBoard(stranger, 38, "Incognito", 10), "$1");
+    EXPECT_EQ(PostBoardRecord(stranger, 38, "Incognito", 10), "$1");
 
     // The proof is kept in the store: it outlives a restart of the service.
     const auto dataDir = service_->DataDir();
@@ -178,7 +166,7 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     ASSERT_TRUE(service_->Started()) << service_->Log();
     Api again = From(kOwner);
     EXPECT_EQ(SaveInfo(again, "owner", "still mine"), "ok");
-    EXPECT_EQ(PostBoard(again, 38, "owner", 10), "$2");
+    EXPECT_EQ(PostBoardRecord(again, 38, "owner", 10), "$2");
     EXPECT_EQ(Seat(again, 4, 2, "X"), "ok");
     EXPECT_EQ(SeatedAt(again, 4), "X");
     // Signing in from another address proves the nick there too.
