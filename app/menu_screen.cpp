@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "common/qt_colour.h"
+#include "common/qt_rect.h"
 #include "common/qt_text.h"
 #include "common/scale_png.h"
 #include "common/word_table.h"
@@ -36,10 +37,6 @@ constexpr int kTopThree = 3;
 constexpr int kGamesInCycle = 20;
 // The medals of the top three need room: from the factor 1.6 on.
 constexpr double kMedalsFrom = 1.6;
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
 
 void Colour(TZibCardsButton* b, TColorSB style, ColourValue text) {
     b->SetColorSB(style);

@@ -8,6 +8,7 @@
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
+#include "common/qt_rect.h"
 #include "common/qt_text.h"
 #include "common/rounding.h"
 #include "common/sound.h"
@@ -48,10 +49,6 @@ constexpr int kChatEntryHeight = 20;
 constexpr int kChatEntryTextHeight = 14;
 // Characters the chat entry takes.
 constexpr int kChatEntryLimit = 15;
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 #include "client/ftp_upload.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <memory>
+
+#include "client/curl_handle.h"
 
 namespace falbrin::net {
 
 namespace {
-
-constexpr long kConnectTimeoutMs = 3000;
 
 struct Sending {
     std::string_view bytes;
@@ -24,20 +21,14 @@ std::size_t Send(char* buffer, std::size_t size, std::size_t count, void* user) 
     return n;
 }
 
-struct HandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-
 }  // namespace
 
 std::string UploadToFtp(const FtpStore& store, std::string_view fileName, std::string_view bytes,
                         std::chrono::milliseconds timeout) {
-    static const bool kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)kInitialised;
     if (fileName.empty() || fileName.find('/') != std::string_view::npos) {
         return "no plain file name";
     }
-    const std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
+    const CurlHandle handle = NewCurlHandle();
     if (!handle) {
         return "the FTP client could not start";
     }
@@ -56,7 +47,7 @@ std::string UploadToFtp(const FtpStore& store, std::string_view fileName, std::s
     // Plain passive mode (PASV), which every FTP server and firewall knows.
     curl_easy_setopt(h, CURLOPT_FTPPORT, nullptr);
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kCurlConnectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {

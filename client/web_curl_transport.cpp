@@ -1,14 +1,12 @@
 #include "client/web_curl_transport.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "client/curl_handle.h"
 
 namespace falbrin::net {
 
 namespace {
-
-constexpr long kConnectTimeoutMs = 3000;
 
 struct Received {
     std::string bytes;
@@ -27,15 +25,6 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-// libcurl's global set-up, once per process, before the first handle.
-void InitialiseCurl() {
-    static const bool kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)kInitialised;
-}
-
-struct HandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
@@ -48,7 +37,7 @@ void SetCommonOptions(CURL* h, const std::string& address, const std::string& ag
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kCurlConnectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Receive);
@@ -76,8 +65,7 @@ WebTransfer Perform(CURL* h, Received& received) {
 
 WebTransfer CurlTransport::Post(const std::string& address, std::string_view body,
                                 std::chrono::milliseconds timeout) {
-    InitialiseCurl();
-    const std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
+    const CurlHandle handle = NewCurlHandle();
     if (!handle) {
         return {std::nullopt, "the HTTP client could not start"};
     }
@@ -101,8 +89,7 @@ WebTransfer CurlTransport::Post(const std::string& address, std::string_view bod
 
 WebTransfer CurlGet(const std::string& address, std::chrono::milliseconds timeout,
                     std::size_t maxBytes) {
-    InitialiseCurl();
-    const std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
+    const CurlHandle handle = NewCurlHandle();
     if (!handle) {
         return {std::nullopt, "the HTTP client could not start"};
     }

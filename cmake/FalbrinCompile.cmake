@@ -22,6 +22,11 @@ function(falbrin_compile_options target)
     if(FALBRIN_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # In a unity build a source file is included into the batch's file, so gcc takes a class
+    # defined in it for one defined in a header and warns when a field's type is file-local.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 # An executable placed in the program folder.

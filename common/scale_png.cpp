@@ -22,7 +22,7 @@ bool IsRgb(const QImage& picture) {
 constexpr int kMaxChannel = 255;
 
 // A weighted sum of channel values, rounded back into a channel.
-int Channel(float total) {
+int ChannelByte(float total) {
     return std::clamp(Nearest(total), 0, kMaxChannel);
 }
 
@@ -86,8 +86,8 @@ bool ScalePng(QImage& picture, int newWidth, int newHeight, QString* error) {
                     opacity += static_cast<float>(qAlpha(p)) * weight;
                 }
             }
-            out[x] = qRgba(Channel(red), Channel(green), Channel(blue),
-                           alpha ? Channel(opacity) : kMaxChannel);
+            out[x] = qRgba(ChannelByte(red), ChannelByte(green), ChannelByte(blue),
+                           alpha ? ChannelByte(opacity) : kMaxChannel);
         }
     }
     // 5. The result replaces the source picture.

@@ -82,6 +82,14 @@ char SuitLetter(Suit s) {
     return kSuitLetters[static_cast<int>(s)];
 }
 
+std::optional<Suit> SuitFromLetter(char letter) {
+    const auto s = kSuitLetters.find(letter);
+    if (s == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return static_cast<Suit>(s);
+}
+
 std::string ToAscii(CardCode c) {
     if (!IsCard(c)) {
         return "--";

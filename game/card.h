@@ -15,6 +15,7 @@ namespace falbrin::game {
 enum class Suit : std::uint8_t { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
 inline constexpr std::array<Suit, 4> kSuitOrder{Suit::Hearts, Suit::Diamonds, Suit::Clubs,
                                                 Suit::Spades};
+inline constexpr int kSuitCount = static_cast<int>(kSuitOrder.size());
 
 /// Ranks by strength; the numeric value is the rank value used in comparisons (1..8).
 enum class Rank : std::uint8_t {
@@ -35,6 +36,8 @@ inline constexpr std::array<Rank, 5> kHonours{Rank::Jack, Rank::Queen, Rank::Kin
 /// Rank value and card points of an empty slot.
 inline constexpr int kEmptyValue = 99;
 inline constexpr int kCardsInPack = 64;
+/// Every card is in the double pack twice.
+inline constexpr int kCopiesInPack = 2;
 inline constexpr int kPackPoints = 240;
 inline constexpr int kLastTrickBonus = 10;
 
@@ -86,5 +89,7 @@ std::string ToAscii(CardCode c);
 std::optional<CardCode> FromAscii(std::string_view text);
 /// The ASCII letter of a suit (h d c s).
 char SuitLetter(Suit s);
+/// The suit of an ASCII suit letter (h, d, c, s); nothing for any other character.
+std::optional<Suit> SuitFromLetter(char letter);
 
 }  // namespace falbrin::game

@@ -16,6 +16,9 @@ namespace falbrin::game {
 inline constexpr int kDistinctCards = 32;
 /// Ranks in a suit; a suit's cards take one byte of a set's bits.
 inline constexpr int kRanksPerSuit = 8;
+/// The low cards (seven, eight, nine) are bits 0..2 of a suit's byte; they count no points.
+inline constexpr int kLowRankCount = 3;
+inline constexpr std::uint32_t kLowRankBits = 0b111;
 /// Different values of one suit's byte.
 inline constexpr int kSuitByteValues = 256;
 /// Bits of one half of a set's key.

@@ -4,21 +4,16 @@ namespace falbrin::game {
 
 namespace {
 
-constexpr int kBothCopies = 2;
-constexpr CardCode kFalbrinJack = MakeCard(Rank::Jack, Suit::Diamonds);
-constexpr CardCode kFalbrinQueen = MakeCard(Rank::Queen, Suit::Spades);
 constexpr std::array<Rank, 4> kFourRanks{Rank::Jack, Rank::Queen, Rank::King, Rank::Ace};
-// Suit-wise elements: base + place 1..4 of the suit.
-constexpr int kSuitsInOrder = static_cast<int>(kSuitOrder.size());
 
 }  // namespace
 
 bool WaitsForDoubleFalbrin(const ComputerSide& side) {
     const Hand& hand = side.hand();
-    const bool queens =
-        CopiesHeld(hand, kFalbrinQueen) == kBothCopies && SeenCopies(side.seen, kFalbrinJack) == 0;
-    const bool jacks =
-        CopiesHeld(hand, kFalbrinJack) == kBothCopies && SeenCopies(side.seen, kFalbrinQueen) == 0;
+    const bool queens = CopiesHeld(hand, kFalbrinQueen) == kCopiesInPack &&
+                        SeenCopies(side.seen, kFalbrinJack) == 0;
+    const bool jacks = CopiesHeld(hand, kFalbrinJack) == kCopiesInPack &&
+                       SeenCopies(side.seen, kFalbrinQueen) == 0;
     return (queens || jacks) && side.deal.StockNext < kDoubleFalbrinWaitStock;
 }
 
@@ -28,7 +23,7 @@ int PickDeclaration(const ComputerSide& side, const DeclarationOffer& offer) {
     // The suit-wise element of the last suit, scanned in SuitOrder, that can be started.
     const auto lastFound = [&](int base) {
         int found = 0;
-        for (int i = 1; i <= kSuitsInOrder; ++i) {
+        for (int i = 1; i <= kSuitCount; ++i) {
             found = can(base + i) ? base + i : found;
         }
         return found;
@@ -99,11 +94,11 @@ std::vector<CardCode> CombinationCards(int e, Suit trump) {
     if (e == element::kTrumpSevens) {
         return {MakeCard(Rank::Seven, trump), MakeCard(Rank::Seven, trump)};
     }
-    if (e > element::kMarriageBase && e <= element::kMarriageBase + kSuitsInOrder) {
+    if (e > element::kMarriageBase && e <= element::kMarriageBase + kSuitCount) {
         const Suit x = suitOf(element::kMarriageBase, e);
         return {MakeCard(Rank::Queen, x), MakeCard(Rank::King, x)};
     }
-    if (e > element::kDoubleMarriageBase && e <= element::kDoubleMarriageBase + kSuitsInOrder) {
+    if (e > element::kDoubleMarriageBase && e <= element::kDoubleMarriageBase + kSuitCount) {
         const Suit x = suitOf(element::kDoubleMarriageBase, e);
         const CardCode q = MakeCard(Rank::Queen, x);
         const CardCode k = MakeCard(Rank::King, x);
@@ -124,7 +119,7 @@ std::vector<CardCode> CombinationCards(int e, Suit trump) {
         }
         return cards;
     }
-    if (e > element::kQuintBase && e <= element::kQuintBase + kSuitsInOrder) {
+    if (e > element::kQuintBase && e <= element::kQuintBase + kSuitCount) {
         const Suit x = suitOf(element::kQuintBase, e);
         std::vector<CardCode> cards;
         for (Rank r : kHonours) {

@@ -13,7 +13,6 @@ constexpr int kHighestLowValue = static_cast<int>(Rank::Nine);     // sevens, ei
 constexpr int kHighestMiddleValue = static_cast<int>(Rank::King);  // up to the king
 constexpr int kLastLevelBeforeAll = 3;  // levels 1..3 come before level 4
 constexpr int kFallbackPosition = 1;
-constexpr int kSuitCount = static_cast<int>(kSuitOrder.size());
 
 // Plain jacks are given up hearts, clubs, spades, diamonds: the jack of diamonds last, for the
 // Falbrin. The other ranks follow SuitOrder.

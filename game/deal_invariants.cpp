@@ -4,11 +4,7 @@
 
 namespace falbrin::game {
 
-namespace {
-
-constexpr int kCopiesInPack = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::string> FindBrokenInvariant(const DealState& s) {
     // Copies by rank value (1..8) and suit.

@@ -28,9 +28,6 @@ const std::array<FourKind, 4> kFours{{
     {Rank::Ace, {element::kFourAces, 100, 11, Word("Four Aces")}},
 }};
 
-constexpr CardCode kFalbrinJack = MakeCard(Rank::Jack, Suit::Diamonds);
-constexpr CardCode kFalbrinQueen = MakeCard(Rank::Queen, Suit::Spades);
-
 // The tests of FindDeclarations over one hand and layout; each adds to the offer.
 class Finder {
   public:

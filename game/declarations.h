@@ -25,6 +25,10 @@ inline constexpr int kFourAces = 15;
 inline constexpr int kQuintBase = 15;  // + i
 }  // namespace element
 
+/// The two cards of a Falbrin: the jack of diamonds and the queen of spades.
+inline constexpr CardCode kFalbrinJack = MakeCard(Rank::Jack, Suit::Diamonds);
+inline constexpr CardCode kFalbrinQueen = MakeCard(Rank::Queen, Suit::Spades);
+
 /// Counter 14 adds up the points of all declarations.
 inline constexpr int kCounterTotalPoints = 14;
 

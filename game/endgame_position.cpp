@@ -12,16 +12,13 @@ namespace falbrin::game {
 namespace {
 
 constexpr std::string_view kNone = "--";
-constexpr std::string_view kSuitLetters = "hdcs";
 constexpr int kFields = 7;
-// Copies of every card in the double pack.
-constexpr int kCopies = 2;
 
 std::optional<Suit> ParseTrump(std::string_view text) {
-    if (text.size() != 1 || kSuitLetters.find(text[0]) == std::string_view::npos) {
+    if (text.size() != 1) {
         return std::nullopt;
     }
-    return static_cast<Suit>(kSuitLetters.find(text[0]));
+    return SuitFromLetter(text[0]);
 }
 
 // The cards of a hand token, or the reason it is malformed.
@@ -137,7 +134,7 @@ std::variant<EndgameLine, std::string> ParseEndgameLine(std::string_view line) {
         ++copies[CardIndexOf(p.led)];
     }
     for (int i = 0; i < kDistinctCards; ++i) {
-        if (copies[i] > kCopies) {
+        if (copies[i] > kCopiesInPack) {
             return "card " + ToAscii(CardOfIndex(i)) + " appears " + std::to_string(copies[i]) +
                    " times, the pack holds it twice";
         }
@@ -167,7 +164,7 @@ std::variant<EndgameLine, std::string> ParseEndgameLine(std::string_view line) {
 std::string FormatEndgameLine(const EndgameLine& line) {
     const EndgamePosition& p = line.position;
     std::string out;
-    out += kSuitLetters[static_cast<int>(p.trump)];
+    out += SuitLetter(p.trump);
     out += ' ';
     out += std::to_string(line.moverPlayer) + " ";
     out += (p.led.empty() ? std::string(kNone) : ToAscii(p.led)) + " ";

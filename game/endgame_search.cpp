@@ -12,10 +12,6 @@ namespace {
 
 // Most different cards a hand can offer (eight cards).
 constexpr int kMaxMoves = 8;
-// The low cards (seven, eight, nine) of a suit's byte; they count no points.
-constexpr std::uint32_t kLowRanks = 0b111;
-constexpr int kLowRankCount = 3;
-constexpr int kSuits = static_cast<int>(kSuitOrder.size());
 // Move order: a card's static score times this weight plus its history score; the table's
 // remembered card goes before all.
 constexpr int kStaticWeight = 10;
@@ -52,13 +48,13 @@ std::uint32_t LegalAnswers(CardSet hand, int led, Suit trump) {
 // them or equals either, since both then win and lose against the same cards for the rest of
 // the deal and count no points.
 std::uint32_t DropInterchangeableLowCards(std::uint32_t moves, std::uint32_t otherCards) {
-    for (int s = 0; s < kSuits; ++s) {
+    for (int s = 0; s < kSuitCount; ++s) {
         const int shift = kRanksPerSuit * s;
-        const std::uint32_t mine = moves >> shift & kLowRanks;
+        const std::uint32_t mine = moves >> shift & kLowRankBits;
         if ((mine & (mine - 1)) == 0) {  // fewer than two
             continue;
         }
-        const std::uint32_t theirs = otherCards >> shift & kLowRanks;
+        const std::uint32_t theirs = otherCards >> shift & kLowRankBits;
         int kept = -1;
         for (int r = 0; r < kLowRankCount; ++r) {
             if (!(mine >> r & 1)) {

@@ -8,11 +8,7 @@ namespace falbrin::game {
 
 namespace {
 
-// The low ranks (seven, eight, nine) are bits 0..2 of a suit's byte.
-constexpr std::uint32_t kLowBits = 0b111;
 constexpr std::uint32_t kLowBitsOfEverySuit = 0x07070707;
-constexpr int kLowRankCount = 3;
-constexpr int kSuits = static_cast<int>(kSuitOrder.size());
 
 // Bit fields of an entry's packed word.
 constexpr int kBoundBits = 8;
@@ -58,8 +54,8 @@ bool ClosedUp(std::uint32_t present) {
 }
 
 std::uint32_t CloseUpWord(std::uint32_t word, int shift, std::uint32_t present) {
-    const std::uint32_t low = word >> shift & kLowBits;
-    return (word & ~(kLowBits << shift)) | std::uint32_t{kCloseUp[present][low]} << shift;
+    const std::uint32_t low = word >> shift & kLowRankBits;
+    return (word & ~(kLowRankBits << shift)) | std::uint32_t{kCloseUp[present][low]} << shift;
 }
 
 std::uint64_t CloseUpKey(std::uint64_t key, int shift, std::uint32_t present) {
@@ -70,7 +66,7 @@ std::uint64_t CloseUpKey(std::uint64_t key, int shift, std::uint32_t present) {
 }
 
 std::uint32_t PresentLowRanks(std::uint32_t lowRanks, int suit) {
-    return lowRanks >> (kRanksPerSuit * suit) & kLowBits;
+    return lowRanks >> (kRanksPerSuit * suit) & kLowRankBits;
 }
 
 }  // namespace
@@ -82,7 +78,7 @@ EndgameNodeKey MakeNodeKey(CardSet mover, CardSet other, int led) {
     key.mover = mover.key();
     key.other = other.key();
     key.led = led;
-    for (int s = 0; s < kSuits; ++s) {
+    for (int s = 0; s < kSuitCount; ++s) {
         const std::uint32_t present = PresentLowRanks(key.lowRanks, s);
         if (ClosedUp(present)) {
             continue;

@@ -6,8 +6,6 @@ namespace falbrin::game {
 
 namespace {
 
-constexpr CardCode kFalbrinJack = MakeCard(Rank::Jack, Suit::Diamonds);
-constexpr CardCode kFalbrinQueen = MakeCard(Rank::Queen, Suit::Spades);
 // From this level on every card passes the partner tests but the two Falbrin cards.
 constexpr int kWillingLevel = 3;
 

@@ -8,7 +8,6 @@ namespace falbrin::game {
 
 namespace {
 
-constexpr int kCopies = 2;
 constexpr std::uint64_t kFnvOffset = 0xCBF29CE484222325ull;
 constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
 // Declared-set elements that name a combination (1..19) fit one word.
@@ -69,7 +68,7 @@ PlayerKnowledge KnowledgeOf(const DealState& s, int player,
     // The unseen cards: the whole pack less the own hand, the played cards, the led card, the
     // trump card and the other side's shown cards.
     for (int c = 0; c < kDistinctCards; ++c) {
-        for (int n = 0; n < kCopies; ++n) {
+        for (int n = 0; n < kCopiesInPack; ++n) {
             k.unseen.add(c);
         }
     }

@@ -25,16 +25,14 @@ constexpr int kElementFalbrin = 10;
 constexpr int kElementDoubleFalbrin = 11;
 constexpr int kElementFourBase = 12;  // jacks, queens, kings, aces
 constexpr int kElementQuintBase = 15;
-constexpr int kSuits = 4;
-constexpr int kCopies = 2;
 // The honours of a quint, jack to ace, as one suit's byte.
 constexpr std::uint32_t kHonourBits = 0b11111000;
 
 constexpr int Index(Rank r, Suit s) {
     return CardIndex(r, s);
 }
-constexpr int kFalbrinJack = Index(Rank::Jack, Suit::Diamonds);
-constexpr int kFalbrinQueen = Index(Rank::Queen, Suit::Spades);
+constexpr int kFalbrinJackIndex = Index(Rank::Jack, Suit::Diamonds);
+constexpr int kFalbrinQueenIndex = Index(Rank::Queen, Suit::Spades);
 
 bool Declared(std::uint32_t declared, int element) {
     return (declared >> element & 1) != 0;
@@ -50,11 +48,11 @@ void Consider(BestCombination& best, int element, int points) {
 
 BestCombination FindBestCombination(CardSet hand, std::uint32_t declared, Suit trump) {
     BestCombination best;
-    if (hand.count(Index(Rank::Seven, trump)) == kCopies &&
+    if (hand.count(Index(Rank::Seven, trump)) == kCopiesInPack &&
         !Declared(declared, kElementTrumpSevens)) {
         Consider(best, kElementTrumpSevens, kTrumpSevensPoints);
     }
-    for (int s = 0; s < kSuits; ++s) {
+    for (int s = 0; s < kSuitCount; ++s) {
         const Suit x = static_cast<Suit>(s);
         const int place = s + 1;
         const int factor = x == trump ? kTrumpFactor : 1;
@@ -62,7 +60,7 @@ BestCombination FindBestCombination(CardSet hand, std::uint32_t declared, Suit t
         const int k = hand.count(Index(Rank::King, x));
         if (q > 0 && k > 0 && !Declared(declared, kElementMarriageBase + place) &&
             !Declared(declared, kElementDoubleMarriageBase + place)) {
-            if (q == kCopies && k == kCopies) {
+            if (q == kCopiesInPack && k == kCopiesInPack) {
                 Consider(best, kElementDoubleMarriageBase + place, kDoubleMarriagePoints * factor);
             } else {
                 Consider(best, kElementMarriageBase + place, kMarriagePoints * factor);
@@ -75,11 +73,11 @@ BestCombination FindBestCombination(CardSet hand, std::uint32_t declared, Suit t
                      x == trump ? kTrumpQuintPoints : kQuintPoints);
         }
     }
-    const int j = hand.count(kFalbrinJack);
-    const int q = hand.count(kFalbrinQueen);
+    const int j = hand.count(kFalbrinJackIndex);
+    const int q = hand.count(kFalbrinQueenIndex);
     if (j > 0 && q > 0 && !Declared(declared, kElementFalbrin) &&
         !Declared(declared, kElementDoubleFalbrin)) {
-        if (j == kCopies && q == kCopies) {
+        if (j == kCopiesInPack && q == kCopiesInPack) {
             Consider(best, kElementDoubleFalbrin, kDoubleFalbrinPoints);
         } else {
             Consider(best, kElementFalbrin, kFalbrinPoints);
@@ -88,7 +86,7 @@ BestCombination FindBestCombination(CardSet hand, std::uint32_t declared, Suit t
     for (std::size_t r = 0; r < kFourRanks.size(); ++r) {
         const int element = kElementFourBase + static_cast<int>(r);
         bool all = !Declared(declared, element);
-        for (int s = 0; s < kSuits && all; ++s) {
+        for (int s = 0; s < kSuitCount && all; ++s) {
             all = hand.count(Index(kFourRanks[r], static_cast<Suit>(s))) > 0;
         }
         if (all) {
@@ -175,8 +173,8 @@ int Playout::HoldValue(int side, int card, const PlayoutWeights& w) const {
         value += w.combinationPart * (suit == trump_ ? kTrumpFactor : 1);
     }
     // Half of a Falbrin whose other half is held.
-    if ((card == kFalbrinJack && hand.count(kFalbrinQueen) > 0) ||
-        (card == kFalbrinQueen && hand.count(kFalbrinJack) > 0)) {
+    if ((card == kFalbrinJackIndex && hand.count(kFalbrinQueenIndex) > 0) ||
+        (card == kFalbrinQueenIndex && hand.count(kFalbrinJackIndex) > 0)) {
         if (!Declared(declared, kElementFalbrin) && !Declared(declared, kElementDoubleFalbrin)) {
             value += w.combinationPart;
         }
@@ -187,10 +185,10 @@ int Playout::HoldValue(int side, int card, const PlayoutWeights& w) const {
             continue;
         }
         int suits = 0;
-        for (int s = 0; s < kSuits; ++s) {
+        for (int s = 0; s < kSuitCount; ++s) {
             suits += hand.count(Index(rank, static_cast<Suit>(s))) > 0 ? 1 : 0;
         }
-        if (suits >= kSuits - 1) {
+        if (suits >= kSuitCount - 1) {
             value += w.combinationPart / 2;
         }
     }

@@ -2,12 +2,6 @@
 
 namespace falbrin::game {
 
-namespace {
-
-constexpr int kCopiesInPack = 2;
-
-}  // namespace
-
 int SeenCopies(const SeenCards& seen, CardCode card) {
     if (!IsCard(card)) {
         return 0;

@@ -13,12 +13,12 @@ namespace {
 
 constexpr std::size_t kTimeWidth = 5;
 constexpr std::size_t kDateWidth = 10;
-constexpr std::size_t kGamesWidth = 3;
+constexpr std::size_t kHistoryGamesWidth = 3;
 constexpr std::size_t kResultWidth = 10;
-constexpr std::size_t kRatingWidth = 10;
+constexpr std::size_t kHistoryRatingWidth = 10;
 constexpr std::string_view kUnknownRating = "?";
 constexpr std::size_t kKindWidth = 10;
-constexpr int kRatingDecimals = 2;
+constexpr int kHistoryRatingDecimals = 2;
 constexpr int kLineSumDigits = 5;
 constexpr int kTotalDigits = 10;
 constexpr char kTerminatorMark = '$';
@@ -33,9 +33,9 @@ struct Field {
 constexpr Field kTime{1, kTimeWidth};
 constexpr Field kDate{6, kDateWidth};
 constexpr Field kPlayers{16, kPlayersWidth};
-constexpr Field kGames{67, kGamesWidth};
+constexpr Field kGames{67, kHistoryGamesWidth};
 constexpr Field kResult{70, kResultWidth};
-constexpr Field kRating{80, kRatingWidth};
+constexpr Field kRating{80, kHistoryRatingWidth};
 constexpr Field kKind{90, kKindWidth};
 
 /// A text for a fixed-width field: no line break may shift the file's lines.
@@ -72,11 +72,11 @@ std::string FormatRecordLine(const HistoryEntry& entry, const HistoryStamp& stam
     std::string line =
         PadLeft(time, kTimeWidth) + PadLeft(OneLine(stamp.date), kDateWidth).substr(0, kDateWidth) +
         PadRight(OneLine(entry.players).substr(0, kPlayersWidth), kPlayersWidth) +
-        PadLeft(std::to_string(entry.games), kGamesWidth) +
+        PadLeft(std::to_string(entry.games), kHistoryGamesWidth) +
         PadLeft(std::to_string(entry.result), kResultWidth) +
         PadLeft(entry.ratingUnknown ? std::string(kUnknownRating)
-                                    : FormatCommaDecimal(entry.rating, kRatingDecimals),
-                kRatingWidth) +
+                                    : FormatCommaDecimal(entry.rating, kHistoryRatingDecimals),
+                kHistoryRatingWidth) +
         (kind < kKindLetters.size() ? kKindLetters[kind] : '#') +
         (entry.strongOpponent ? kStrongOpponentMark : '#') + std::string(kKindWidth - 2, '#');
     return line + LineChecksum(line);

@@ -21,8 +21,11 @@ layers=(game common wire records client widgets table windows app tools service)
 counts_file=scripts/naming-counts.txt
 pattern=$(IFS='|'; echo "${layers[*]}")
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-run-clang-tidy -p "$build" -j "$(nproc)" -quiet "^$PWD/($pattern)/[a-z_0-9/]+\.cpp\$" \
+commands=$(mktemp -d)
+trap 'rm -rf "$log" "$commands"' EXIT
+# A unity build's compile commands name its batch files; clang-tidy reads the sources one by one.
+scripts/unity_commands.py "$build" "$commands"
+run-clang-tidy -p "$commands" -j "$(nproc)" -quiet "^$PWD/($pattern)/[a-z_0-9/]+\.cpp\$" \
     >"$log" 2>&1 || true
 # Each name once, however many files include the header that declares it; a header read through
 # a layer's include folder in the build counts for its layer.

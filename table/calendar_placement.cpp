@@ -12,7 +12,7 @@ constexpr double kRightBoxX = 550;
 constexpr double kBoxY = 95;
 constexpr int kNewDaySeconds = 30;
 
-Rect Box(const Scaling& s, double x, double y) {
+Rect PageBox(const Scaling& s, double x, double y) {
     using calendar::kPageHeight;
     using calendar::kPageWidth;
     // The box keeps its size; its corner moves so that its centre follows the scaling.
@@ -24,7 +24,7 @@ Rect Box(const Scaling& s, double x, double y) {
 }  // namespace
 
 CalendarBoxes PlaceCalendarBoxes(const Scaling& scaling) {
-    return {Box(scaling, kLeftBoxX, kBoxY), Box(scaling, kRightBoxX, kBoxY)};
+    return {PageBox(scaling, kLeftBoxX, kBoxY), PageBox(scaling, kRightBoxX, kBoxY)};
 }
 
 int NextCalendarPage(int page, int pageCount) {

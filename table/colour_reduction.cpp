@@ -143,14 +143,14 @@ struct ColourCount {
 
 // A box of the median cut: a range of the colour list, its weighted squared error and the
 // channel along which its colours spread most.
-struct Box {
+struct CutBox {
     std::size_t begin = 0;
     std::size_t end = 0;
     double error = 0;
     int axis = 0;
 };
 
-void Measure(const std::vector<ColourCount>& colours, Box& box) {
+void Measure(const std::vector<ColourCount>& colours, CutBox& box) {
     double n = 0;
     std::array<double, kChannels> sum{};
     std::array<double, kChannels> squares{};
@@ -175,7 +175,7 @@ void Measure(const std::vector<ColourCount>& colours, Box& box) {
     }
 }
 
-PixelColour MeanOf(const std::vector<ColourCount>& colours, const Box& box) {
+PixelColour MeanOf(const std::vector<ColourCount>& colours, const CutBox& box) {
     double n = 0;
     std::array<double, kChannels> sum{};
     for (std::size_t i = box.begin; i < box.end; ++i) {
@@ -191,8 +191,8 @@ PixelColour MeanOf(const std::vector<ColourCount>& colours, const Box& box) {
 // Median cut: the box with the largest error is split at the weighted median of its widest
 // channel until there are `entries` boxes or no box holds two colours; each box gives its mean.
 std::vector<PixelColour> MedianCut(std::vector<ColourCount>& colours, int entries) {
-    std::vector<Box> boxes;
-    Box all{0, colours.size(), 0, 0};
+    std::vector<CutBox> boxes;
+    CutBox all{0, colours.size(), 0, 0};
     Measure(colours, all);
     boxes.push_back(all);
     while (static_cast<int>(boxes.size()) < entries) {
@@ -205,7 +205,7 @@ std::vector<PixelColour> MedianCut(std::vector<ColourCount>& colours, int entrie
         if (worst == boxes.end()) {
             break;
         }
-        Box box = *worst;
+        CutBox box = *worst;
         const int axis = box.axis;
         std::sort(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
                   colours.begin() + static_cast<std::ptrdiff_t>(box.end),
@@ -223,8 +223,8 @@ std::vector<PixelColour> MedianCut(std::vector<ColourCount>& colours, int entrie
             ++split;
         }
         split = std::clamp(split, box.begin + 1, box.end - 1);
-        Box low{box.begin, split, 0, 0};
-        Box high{split, box.end, 0, 0};
+        CutBox low{box.begin, split, 0, 0};
+        CutBox high{split, box.end, 0, 0};
         Measure(colours, low);
         Measure(colours, high);
         *worst = low;
@@ -232,7 +232,7 @@ std::vector<PixelColour> MedianCut(std::vector<ColourCount>& colours, int entrie
     }
     std::vector<PixelColour> palette;
     palette.reserve(boxes.size());
-    for (const Box& b : boxes) {
+    for (const CutBox& b : boxes) {
         palette.push_back(MeanOf(colours, b));
     }
     return palette;

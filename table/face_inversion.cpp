@@ -8,7 +8,7 @@ namespace falbrin::table {
 namespace {
 
 constexpr int kFirstInvertedSlot = 5;
-constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
+constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void InvertInsideEllipse(std::uint32_t* pixels, int width, int height, int pixel
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pixelsPerLine;
         for (int x = left; x < right; ++x) {
             if (InsideEllipse(bounds, x, y)) {
-                row[x] ^= kRgbMask;
+                row[x] ^= kColourBits;
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
+#include "common/qt_rect.h"
 #include "table/panel_layout.h"
 #include "table/panel_pictures.h"
 #include "table/panel_rules.h"
@@ -18,10 +19,6 @@ constexpr ColourValue kMiddleColour = 8388608;  // navy
 constexpr ColourValue kTopColour = 16711935;    // fuchsia
 constexpr ColourValue kHighlightColour = 255;   // red
 constexpr ColourValue kRightColour = 16711680;  // blue
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
 
 // Puts a clean piece of the board back over its field.
 void DrawPatch(QPainter& painter, const QImage& board, const Rect& patch) {

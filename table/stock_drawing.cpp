@@ -4,6 +4,7 @@
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
+#include "common/qt_rect.h"
 #include "table/panel_pictures.h"
 #include "table/picture_names.h"
 #include "table/stock_layout.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr ColourValue kCounterColour = 16711680;  // blue
 constexpr int kCounterTextHeight = 20;
 const QString kCounterFont = QStringLiteral("Comic Sans MS");
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
 
 // A plate at its own size at the rectangle's corner, or stretched into the rectangle.
 void DrawPlate(QPainter& painter, std::string_view name, const Rect& place, bool ownSize) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "common/qt_rect.h"
 #include "widgets/alt_keys.h"
 #include "widgets/button_pictures.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 QColor ToQColor(Colour c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
 }
 
 /// Draws a cap into its place: stretched, or at a free height smoothly resampled when asked.

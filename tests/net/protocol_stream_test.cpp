@@ -12,18 +12,18 @@
 namespace falbrin::net {
 namespace {
 
-constexpr ReaderContext kClient{NetRole::Client, LanLinkState::Connected};
-constexpr ReaderContext kServer{NetRole::Server, LanLinkState::Connected};
+constexpr ReaderContext kConnectedClient{NetRole::Client, LanLinkState::Connected};
+constexpr ReaderContext kConnectedServer{NetRole::Server, LanLinkState::Connected};
 
-const std::string kDeal = BuildDealMessage(testing::ShuffledPack(9), false, true);
+const std::string kStreamDeal = BuildDealMessage(testing::ShuffledPack(9), false, true);
 
-// Every action waiting, in order, as one line; a deal as "deal" when it is kDeal.
+// Every action waiting, in order, as one line; a deal as "deal" when it is kStreamDeal.
 std::string Drain(PeerStream& stream) {
     std::string out;
     while (const std::optional<Action> a = stream.Next()) {
         out += out.empty() ? "" : ", ";
         if (a->kind == ActionKind::Deal) {
-            out += BuildDealMessage(a->deal) == kDeal ? "deal" : "other deal";
+            out += BuildDealMessage(a->deal) == kStreamDeal ? "deal" : "other deal";
         } else {
             out += Describe(*a);
         }
@@ -38,25 +38,27 @@ TEST(ProtocolStream, JoinsADealSplitAcrossReads) {
         std::string_view actions;
     };
     const Case cases[] = {
-        {"in one piece", {kDeal}, "deal"},
-        {"after its lead", {"b", kDeal.substr(1)}, "deal"},
-        {"in the middle", {kDeal.substr(0, 200), kDeal.substr(200)}, "deal"},
-        {"before its last byte", {kDeal.substr(0, 322), kDeal.substr(322)}, "deal"},
-        {"in three", {kDeal.substr(0, 10), kDeal.substr(10, 10), kDeal.substr(20)}, "deal"},
+        {"in one piece", {kStreamDeal}, "deal"},
+        {"after its lead", {"b", kStreamDeal.substr(1)}, "deal"},
+        {"in the middle", {kStreamDeal.substr(0, 200), kStreamDeal.substr(200)}, "deal"},
+        {"before its last byte", {kStreamDeal.substr(0, 322), kStreamDeal.substr(322)}, "deal"},
+        {"in three",
+         {kStreamDeal.substr(0, 10), kStreamDeal.substr(10, 10), kStreamDeal.substr(20)},
+         "deal"},
         {"rest joined to the opening",
-         {kDeal.substr(0, 300), kDeal.substr(300) + "h-00"},
+         {kStreamDeal.substr(0, 300), kStreamDeal.substr(300) + "h-00"},
          "deal, open peer-first"},
         {"after the last trick",
-         {"hh20xslt" + kDeal.substr(0, 50), kDeal.substr(50)},
+         {"hh20xslt" + kStreamDeal.substr(0, 50), kStreamDeal.substr(50)},
          "play 2, collect, deal"},
         {"a chat after the deal",
-         {kDeal.substr(0, 1), kDeal.substr(1) + "shi"},
+         {kStreamDeal.substr(0, 1), kStreamDeal.substr(1) + "shi"},
          "deal, chat \"hi\""},
     };
     for (const Case& c : cases) {
         PeerStream stream;
         for (const std::string& read : c.reads) {
-            EXPECT_EQ(stream.Feed(read, kClient), DropReason::None) << c.name;
+            EXPECT_EQ(stream.Feed(read, kConnectedClient), DropReason::None) << c.name;
             EXPECT_LT(stream.heldBytes(), kDealMessageSize) << c.name;
         }
         EXPECT_EQ(Drain(stream), c.actions) << c.name;
@@ -66,12 +68,12 @@ TEST(ProtocolStream, JoinsADealSplitAcrossReads) {
 
 TEST(ProtocolStream, HandsActionsOutInArrivalOrder) {
     PeerStream stream;
-    stream.Feed("shello", kServer);
-    stream.Feed("hs30hs40", kServer);
-    stream.Feed("garbage", kServer);
-    stream.Feed("abort", kServer);
+    stream.Feed("shello", kConnectedServer);
+    stream.Feed("hs30hs40", kConnectedServer);
+    stream.Feed("garbage", kConnectedServer);
+    stream.Feed("abort", kConnectedServer);
     EXPECT_EQ(stream.waiting(), 3u);
-    stream.Feed("hm00", kServer);
+    stream.Feed("hm00", kConnectedServer);
     EXPECT_EQ(Drain(stream), "chat \"hello\", lay 3, lay 4, declare");
     EXPECT_FALSE(stream.Next());
 }
@@ -92,13 +94,15 @@ TEST(ProtocolStream, EndsWhenAPeerFloodsIt) {
         moves += "hh30";
     }
     const Case cases[] = {
-        {"one read too large", std::string(4097, 'h'), kServer, DropReason::ReadTooLarge},
-        {"endless garbage", std::string(4096, 'q'), kServer, DropReason::TooMuchUnknown},
-        {"endless unknown moves", std::string(4096, 'x'), kClient, DropReason::TooMuchUnknown},
-        {"a run of moves nobody applies", moves, kClient, DropReason::TooManyWaiting},
-        {"chat lines nobody reads", "shi", kClient, DropReason::TooManyWaiting},
-        {"deals nobody takes", kDeal, kClient, DropReason::TooManyWaiting},
-        {"a pack that is no double pack", std::string(323, 'b'), kClient, DropReason::BadDeal},
+        {"one read too large", std::string(4097, 'h'), kConnectedServer, DropReason::ReadTooLarge},
+        {"endless garbage", std::string(4096, 'q'), kConnectedServer, DropReason::TooMuchUnknown},
+        {"endless unknown moves", std::string(4096, 'x'), kConnectedClient,
+         DropReason::TooMuchUnknown},
+        {"a run of moves nobody applies", moves, kConnectedClient, DropReason::TooManyWaiting},
+        {"chat lines nobody reads", "shi", kConnectedClient, DropReason::TooManyWaiting},
+        {"deals nobody takes", kStreamDeal, kConnectedClient, DropReason::TooManyWaiting},
+        {"a pack that is no double pack", std::string(323, 'b'), kConnectedClient,
+         DropReason::BadDeal},
     };
     for (const Case& c : cases) {
         PeerStream stream(limits);
@@ -118,7 +122,7 @@ TEST(ProtocolStream, EndsWhenAPeerFloodsIt) {
         EXPECT_FALSE(stream.Next()) << c.name;
         EXPECT_EQ(stream.dropReason(), c.reason) << c.name;
         stream.Reset();
-        EXPECT_EQ(stream.Feed("hh30", kClient), DropReason::None) << c.name;
+        EXPECT_EQ(stream.Feed("hh30", kConnectedClient), DropReason::None) << c.name;
         EXPECT_EQ(Drain(stream), "play 3") << c.name;
     }
 }
@@ -130,18 +134,18 @@ TEST(ProtocolStream, StaysOpenForAPeerThatKeepsTalkingSensibly) {
     PeerStream stream(limits);
     // Unknown bytes between known messages never add up; drained actions never pile up.
     for (int i = 0; i < 10000; ++i) {
-        ASSERT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::None) << i;
-        ASSERT_EQ(stream.Feed(i % 2 ? "hh30" : "shi", kClient), DropReason::None) << i;
+        ASSERT_EQ(stream.Feed(std::string(60, 'q'), kConnectedClient), DropReason::None) << i;
+        ASSERT_EQ(stream.Feed(i % 2 ? "hh30" : "shi", kConnectedClient), DropReason::None) << i;
         ASSERT_TRUE(stream.Next()) << i;
     }
-    EXPECT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::None);
-    EXPECT_EQ(stream.Feed(std::string(60, 'q'), kClient), DropReason::TooMuchUnknown);
+    EXPECT_EQ(stream.Feed(std::string(60, 'q'), kConnectedClient), DropReason::None);
+    EXPECT_EQ(stream.Feed(std::string(60, 'q'), kConnectedClient), DropReason::TooMuchUnknown);
 }
 
 TEST(ProtocolStream, OnlineRecordsCutAnywhereArriveWhole) {
     // Seat 1's opening, a deal, a move and a chat line of seat 1 as the server relays them.
-    const std::string bytes = FrameRelayRecord("h000", 1) + kDeal + FrameRelayRecord("hh30", 1) +
-                              FrameRelayRecord("shi", 1);
+    const std::string bytes = FrameRelayRecord("h000", 1) + kStreamDeal +
+                              FrameRelayRecord("hh30", 1) + FrameRelayRecord("shi", 1);
     for (std::size_t first = 0; first <= bytes.size(); ++first) {
         for (std::size_t second : {first, first + 1, first + 19, first + 322}) {
             second = std::min(second, bytes.size());
@@ -158,7 +162,7 @@ TEST(ProtocolStream, OnlineRecordsCutAnywhereArriveWhole) {
 }
 
 TEST(ProtocolStream, ALongerDealRecordsPaddingIsSkippedWhereverTheReadsAreCut) {
-    const std::string bytes = std::string(kDeal) + std::string(17, '#') +
+    const std::string bytes = std::string(kStreamDeal) + std::string(17, '#') +
                               FrameRelayRecord("hh30", 1) + FrameTableRecord("a", 1);
     for (std::size_t first = 0; first <= bytes.size(); ++first) {
         for (std::size_t second : {first, first + 1, first + 9, first + 20}) {

@@ -34,7 +34,7 @@ Rgb Of(const Tone& t) {
     constexpr double kByte = 255.0;
     return {t.red / kByte, t.green / kByte, t.blue / kByte};
 }
-const Rgb kWhite{1, 1, 1};
+const Rgb kWhiteLight{1, 1, 1};
 
 double SmoothStep(double from, double to, double v) {
     const double t = std::clamp((v - from) / (to - from), 0.0, 1.0);
@@ -103,7 +103,7 @@ Rgb RedAs(const Analysis& a, Rgb ink) {
 // A grey of the card in another ink: black becomes the ink, white stays white.
 Rgb GreyAs(Rgb c, Rgb ink) {
     const double light = Luminance(c);
-    return Mix(ink, kWhite, light);
+    return Mix(ink, kWhiteLight, light);
 }
 
 // Aged paper: broad and fine mottling, a few stains and darker edges, as a factor per pixel.

@@ -25,7 +25,7 @@ constexpr double kSearchReach = 0.08;
 constexpr double kPipReach = 0.22;
 // The index corner, and the side (as a share of the card's width) of the square below whose
 // area a patch there is a speck.
-constexpr double kIndexWidth = 0.22;
+constexpr double kCornerIndexWidth = 0.22;
 constexpr double kIndexHeight = 0.34;
 constexpr double kSpeck = 0.02;
 constexpr int kOpaque = 128;
@@ -171,7 +171,7 @@ QImage CutOutMiddlePip(const QImage& source) {
 
 QImage CutOutIndexSign(const QImage& source) {
     InkMap ink(source, kPaperBelowIndex);
-    const QRect corner(0, 0, static_cast<int>(source.width() * kIndexWidth),
+    const QRect corner(0, 0, static_cast<int>(source.width() * kCornerIndexWidth),
                        static_cast<int>(source.height() * kIndexHeight));
     // 1. Every patch of ink that lies wholly in the index corner.
     struct Patch {
