@@ -13,7 +13,7 @@ using testing::C;
 using testing::CardsOf;
 using testing::Table;
 
-struct Case {
+struct GiveUpCase {
     const char* what;
     const char* hand;
     const char* card;
@@ -24,7 +24,7 @@ struct Case {
 
 // Clubs are trumps throughout; the guards are taken out of the partner cases by cards seen
 // twice (both jacks of hearts end four jacks, both aces of diamonds the diamond quint, ...).
-const Case kCases[] = {
+const GiveUpCase kCases[] = {
     // The jack of diamonds keeps the queen of spades.
     {"Jd single, no partner seen", "Jd 7h", "Jd", "Jh Jh Ad Ad", {}, "FFFT"},
     {"Jd single, one partner seen", "Jd 7h", "Jd", "Jh Jh Ad Ad Qs", {}, "FFTT"},
@@ -68,7 +68,7 @@ const Case kCases[] = {
 };
 
 TEST(CanGiveUp, PartnerTestsAndGuardsAtEveryLevel) {
-    for (const Case& c : kCases) {
+    for (const GiveUpCase& c : kCases) {
         Table t(c.hand, "", Suit::Clubs);
         t.deal().PlayedPile = CardsOf<kCardsInPack>(c.seen);
         for (int e : c.declared) {

@@ -166,13 +166,13 @@ std::vector<std::string> Sorted(const game::Hand& hand) {
 }
 
 // A table of the given kind that shows nothing.
-struct Table {
+struct QuietTable {
     game::PresentationRecorder view;
     game::GameRecordsRecorder records;
     game::SeededRandom random{1};
     game::RandomPolicy opponent{1};
     game::DealFlow flow{view, records, random, opponent};
-    explicit Table(game::GameKind kind) { flow.table().settings.kind = kind; }
+    explicit QuietTable(game::GameKind kind) { flow.table().settings.kind = kind; }
 };
 
 TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
@@ -189,7 +189,7 @@ TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
         {game::GameKind::OnlineSeat2, false, false, 9, true, true},
     };
     for (const Case& c : cases) {
-        Table table(c.kind);
+        QuietTable table(c.kind);
         game::DealFlow& flow = table.flow;
         // A hand left from an earlier deal, with a passing ninth card, is cleared.
         flow.table().deal.HandCards[game::kHuman][9] = game::PackCard(1);
@@ -214,7 +214,7 @@ TEST(ProtocolDeal, TakingOverGivesEachSideItsHandAndRules) {
 }
 
 TEST(ProtocolDeal, TheClientCountsEachDealOnce) {
-    Table table(game::GameKind::NetworkClient);
+    QuietTable table(game::GameKind::NetworkClient);
     game::DealFlow& flow = table.flow;
     const game::PresentationRecorder& view = table.view;
     const game::DealState& s = flow.deal();

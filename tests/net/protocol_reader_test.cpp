@@ -33,14 +33,14 @@ std::string Summary(const Reading& reading) {
 
 const std::string kDeal = BuildDealMessage(testing::ShuffledPack(5), true, false);
 
-struct Case {
+struct ReaderCase {
     std::string_view name;
     ReaderContext context;
     std::string bytes;
     std::string actions;
 };
 
-void Check(const Case& c) {
+void Check(const ReaderCase& c) {
     const Reading reading = ReadLanBytes(c.bytes, c.context);
     EXPECT_EQ(Summary(reading), c.actions) << c.name;
     EXPECT_TRUE(reading.unfinished.empty()) << c.name;
@@ -53,7 +53,7 @@ void Check(const Case& c) {
 }
 
 TEST(ProtocolReader, MoveMessagesAndTheirRuns) {
-    const Case cases[] = {
+    const ReaderCase cases[] = {
         {"play", kClient, "hh30", "play 3"},
         {"play without its 0", kClient, "hh3", "play 3"},
         {"play without a position", kClient, "hh", "play 0"},
@@ -73,7 +73,7 @@ TEST(ProtocolReader, MoveMessagesAndTheirRuns) {
         {"the server does not read collect", kServer, "xslthh30", "unknown 4, play 3"},
         {"xend is the online table's", kClient, "xend", "unknown 4"},
     };
-    for (const Case& c : cases) {
+    for (const ReaderCase& c : cases) {
         Check(c);
     }
 }
@@ -100,7 +100,7 @@ TEST(ProtocolReader, OnlyRunsOfMovesSplitForAReaderWithoutFraming) {
 }
 
 TEST(ProtocolReader, ChatAbortAndUnknown) {
-    const Case cases[] = {
+    const ReaderCase cases[] = {
         {"chat", kClient, "sHello", "chat \"Hello\""},
         {"chat takes the rest", kClient, "shh30", "chat \"hh30\""},
         {"chat after moves", kServer, "hh30sgg", "play 3, chat \"gg\""},
@@ -116,13 +116,13 @@ TEST(ProtocolReader, ChatAbortAndUnknown) {
         {"a deal means nothing to the server", kServer, kDeal, "unknown 323"},
         {"online record lead", kClient, "a###################", "unknown 20"},
     };
-    for (const Case& c : cases) {
+    for (const ReaderCase& c : cases) {
         Check(c);
     }
 }
 
 TEST(ProtocolReader, Handshakes) {
-    const Case cases[] = {
+    const ReaderCase cases[] = {
         {"four-letter name", kServerWaiting, "zib3825connect1Anna", "handshake \"Anna\""},
         {"empty name", kServerWaiting, "zib3825connect1", "handshake \"\""},
         {"Cyrillic name", kServerWaiting, HandshakeMessage("Иван"), "handshake \"Иван\""},
@@ -149,7 +149,7 @@ TEST(ProtocolReader, Handshakes) {
         {"b followed by no card code", kClientWaiting, "connect2bobby",
          "handshake reply \"bobby\""},
     };
-    for (const Case& c : cases) {
+    for (const ReaderCase& c : cases) {
         Check(c);
     }
 }
@@ -164,7 +164,7 @@ TEST(ProtocolReader, AReplyJoinedToTheStartOfADealLeavesTheDealUnfinished) {
 TEST(ProtocolReader, DealsAndWhatFollowsThem) {
     std::string badDeal = kDeal;
     badDeal[1] = 'q';
-    const Case cases[] = {
+    const ReaderCase cases[] = {
         {"deal", kClient, kDeal, "deal bonus"},
         {"deal while waiting", kClientWaiting, kDeal, "deal bonus"},
         {"deal, then the opening", kClient, kDeal + "h000", "deal bonus, open own-first"},
@@ -173,7 +173,7 @@ TEST(ProtocolReader, DealsAndWhatFollowsThem) {
         {"two deals", kClient, kDeal + kDeal, "deal bonus, deal bonus"},
         {"a pack that is no double pack", kClient, badDeal, "bad deal"},
     };
-    for (const Case& c : cases) {
+    for (const ReaderCase& c : cases) {
         Check(c);
     }
 }

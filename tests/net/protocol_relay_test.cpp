@@ -32,7 +32,7 @@ TEST(ProtocolRelay, MessagesBecomeRecordsOfTwenty) {
 }
 
 // The actions of a read as one line; a deal shows only that it is one.
-std::string Summary(const Reading& reading) {
+std::string RelaySummary(const Reading& reading) {
     std::string out;
     for (const Action& a : reading.actions) {
         out += out.empty() ? "" : ", ";
@@ -72,7 +72,7 @@ TEST(ProtocolRelay, RecordsAreReadInTurn) {
     };
     for (const Case& c : cases) {
         const Reading reading = ReadRelayRecords(c.bytes);
-        EXPECT_EQ(Summary(reading), c.actions) << c.name;
+        EXPECT_EQ(RelaySummary(reading), c.actions) << c.name;
         std::size_t taken = reading.unfinished.size();
         for (const Action& a : reading.actions) {
             taken += a.length;
