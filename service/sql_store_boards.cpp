@@ -16,21 +16,26 @@ using sql::N;
 
 namespace {
 
-// The top level of board_counts (its board_levels: 4 bits a level, 0 to 60).
+// The levels of board_counts (its board_levels): 4 bits a level, 0 to 60.
+constexpr int kLevelBits = 4;
 constexpr int kTopLevel = 60;
 
 constexpr const char* kBoardColumns = "id, board, score, nick, country, city, r07, r08, r09, r10";
 
-// The records above record r: on each level of board_counts (the steps of board_levels), the
-// prefixes after its own up to the last of its parent (on the top level, up to the largest
-// prefix, 7). One short index range a level, all levels in one subquery (the levels first, so that
-// every planner takes each level as a range of the counts' key); never a walk of the board.
+// The records above record r: on each level of board_counts, the prefixes after its own up to the
+// last of its parent (on the top level, up to the largest prefix, 7). One short index range a
+// level, written out so that every planner takes it as such; never a walk of the board.
 std::string Higher() {
-    const std::string prefix = "(r.score >> CAST(l.step AS INTEGER))";
-    return "(SELECT COALESCE(SUM(c.records), 0) FROM board_levels l CROSS JOIN board_counts c "
-           "WHERE c.board = r.board AND c.level = l.step AND c.prefix > " +
-           prefix + " AND c.prefix <= CASE WHEN l.step = " + std::to_string(kTopLevel) +
-           " THEN 7 ELSE (" + prefix + " | 15) END)";
+    std::string sum = "(";
+    for (int step = 0; step <= kTopLevel; step += kLevelBits) {
+        const std::string prefix = "(r.score >> " + std::to_string(step) + ")";
+        sum += std::string(step ? " + " : "") +
+               "(SELECT COALESCE(SUM(c.records), 0) FROM board_counts c WHERE c.board = r.board "
+               "AND c.level = " +
+               std::to_string(step) + " AND c.prefix > " + prefix + " AND c.prefix <= " +
+               (step == kTopLevel ? std::string("7") : "(" + prefix + " | 15)") + ")";
+    }
+    return sum + ")";
 }
 
 // Record r's ties posted before it.
