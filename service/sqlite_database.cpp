@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "service/connection_pool.h"
+#include "service/no_waiting.h"
 #include "service/sql_schema.h"
 
 namespace falbrin::service {
@@ -84,7 +85,11 @@ class SqliteDatabase::Connection {
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         const std::string setup =
-            reader ? std::string("PRAGMA query_only=ON;")
+            // Readers map the file (no copy of each page through a read call) and keep a larger
+            // cache of their own: a player's board reads pages all over a large board's indexes.
+            reader ? std::string(
+                         "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824; "
+                         "PRAGMA cache_size=-16384;")
                    : std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
                          (sync == SyncLevel::Full ? "FULL" : "NORMAL") +
                          // The checkpointer's thread copies the WAL back, not the writers.
@@ -459,10 +464,12 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Begin() {
+    MayWait();  // for the other writers and the shared commit's sync
     return std::make_unique<SqliteTransaction>(*writer_, false);
 }
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Single() {
+    MayWait();
     return std::make_unique<SqliteTransaction>(*writer_, true);
 }
 

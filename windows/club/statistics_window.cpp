@@ -9,6 +9,8 @@
 #include "common/qt_colour.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
+#include "records/file_bytes.h"
+#include "records/statistics.h"
 
 namespace falbrin::records {
 
@@ -91,7 +93,7 @@ TFormStat::TFormStat(ClubHost& host, StatisticsMemory& memory, QWidget* parent)
     }
     Button1 = AddOkButton();
     Button2 = new TZibCardsButton(content);
-    Label1 = new QLabel(qText("Global statistics starting with version 5.4"), content);
+    Label1 = new QLabel(content);
     Label1->setAlignment(Qt::AlignCenter);
     connect(Button2, &QPushButton::clicked, this, &TFormStat::Button2Click);
     FillGrid();
@@ -104,6 +106,14 @@ void TFormStat::FillGrid() {
         local ? ReadLocalStatistics(ToPath(host_.programFolder()) / kStatisticsFileName)
               : host_.readDealCounters();
     const StatisticsGrid grid = BuildStatisticsGrid(values, !local && !values);
+    // The local figures also count the games against the strong computer, once there are any;
+    // the note about the global figures stands otherwise.
+    const auto bytes =
+        local ? ReadFileBytes(ToPath(host_.programFolder()) / kStatisticsFileName) : std::nullopt;
+    const long long strongGames = bytes ? ParseStrongGames(*bytes) : 0;
+    Label1->setText(strongGames > 0 ? qText("Games against the strong computer:") +
+                                          QLatin1Char(' ') + QString::number(strongGames)
+                                    : qText("Global statistics starting with version 5.4"));
     for (int row = 0; row < kStatisticsGridRows; ++row) {
         for (int column = 0; column < kStatisticsGridColumns; ++column) {
             StringGrid1->item(row, column)

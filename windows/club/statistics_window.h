@@ -29,7 +29,8 @@ class TFormStat : public widgets::TDesignedForm {
     QTableWidget* StringGrid1;
     widgets::TZibCardsButton* Button1;  ///< OK
     widgets::TZibCardsButton* Button2;  ///< local / global
-    QLabel* Label1;                     ///< since which version the global figures are kept
+    QLabel* Label1;  ///< since which version the global figures are kept, or the local games
+                     ///< against the strong computer
 
     /// The switch: the other mode, and the grid filled again.
     void Button2Click();
