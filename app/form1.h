@@ -116,6 +116,8 @@ class TForm1 : public QWidget {
     void SideIconClick(table::SideIcon icon);
     /// The menu's tournament picture: the lobby when the account is signed in.
     void ShowTournament();
+    /// The lobby for the account, once this machine's address is known.
+    void OpenLobby(net::TournamentPlayer me);
     /// The seat at the online table.
     app::OnlineTable& TournamentSeat() { return *tournamentSeat_; }
     /// True while a tournament game is on the table.
@@ -270,6 +272,8 @@ class TForm1 : public QWidget {
     void OpenOnlineHelp();
     /// The mobile edition's pictures: the download (or store page), or the notice without one.
     void MobileEditionClick(table::SideIcon icon);
+    /// The mobile edition's download is in (or failed): the file takes its place.
+    void MobileEditionLoaded(const QString& target, net::WebTransfer& transfer);
     void SaveSettings();
     /// A message box (or the test's notice) with the program's caption.
     void ShowMessage(QMessageBox::Icon icon, const QString& text);
@@ -334,6 +338,8 @@ class TForm1 : public QWidget {
     app::LanGame* lan_ = nullptr;
     app::OnlineTable* tournamentSeat_ = nullptr;
     QPointer<net::TFTour> lobby_;  // the tournament window while it is open
+    bool addressAsked_ = false;    // the lobby waits for this machine's address
+    net::Ticket mobileDownload_;   // the mobile edition's file while it downloads
     std::unique_ptr<app::TableRecorder> dealRecorder_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;

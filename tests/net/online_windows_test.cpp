@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "client/async_request.h"
 #include "client/usage_counters.h"
 #include "client/world_top_ten.h"
 #include "common/cp1251.h"
@@ -34,6 +36,16 @@ namespace falbrin::net {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Turns the event loop until the window's requests are all answered.
+void Settle(const QWidget& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (PendingRequests(&window) > 0 && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(PendingRequests(&window), 0);
+}
 using service::ServiceProcess;
 using service::SilentPort;
 
@@ -155,6 +167,7 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
 
     TFormServerRead window(*a_->context, 3);
     window.show();
+    Settle(window);
     EXPECT_EQ(window.View(), 3);
     EXPECT_EQ(window.MainRows(),
               QStringList({"1. Anna Riga 950", "2. bob Oslo 800", "3. Anna Riga 300"}));
@@ -163,10 +176,13 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
     EXPECT_EQ(window.OwnRows(), QStringList({"1. Riga 950", "3. Riga 300"}));
 
     window.ShowView(1);
+    Settle(window);
     EXPECT_EQ(window.MainRows(), QStringList({"1. Anna Riga 12,500"}));
     window.ShowView(4);
+    Settle(window);
     EXPECT_EQ(window.MainRows(), QStringList({"1. droid Kyiv 400"}));
     window.ShowView(5);
+    Settle(window);
     EXPECT_TRUE(window.SortZones[0]->isVisible());
     // No tournament results yet, but an answer: the list says so.
     EXPECT_EQ(window.MainRows(), QStringList({"No entries yet"}));
@@ -176,6 +192,7 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
 
     // The other platform's board names the country beside the city.
     window.ChoosePlatform(2);
+    Settle(window);
     EXPECT_EQ(window.RankingRows(), QStringList({"1. droid Ukraine, Kyiv 400"}));
     EXPECT_EQ(window.OwnRows(), QStringList());
     EXPECT_EQ(a_->host.sounds.back(), "WOpenFo");
@@ -356,6 +373,7 @@ TEST_F(OnlineWindows, StoppedServiceShowsNoConnectEverywhereButTheLocalViews) {
     const QStringList noConnect{"No Connect"};
     for (int view = 1; view <= kViewCount; ++view) {
         reader.ShowView(view);
+        Settle(reader);
         if (view >= 6) {
             EXPECT_NE(reader.MainRows(), noConnect) << view;
         } else {
@@ -426,9 +444,11 @@ TEST_F(OnlineWindows, Screenshots) {
         shots.host.settings().language = language;
         const QString tail = QLatin1Char('-') + QString::fromLatin1(suffix);
         TFormServerRead reader(*shots.context, 3);
+        Settle(reader);
         save(reader, QStringLiteral("top-ten-reader") + tail);
         reader.ChoosePlatform(2);
         reader.ShowView(4);
+        Settle(reader);
         save(reader, QStringLiteral("top-ten-reader-android") + tail);
         TFormServerWrite writer(*shots.context, 1020);
         writer.Button1Click();

@@ -100,10 +100,21 @@ TFormStat::TFormStat(ClubHost& host, StatisticsMemory& memory, QWidget* parent)
 void TFormStat::FillGrid() {
     // 3, 4. The local figures of the file, or the service's sums ("No Connect" without them).
     const bool local = memory_.mode == StatisticsMode::kLocal;
-    const auto values =
-        local ? ReadLocalStatistics(ToPath(host_.programFolder()) / kStatisticsFileName)
-              : host_.readDealCounters();
-    const StatisticsGrid grid = BuildStatisticsGrid(values, !local && !values);
+    if (local) {
+        ShowGrid(ReadLocalStatistics(ToPath(host_.programFolder()) / kStatisticsFileName), false);
+        return;
+    }
+    // The service's sums fill the grid when they come; a switch back meanwhile drops them.
+    const int asked = ++gridAsked_;
+    host_.readDealCounters(this, [this, asked](std::optional<StatisticsValues> values) {
+        if (asked == gridAsked_) {
+            ShowGrid(values, !values);
+        }
+    });
+}
+
+void TFormStat::ShowGrid(const std::optional<StatisticsValues>& values, bool noConnect) {
+    const StatisticsGrid grid = BuildStatisticsGrid(values, noConnect);
     for (int row = 0; row < kStatisticsGridRows; ++row) {
         for (int column = 0; column < kStatisticsGridColumns; ++column) {
             StringGrid1->item(row, column)

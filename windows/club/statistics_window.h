@@ -40,9 +40,12 @@ class TFormStat : public widgets::TDesignedForm {
     void ArrangeContent(widgets::Look look) override;
 
   private:
+    void ShowGrid(const std::optional<StatisticsValues>& values, bool noConnect);
+
     void PaintHeader();
 
     ClubHost& host_;
+    int gridAsked_ = 0;  // the last question for the service's sums
     StatisticsMemory& memory_;
     QString title_;
 };

@@ -454,6 +454,12 @@ void TFormTourTop10::Choose(char kind) {
             rows_ << QStringList{place, ServiceText(e.nick), ServiceText(e.city), value}.join(
                 QLatin1Char(' '));
         }
+        // An answer without a single entry says so, rather than leaving the list blank.
+        if (rows_.isEmpty()) {
+            p.setPen(QColor(0, 0, 128));
+            p.drawText(canvas.rect(), Qt::AlignCenter, qText("No entries yet"));
+            rows_ << qText("No entries yet");
+        }
     }
     p.end();
     ImageList->setPixmap(QPixmap::fromImage(canvas));
