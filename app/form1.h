@@ -251,6 +251,9 @@ class TForm1 : public QWidget {
     /// True while a local-network game is connected.
     bool NetworkGameRunning() const { return lan_ != nullptr && lan_->InGame(); }
     void LeaveGame();
+    /// Leaving a tournament game while it is on: the seat gives the game up and the history
+    /// files the result the game server booked.
+    void ForfeitTournamentGame();
     void ReturnToMenu();
     void TableShown();
     void ShowWaitPlate(bool shown);

@@ -10,6 +10,7 @@
 #include "app/form1_online.h"
 #include "app/form1_options.h"
 #include "app/form1_radio.h"
+#include "app/form1_records.h"
 #include "app/game_rules.h"
 #include "client/account_game.h"
 #include "client/wait_for_work.h"
@@ -298,13 +299,28 @@ void TForm1::LeaveGame() {
     if (!onlineTable_) {
         RemoveAbandoningMember();
     }
-    // 3. The connection closes; the table goes; the menu comes back with the music.
+    // 3. Leaving a tournament game loses it: the game server hears it at once and books the
+    //    forfeit for both seats; the history files what it booked, as after a game played out.
+    if (OnlineGameRunning()) {
+        ForfeitTournamentGame();
+        return;
+    }
+    // 4. The connection closes; the table goes; the menu comes back with the music.
     lan_->Close();
     tournamentSeat_->Close();
     onlineTable_ = false;
     view_->HideTable();
     flow_->AbandonDeal();
     ReturnToMenu();
+}
+
+void TForm1::ForfeitTournamentGame() {
+    const int tableScore = flow_->deal().GameScore[2];
+    tournamentSeat_->Forfeit();
+    flow_->AbandonDeal();
+    // Hides the table, reads the booked result, closes the seat and comes back to the menu.
+    records_->UpdateAfterGame(tableScore);
+    ShowNotice(qText("You lose!"));
 }
 
 void TForm1::RemoveAbandoningMember() {

@@ -118,6 +118,12 @@ void OnlineTable::Leave() {
     Close();
 }
 
+void OnlineTable::Forfeit() {
+    if (driver_ != nullptr) {
+        driver_->LeaveSeat();
+    }
+}
+
 void OnlineTable::Close() {
     pumpTimer_.stop();
     timerTimer_.stop();

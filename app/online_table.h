@@ -62,6 +62,9 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     const TournamentPlayers& Players() const { return players_; }
     /// Leaves the table after a game ("Exit to menu"): the connection closes, the balloons go.
     void Close();
+    /// Gives the running game up: "disA" goes out and the connection closes, while the seat and
+    /// the players stay known for the history until Close().
+    void Forfeit();
     /// Sends the entry box's text as a chat line.
     void SendTableChatLine();
     /// True while the table is busy with an action of the deal flow (a flight, a pause).

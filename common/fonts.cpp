@@ -70,8 +70,9 @@ int RegisterBundledFonts(const QString& folder) {
             }
         }
     }
-    // 2. The stand-ins, followed by the CJK font, serve the Windows names; Cyrillic letters the
-    //    casual stand-in lacks come from the casual face that has them.
+    // 2. The stand-ins, followed by the CJK font, serve the Windows names. The casual name is
+    //    served first by the casual face with Cyrillic letters: names and cities typed in
+    //    Cyrillic are drawn in the same face as the texts around them, in every language.
     const QString& cjk = CjkFamily();
     for (std::size_t s = 0; s < std::size(kSubstitutes); ++s) {
         if (standIns[s].isEmpty()) {
@@ -79,7 +80,7 @@ int RegisterBundledFonts(const QString& folder) {
         }
         QStringList substitutes = standIns[s];
         if (kSubstitutes[s].windowsFamily == kCasualFamily && !CyrillicCasualFamily().isEmpty()) {
-            substitutes += CyrillicCasualFamily();
+            substitutes.prepend(CyrillicCasualFamily());
         }
         if (!cjk.isEmpty()) {
             substitutes += cjk;
@@ -109,7 +110,7 @@ QString CjkFallbackFamily() {
 QString FamilyForInterface(const QString& family) {
     // Only where the casual family is a stand-in: a system with the real face keeps it.
     static const bool real_casual_face = QFontDatabase::hasFamily(kCasualFamily);
-    if (LanguageIndex() == kRussian && !CyrillicCasualFamily().isEmpty() && !real_casual_face &&
+    if (!CyrillicCasualFamily().isEmpty() && !real_casual_face &&
         family.compare(kCasualFamily, Qt::CaseInsensitive) == 0) {
         return CyrillicCasualFamily();
     }

@@ -23,10 +23,10 @@ int RegisterBundledFonts(const QString& folder = DeliveredFolder() + kFontFolder
 /// when its file is missing.
 QString CjkFallbackFamily();
 
-/// The family to ask for in place of family in the interface language. The casual stand-in
-/// (for "Comic Sans MS") has no Cyrillic letters, so texts mixed letters of one face with digits
-/// and signs of another; in a Cyrillic interface the casual family is the delivered casual face
-/// with Cyrillic, so that every text is drawn whole in one face.
+/// The family to ask for in place of family. The Comic stand-in has no Cyrillic letters, so a
+/// Cyrillic name or city in a casual text would be drawn in another face than the letters around
+/// it; the casual family is therefore the delivered casual face with Cyrillic, in every interface
+/// language, so that every text is drawn whole in one face.
 QString FamilyForInterface(const QString& family);
 
 }  // namespace falbrin

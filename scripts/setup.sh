@@ -14,8 +14,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick gifsicle python3 python3-pil
     libpulse-dev pulseaudio
     # the companion service: HTTP (Boost.Beast; cpp-httplib for the tests' clients), stores,
-    # password hashes; PostgreSQL for its tests
+    # password hashes; PostgreSQL for its tests; HAProxy in front of its cluster, wrk to load it
     libboost1.81-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev libpq-dev postgresql python3-pyftpdlib
+    haproxy wrk curl
     fluidsynth lame
     # artwork, voices and fonts the build turns into resources
     espeak-ng libespeak-ng-dev sox kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png iso-flags-svg

@@ -57,7 +57,6 @@ class HttpServer::Impl {
     std::unique_ptr<HttpListener> connections;
     std::vector<Route> routes;
     std::unique_ptr<RadioStations> radio;
-    std::mutex logMutex;
 
     std::mutex streamsMutex;
     std::condition_variable streamsDone;
@@ -223,8 +222,12 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
         if (settings_.log) {
             settings_.log(line);
         } else {
-            std::lock_guard lock(impl_->logMutex);
-            std::fprintf(stderr, "%s\n", line.c_str());
+            // One write of the whole line: lines of concurrent requests never mix, and no lock is
+            // taken (the kernel orders writes to the same file or pipe).
+            line += '\n';
+            if (::write(STDERR_FILENO, line.data(), line.size()) < 0) {
+                // Nowhere to tell: the request is answered all the same.
+            }
         }
     };
     impl_->connections = std::make_unique<HttpListener>(

@@ -37,7 +37,8 @@ constexpr std::chrono::milliseconds kStopRetry{20};
 constexpr const char* kUsage =
     "usage: falbrin-service serve [--config FILE] [--listen HOST:PORT] [--tables-port BASE]\n"
     "                             [--data DIR] [--database URL] [--public-url URL]\n"
-    "                             [--game-host HOST] [--sync full|normal] [--threads N]\n"
+    "                             [--game-host HOST] [--tables FIRST-LAST]\n"
+    "                             [--sync full|normal] [--threads N]\n"
     "                             [--request-timeout S] [--trusted-proxy ADDRESS]\n"
     "                             [--no-rate-limits]\n"
     "       falbrin-service admin [--config FILE] [--data DIR] [--database URL] COMMAND\n"
@@ -63,8 +64,8 @@ std::filesystem::path ShippedFolder() {
     return {};
 }
 
-/// The store of the configuration; `connections` to PostgreSQL (a service takes one per worker,
-/// an admin command one).
+/// The store of the configuration; `connections` to PostgreSQL or SQLite readers (a service takes
+/// one per worker, an admin command one).
 std::unique_ptr<Store> OpenStore(const ServiceConfig& config, unsigned connections,
                                  std::string& error) {
     try {
@@ -72,7 +73,7 @@ std::unique_ptr<Store> OpenStore(const ServiceConfig& config, unsigned connectio
             std::filesystem::create_directories(config.dataDir);
             return std::make_unique<SqliteStore>(
                 (std::filesystem::path(config.dataDir) / "service.db").string(),
-                config.sync == "normal" ? SyncLevel::Normal : SyncLevel::Full);
+                config.sync == "normal" ? SyncLevel::Normal : SyncLevel::Full, connections);
         }
         if (config.database.rfind("postgresql://", 0) == 0 ||
             config.database.rfind("postgres://", 0) == 0) {
@@ -126,8 +127,9 @@ int Serve(const std::vector<std::string>& args) {
     }
     TournamentResults results(*store, kGameNumber);
     TournamentSeats seats(*store, kGameNumber);
-    // Nobody is at a table before the game server runs: seats left from before are free.
-    seats.FreeAll();
+    // Nobody is at this process's tables before its game server runs: seats left from before are
+    // free.
+    seats.FreeAll(config.firstTable, config.lastTable);
     GameServerSettings tables;
     tables.host = config.listenHost;
     tables.basePort = config.tablesPort;
@@ -145,6 +147,10 @@ int Serve(const std::vector<std::string>& args) {
         return 1;
     }
     config.tablesPort = gameServer.BasePort();
+    // Every service process lists these tables with this game server.
+    for (int t = config.firstTable; t <= config.lastTable; ++t) {
+        store->SetTableServer(kGameNumber, t, SettingsOf(config).gameServerHost, config.tablesPort);
+    }
     WebService service(*store, SettingsOf(config));
     service.SetGameServerRunning(true);
     HttpSettings http;

@@ -20,6 +20,9 @@ namespace {
 constexpr sql::SchemaTypes kTypes{"BYTEA", "BIGINT", "DOUBLE PRECISION", "BIGSERIAL PRIMARY KEY",
                                   "BIGSERIAL PRIMARY KEY"};
 
+// The advisory lock that orders the schema's setup between processes.
+constexpr long long kSchemaLock = 6'000'000;
+
 // The type of bytea columns (pg_type.oid).
 constexpr Oid kByteaType = 17;
 
@@ -184,10 +187,14 @@ namespace {
 // A connection of the pool for one transaction (or for statements that commit one by one).
 class Lease : public sql::Transaction {
   public:
-    Lease(PostgresDatabase::Pool& pool, bool transaction)
-        : pool_(pool), c_(pool.Take()), done_(!transaction) {
-        if (transaction) {
+    enum class Kind { Write, Single, Read };
+    Lease(PostgresDatabase::Pool& pool, Kind kind)
+        : pool_(pool), c_(pool.Take()), done_(kind == Kind::Single) {
+        if (kind == Kind::Write) {
             c_->Run("BEGIN");
+        } else if (kind == Kind::Read) {
+            // One snapshot for all its statements; readers take no locks that writers wait for.
+            c_->Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
         }
     }
     ~Lease() override {
@@ -225,7 +232,10 @@ PostgresDatabase::PostgresDatabase(const std::string& connection, unsigned conne
     {
         Connection setup(connection);
         setup.Script("SET client_min_messages = warning");
-        setup.Script(sql::Schema(kTypes).c_str());
+        // Service processes that start together set the schema up one after the other.
+        setup.Script(("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kSchemaLock) + ");" +
+                      sql::Schema(kTypes) + "; COMMIT;")
+                         .c_str());
     }
     pool_ = std::make_unique<Pool>(connection, connections);
 }
@@ -233,11 +243,15 @@ PostgresDatabase::PostgresDatabase(const std::string& connection, unsigned conne
 PostgresDatabase::~PostgresDatabase() = default;
 
 std::unique_ptr<sql::Transaction> PostgresDatabase::Begin() {
-    return std::make_unique<Lease>(*pool_, true);
+    return std::make_unique<Lease>(*pool_, Lease::Kind::Write);
 }
 
 std::unique_ptr<sql::Transaction> PostgresDatabase::Single() {
-    return std::make_unique<Lease>(*pool_, false);
+    return std::make_unique<Lease>(*pool_, Lease::Kind::Single);
+}
+
+std::unique_ptr<sql::Transaction> PostgresDatabase::Read() {
+    return std::make_unique<Lease>(*pool_, Lease::Kind::Read);
 }
 
 bool PostgresDatabase::Backup(const std::string&) {

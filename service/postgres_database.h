@@ -20,6 +20,7 @@ class PostgresDatabase : public sql::Database {
 
     std::unique_ptr<sql::Transaction> Begin() override;
     std::unique_ptr<sql::Transaction> Single() override;
+    std::unique_ptr<sql::Transaction> Read() override;
     /// PostgreSQL is backed up with its own tools (pg_dump): always false.
     bool Backup(const std::string& destination) override;
 

@@ -58,6 +58,16 @@ std::string ApplySetting(ServiceConfig& c, const std::string& key, const std::st
             return "tables-port: expected a port number, got " + value;
         }
         c.tablesPort = *port;
+    } else if (key == "tables") {
+        // "FIRST-LAST" or one table.
+        const auto dash = value.find('-');
+        const auto first = ParsePort(value.substr(0, dash));
+        const auto last = dash == std::string::npos ? first : ParsePort(value.substr(dash + 1));
+        if (!first || !last || *first < 1 || *last > 10 || *first > *last) {
+            return "tables: expected FIRST-LAST within 1-10, got " + value;
+        }
+        c.firstTable = *first;
+        c.lastTable = *last;
     } else if (key == "data") {
         c.dataDir = value;
     } else if (key == "database") {

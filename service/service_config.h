@@ -12,6 +12,8 @@ struct ServiceConfig {
     std::string listenHost = "127.0.0.1";
     int listenPort = 25680;
     int tablesPort = 25690;
+    int firstTable = 1;  // the tables this process's game server plays (the others: other
+    int lastTable = 10;  // processes', as recorded in the shared database)
     std::string dataDir = "falbrin-service-data";
     std::string database;        // empty: SQLite in the data folder
     std::string publicUrl;       // how clients reach the service; empty: http://HOST:PORT
@@ -30,8 +32,9 @@ struct ServiceConfig {
 std::optional<std::pair<std::string, int>> ParseHostPort(const std::string& text);
 
 /// Applies one setting by key ("listen", "tables-port", "data", "database", "public-url",
-/// "game-host", "message", "sync", "threads", "request-timeout", "rate-limits", "trusted-proxy",
-/// "mobile-download", "mobile-store"); an error text when the key or the value is wrong.
+/// "game-host", "tables", "message", "sync", "threads", "request-timeout", "rate-limits",
+/// "trusted-proxy", "mobile-download", "mobile-store"); an error text when the key or the value is
+/// wrong.
 std::string ApplySetting(ServiceConfig& config, const std::string& key, const std::string& value);
 
 /// Reads a configuration file; an error text (with the line number) when it cannot.

@@ -65,6 +65,8 @@ class Database {
     virtual ~Database() = default;
     virtual std::unique_ptr<Transaction> Begin() = 0;
     virtual std::unique_ptr<Transaction> Single() = 0;
+    /// A transaction that only reads, on one consistent snapshot; it never waits for a writer.
+    virtual std::unique_ptr<Transaction> Read() = 0;
     /// A consistent copy into a file; false when the database has no such copy (PostgreSQL has
     /// its own tools) or it failed.
     virtual bool Backup(const std::string& destination) = 0;

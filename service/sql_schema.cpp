@@ -37,12 +37,32 @@ CREATE TABLE IF NOT EXISTS board_records (
     r08 {bytes} NOT NULL, r09 {bytes} NOT NULL, r10 {bytes} NOT NULL
 );
 CREATE INDEX IF NOT EXISTS board_rank ON board_records (board, score DESC, id);
-CREATE INDEX IF NOT EXISTS board_player ON board_records (board, nick, city);
+DROP INDEX IF EXISTS board_player;
+CREATE INDEX IF NOT EXISTS board_player_records ON board_records (board, nick, city, score DESC, id);
+-- The records of each board counted by score prefix, 4 bits a level (score >> 0, 4, ..., 60, the
+-- steps of board_levels): the place of a score is found from at most 16 short ranges, however
+-- large the board. Filled once from the records of a database that had none.
+CREATE TABLE IF NOT EXISTS board_levels (step {int} PRIMARY KEY);
+INSERT INTO board_levels (step) VALUES (0), (4), (8), (12), (16), (20), (24), (28), (32), (36),
+    (40), (44), (48), (52), (56), (60) ON CONFLICT (step) DO NOTHING;
+CREATE TABLE IF NOT EXISTS board_counts (
+    board {int} NOT NULL, level {int} NOT NULL, prefix {int} NOT NULL, records {int} NOT NULL,
+    PRIMARY KEY (board, level, prefix)
+);
+WITH scores AS (SELECT board, score, COUNT(*) AS records FROM board_records
+                WHERE NOT EXISTS (SELECT 1 FROM board_counts) GROUP BY board, score)
+INSERT INTO board_counts (board, level, prefix, records)
+SELECT s.board, l.step, s.score >> CAST(l.step AS INTEGER), SUM(s.records) FROM scores s, board_levels l
+GROUP BY s.board, l.step, s.score >> CAST(l.step AS INTEGER);
 CREATE TABLE IF NOT EXISTS seats (
     gid {int} NOT NULL, table_no {int} NOT NULL, seat {int} NOT NULL,
     nick {bytes} NOT NULL, score {int} NOT NULL, kon {int} NOT NULL, rating {int} NOT NULL,
     country {bytes} NOT NULL, city {bytes} NOT NULL, sex {bytes} NOT NULL, ip {bytes} NOT NULL,
     PRIMARY KEY (gid, table_no, seat)
+);
+CREATE TABLE IF NOT EXISTS table_servers (
+    gid {int} NOT NULL, table_no {int} NOT NULL, host TEXT NOT NULL, base_port {int} NOT NULL,
+    PRIMARY KEY (gid, table_no)
 );
 CREATE TABLE IF NOT EXISTS tour_players (
     gid {int} NOT NULL, nick {bytes} NOT NULL, score {int} NOT NULL, kon {int} NOT NULL,

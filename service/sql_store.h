@@ -54,6 +54,7 @@ class SqlStore : public Store {
     SeatChange SetSeat(int gid, int table, int seat, const std::optional<TourPlayer>&) override;
     SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) override;
     std::array<TableSeats, kTournamentTables> Tables(int gid) override;
+    void SetTableServer(int gid, int table, std::string_view host, int basePort) override;
     TourPlayer TourStanding(int gid, std::string_view nick) override;
     void RecordTourGame(int gid, const TourPlayer& one, long long resultOne, const TourPlayer& two,
                         long long resultTwo, long long newRatingOne,

@@ -31,7 +31,7 @@ bool SqlStore::CreateAccount(const Account& a) {
 }
 
 std::optional<Account> SqlStore::FindAccount(std::string_view nick) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT nick, password_hash, city, country1, country2, sex, email, dater, r01, r02, r03, "
         "zibs, r05, r06, i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, i13, i14 "
@@ -157,7 +157,7 @@ bool SqlStore::ClaimPrize(std::string_view nick, long long amount) {
 }
 
 std::optional<GameRecord> SqlStore::ReadGameRecord(std::string_view nick) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT kon, best, rating, sessions, konl, score, gr1, gr2 FROM accounts WHERE nick = $1",
         {B(nick)});
@@ -182,7 +182,7 @@ bool SqlStore::SaveGameRecord(std::string_view nick, const GameRecord& r) {
 }
 
 std::vector<TopEntry> SqlStore::TopTenByRating() {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT nick, city, country1, sex, rating FROM accounts WHERE kon > 0 "
         "ORDER BY rating DESC, nick LIMIT 10");
@@ -196,7 +196,7 @@ std::vector<TopEntry> SqlStore::TopTenByRating() {
 }
 
 long long SqlStore::RatingPlace(double rating) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q =
         t->Run("SELECT COUNT(*) + 1 FROM accounts WHERE kon > 0 AND rating > $1", {D(rating)});
     t->Commit();
@@ -204,14 +204,14 @@ long long SqlStore::RatingPlace(double rating) {
 }
 
 long long SqlStore::AccountCount() {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run("SELECT COUNT(*) FROM accounts");
     t->Commit();
     return q->Int(0, 0);
 }
 
 std::vector<std::string> SqlStore::AccountNicks() {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run("SELECT nick FROM accounts ORDER BY nick");
     std::vector<std::string> nicks;
     for (int i = 0; i < q->Count(); ++i) {

@@ -46,7 +46,7 @@ void SqlStore::AddGameCounters(int gid, const std::array<long long, kGameCounter
 }
 
 UsageCounters SqlStore::ReadUsage(int gid) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT starts, first_starts, likes, last_like, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, "
         "c11, c12 FROM usage WHERE gid = $1",
@@ -77,7 +77,7 @@ void SqlStore::AddDealCounters(int gid, const std::array<long long, kDealCounter
 }
 
 std::array<long long, kDealCounters> SqlStore::ReadDealCounters(int gid) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run("SELECT idx, value FROM deal_counters WHERE gid = $1", {N(gid)});
     std::array<long long, kDealCounters> counters{};
     for (int i = 0; i < q->Count(); ++i) {
@@ -105,7 +105,7 @@ std::optional<long long> SqlStore::PublishNews(std::string_view date, std::strin
 }
 
 std::vector<NewsItem> SqlStore::News() {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run("SELECT number, date, text FROM news ORDER BY number");
     std::vector<NewsItem> items;
     for (int i = 0; i < q->Count(); ++i) {
@@ -123,7 +123,7 @@ void SqlStore::SetSwitch(std::string_view name, bool on) {
 }
 
 bool SqlStore::Switch(std::string_view name) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run("SELECT value FROM switches WHERE name = $1", {T(name)});
     return q->Count() == 1 && q->Int(0, 0) != 0;
 }

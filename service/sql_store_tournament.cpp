@@ -7,6 +7,7 @@ namespace falbrin::service {
 
 using sql::B;
 using sql::N;
+using sql::T;
 
 namespace {
 
@@ -62,7 +63,7 @@ SeatChange SqlStore::FreeSeat(int gid, int table, int seat, std::string_view occ
 }
 
 std::array<TableSeats, kTournamentTables> SqlStore::Tables(int gid) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT nick, score, kon, rating, country, city, sex, ip, table_no, seat FROM seats "
         "WHERE gid = $1",
@@ -77,12 +78,31 @@ std::array<TableSeats, kTournamentTables> SqlStore::Tables(int gid) {
             tables[table - 1].seat[seat - 1] = std::move(p);
         }
     }
+    const auto servers =
+        t->Run("SELECT table_no, host, base_port FROM table_servers WHERE gid = $1", {N(gid)});
+    for (int i = 0; i < servers->Count(); ++i) {
+        const long long table = servers->Int(i, 0);
+        if (table >= 1 && table <= kTournamentTables) {
+            tables[table - 1].host = servers->Bytes(i, 1);
+            tables[table - 1].basePort = static_cast<int>(servers->Int(i, 2));
+        }
+    }
     t->Commit();
     return tables;
 }
 
+void SqlStore::SetTableServer(int gid, int table, std::string_view host, int basePort) {
+    auto t = db_->Begin();
+    t->Run(
+        "INSERT INTO table_servers (gid, table_no, host, base_port) VALUES ($1, $2, $3, $4) ON "
+        "CONFLICT (gid, table_no) DO UPDATE SET host = excluded.host, base_port = "
+        "excluded.base_port",
+        {N(gid), N(table), T(host), N(basePort)});
+    t->Commit();
+}
+
 TourPlayer SqlStore::TourStanding(int gid, std::string_view nick) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const auto q = t->Run(
         "SELECT nick, score, kon, rating, country, city, sex FROM tour_players "
         "WHERE gid = $1 AND nick = $2",
@@ -114,7 +134,7 @@ void SqlStore::RecordTourGame(int gid, const TourPlayer& one, long long resultOn
 }
 
 std::vector<TourPlayer> SqlStore::TourTopTen(int gid, char kind) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const char* sql =
         kind == 'r'   ? "SELECT nick, score, kon, rating, country, city, sex FROM tour_players "
                         "WHERE gid = $1 ORDER BY rating DESC, nick LIMIT 10"
@@ -132,7 +152,7 @@ std::vector<TourPlayer> SqlStore::TourTopTen(int gid, char kind) {
 }
 
 long long SqlStore::TourPlace(int gid, char kind, long long value) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const char* sql =
         kind == 'r'   ? "SELECT COUNT(*) + 1 FROM tour_players WHERE gid = $1 AND rating > $2"
         : kind == 'k' ? "SELECT COUNT(*) + 1 FROM tour_players WHERE gid = $1 AND kon > $2"

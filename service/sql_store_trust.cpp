@@ -21,7 +21,7 @@ void SqlStore::RecordProof(std::string_view nick, std::string_view address,
 }
 
 bool SqlStore::Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) {
-    auto t = db_->Single();
+    auto t = db_->Read();
     const bool proven =
         t->Run("SELECT 1 FROM proofs WHERE nick = $1 AND address = $2 AND expires > $3",
                {B(nick), B(address), N(nowSeconds)})

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 
@@ -68,7 +72,8 @@ class SqliteRows : public sql::Rows {
 
 class SqliteDatabase::Connection {
   public:
-    Connection(const std::string& path, SyncLevel sync) {
+    /// The writer sets the file up; a reader only reads (and never changes the file's settings).
+    Connection(const std::string& path, SyncLevel sync, bool reader = false) {
         if (sqlite3_open_v2(path.c_str(), &db_,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -77,9 +82,13 @@ class SqliteDatabase::Connection {
             throw std::runtime_error("cannot open " + path + ": " + message);
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
-                                  (sync == SyncLevel::Full ? "FULL" : "NORMAL") +
-                                  "; PRAGMA foreign_keys=ON;" + sql::Schema(kTypes);
+        const std::string setup =
+            reader ? std::string("PRAGMA query_only=ON;")
+                   : std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
+                         (sync == SyncLevel::Full ? "FULL" : "NORMAL") +
+                         // The checkpointer's thread copies the WAL back, not the writers.
+                         "; PRAGMA foreign_keys=ON; PRAGMA wal_autocheckpoint=0;" +
+                         sql::Schema(kTypes);
         if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             const std::string message = sqlite3_errmsg(db_);
             sqlite3_close(db_);
@@ -171,74 +180,331 @@ class SqliteDatabase::Connection {
         return rows;
     }
 
-    std::mutex mutex;
+    /// True outside a transaction.
+    bool Autocommit() const { return sqlite3_get_autocommit(db_) != 0; }
+    sqlite3* Handle() const { return db_; }
 
   private:
     sqlite3* db_ = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> cache_;
 };
 
-namespace {
-
-class SqliteTransaction : public sql::Transaction {
+// The writing connection and its shared commits. A write transaction is a savepoint inside the
+// connection's open transaction; when it is done it gives the connection to the next writer
+// waiting, and the last of a run of writers (or the one that fills a batch) commits for all of
+// them at once. Each waits for the commit that makes its own work durable before it returns, so
+// writers that come together share one sync of the disk.
+class SqliteDatabase::Writer {
   public:
-    SqliteTransaction(SqliteDatabase::Connection& c, bool transaction)
-        : c_(c), lock_(c.mutex), done_(!transaction) {
-        if (transaction) {
-            // The write lock at once: transactions of this and other processes are ordered.
-            c_.Run("BEGIN IMMEDIATE", {});
+    explicit Writer(std::unique_ptr<Connection> c) : c_(std::move(c)) {}
+
+    /// Waits for the connection and opens a savepoint on it.
+    Connection& Take() {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        free_.wait(lock, [&] { return !busy_; });
+        --waiting_;
+        busy_ = true;
+        lock.unlock();
+        try {
+            if (!open_) {
+                // The write lock at once: writers of other processes on the file are ordered.
+                c_->Run("BEGIN IMMEDIATE", {});
+                open_ = true;
+            }
+            c_->Run("SAVEPOINT work", {});
+        } catch (const std::exception&) {
+            lock.lock();
+            Give(lock);
+            throw;
+        }
+        return *c_;
+    }
+
+    /// Keeps the savepoint's work, hands the connection on and waits until the work is durable;
+    /// throws when the shared commit failed.
+    void Commit() {
+        try {
+            c_->Run("RELEASE work", {});
+        } catch (const std::exception&) {
+            Rollback();
+            throw;
+        }
+        std::unique_lock lock(mutex_);
+        const long long mine = ++released_;
+        ++batch_;
+        Give(lock);
+        durable_.wait(lock, [&] { return committed_ >= mine || lost_ >= mine; });
+        if (committed_ < mine) {
+            throw std::runtime_error("the database did not commit the write");
         }
     }
-    ~SqliteTransaction() override {
-        if (!done_) {
+
+    /// Drops the savepoint's work and hands the connection on.
+    void Rollback() {
+        try {
+            c_->Run("ROLLBACK TO work", {});
+            c_->Run("RELEASE work", {});
+        } catch (const std::exception&) {
+            // An error that ended the whole transaction: noticed just below.
+        }
+        std::unique_lock lock(mutex_);
+        if (open_ && c_->Autocommit()) {
+            // The database rolled the open transaction back: the work it held is lost.
+            open_ = false;
+            batch_ = 0;
+            lost_ = released_;
+            durable_.notify_all();
+        }
+        Give(lock);
+    }
+
+    Connection& Unshared() { return *c_; }
+
+  private:
+    // Called by the holder of the connection with the mutex held: commits the batch when no
+    // writer waits (or when it is full), then frees the connection.
+    void Give(std::unique_lock<std::mutex>& lock) {
+        if (open_ && (waiting_ == 0 || batch_ >= kMaxBatch)) {
+            const long long upTo = released_;
+            lock.unlock();
+            bool ok = true;
             try {
-                c_.Run("ROLLBACK", {});
+                c_->Run("COMMIT", {});
             } catch (const std::exception&) {
-                // The connection reports the failed rollback on its next use.
+                ok = false;
+                try {
+                    c_->Run("ROLLBACK", {});
+                } catch (const std::exception&) {
+                    // Rolled back already.
+                }
             }
+            lock.lock();
+            open_ = false;
+            batch_ = 0;
+            (ok ? committed_ : lost_) = upTo;
+            durable_.notify_all();
+        }
+        busy_ = false;
+        free_.notify_all();
+    }
+
+    static constexpr int kMaxBatch = 64;
+
+    std::unique_ptr<Connection> c_;
+    std::mutex mutex_;
+    std::condition_variable free_;
+    std::condition_variable durable_;
+    bool busy_ = false;
+    int waiting_ = 0;
+    bool open_ = false;  // only its holder changes it outside Give
+    int batch_ = 0;
+    long long released_ = 0;
+    long long committed_ = 0;
+    long long lost_ = 0;
+};
+
+namespace {
+
+// A write transaction; a "single" one keeps its statements even when it is not committed (each
+// statement on its own, as without a transaction).
+class SqliteTransaction : public sql::Transaction {
+  public:
+    SqliteTransaction(SqliteDatabase::Writer& w, bool single)
+        : w_(w), c_(w.Take()), single_(single) {}
+    ~SqliteTransaction() override {
+        if (done_) {
+            return;
+        }
+        if (!single_) {
+            w_.Rollback();
+            return;
+        }
+        try {
+            w_.Commit();
+        } catch (const std::exception&) {
+            // Its caller did not ask for the outcome.
         }
     }
     std::unique_ptr<sql::Rows> Run(const char* sql,
                                    const std::vector<sql::Value>& values) override {
         return c_.Run(sql, values);
     }
-    // BEGIN IMMEDIATE has ordered this transaction before every other writer already.
+    // The writing connection has ordered this transaction before every other writer already.
     void Lock(long long) override {}
     void Commit() override {
         if (!done_) {
-            c_.Run("COMMIT", {});
             done_ = true;
+            w_.Commit();
         }
     }
 
   private:
+    SqliteDatabase::Writer& w_;
     SqliteDatabase::Connection& c_;
-    std::lock_guard<std::mutex> lock_;
-    bool done_;
+    bool single_;
+    bool done_ = false;
 };
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& path, SyncLevel sync)
-    : connection_(std::make_unique<Connection>(path, sync)) {}
+// The reading connections: each read transaction takes one for its time (WAL mode gives each its
+// own snapshot, so readers never wait for the writer nor it for them).
+class SqliteDatabase::Readers {
+  public:
+    Readers(const std::string& path, SyncLevel sync, unsigned count) {
+        for (unsigned i = 0; i < count; ++i) {
+            idle_.push_back(std::make_unique<Connection>(path, sync, true));
+        }
+    }
+    std::unique_ptr<Connection> Take() {
+        std::unique_lock lock(mutex_);
+        available_.wait(lock, [&] { return !idle_.empty(); });
+        auto c = std::move(idle_.back());
+        idle_.pop_back();
+        return c;
+    }
+    void Give(std::unique_ptr<Connection> c) {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(c));
+        available_.notify_one();
+    }
 
-SqliteDatabase::~SqliteDatabase() = default;
+  private:
+    std::mutex mutex_;
+    std::condition_variable available_;
+    std::vector<std::unique_ptr<Connection>> idle_;
+};
+
+namespace {
+
+class SqliteRead : public sql::Transaction {
+  public:
+    explicit SqliteRead(SqliteDatabase::Readers& readers) : readers_(readers), c_(readers.Take()) {
+        c_->Run("BEGIN", {});
+    }
+    ~SqliteRead() override {
+        try {
+            c_->Run("COMMIT", {});
+        } catch (const std::exception&) {
+            // Nothing was written; the connection reports a lasting fault on its next use.
+        }
+        readers_.Give(std::move(c_));
+    }
+    std::unique_ptr<sql::Rows> Run(const char* sql,
+                                   const std::vector<sql::Value>& values) override {
+        return c_->Run(sql, values);
+    }
+    void Lock(long long) override {}
+    void Commit() override {}
+
+  private:
+    SqliteDatabase::Readers& readers_;
+    std::unique_ptr<SqliteDatabase::Connection> c_;
+};
+
+}  // namespace
+
+// Copies the WAL's pages back into the database file on a thread of its own (a passive
+// checkpoint: it waits for nobody) once the writer's commits have put a thousand pages into the
+// WAL (SQLite's own threshold), so that no writer pays for it.
+class SqliteDatabase::Checkpointer {
+  public:
+    Checkpointer(const std::string& path, SyncLevel sync)
+        : c_(path, sync, true), thread_([this] { Loop(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    /// The writing connection's WAL hook: called after each commit with the pages in the WAL.
+    static int AfterCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kPages) {
+            auto* c = static_cast<Checkpointer*>(self);
+            std::lock_guard lock(c->mutex_);
+            c->due_ = true;
+            c->wake_.notify_all();
+        }
+        return SQLITE_OK;
+    }
+
+  private:
+    static constexpr int kPages = 1000;
+    // Also now and then without a call: whatever a process ended with gets copied back too.
+    static constexpr std::chrono::seconds kAtLeastEvery{2};
+
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            wake_.wait_for(lock, kAtLeastEvery, [&] { return stop_ || due_; });
+            if (stop_) {
+                break;
+            }
+            due_ = false;
+            lock.unlock();
+            try {
+                c_.Run("PRAGMA wal_checkpoint(PASSIVE)", {});
+            } catch (const std::exception&) {
+                // Tried again next time; the WAL only grows meanwhile.
+            }
+            lock.lock();
+        }
+    }
+
+    Connection c_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    bool due_ = false;
+    std::thread thread_;
+};
+
+SqliteDatabase::SqliteDatabase(const std::string& path, SyncLevel sync, unsigned readers)
+    : writer_(std::make_unique<Writer>(std::make_unique<Connection>(path, sync))),
+      readers_(std::make_unique<Readers>(path, sync, std::max(1U, readers))),
+      checkpointer_(std::make_unique<Checkpointer>(path, sync)) {
+    sqlite3_wal_hook(writer_->Unshared().Handle(), &Checkpointer::AfterCommit, checkpointer_.get());
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_wal_hook(writer_->Unshared().Handle(), nullptr, nullptr);
+}
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Begin() {
-    return std::make_unique<SqliteTransaction>(*connection_, true);
+    return std::make_unique<SqliteTransaction>(*writer_, false);
 }
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Single() {
-    return std::make_unique<SqliteTransaction>(*connection_, false);
+    return std::make_unique<SqliteTransaction>(*writer_, true);
+}
+
+std::unique_ptr<sql::Transaction> SqliteDatabase::Read() {
+    return std::make_unique<SqliteRead>(*readers_);
 }
 
 bool SqliteDatabase::Backup(const std::string& destination) {
+    // A reading connection outside any transaction: the copy is of one snapshot and waits for
+    // no writer.
+    auto c = readers_->Take();
+    bool copied = true;
     try {
-        Single()->Run("VACUUM INTO $1", {sql::T(destination)});
-        return true;
+        // It writes a new file, which a connection that only reads may not.
+        c->Run("PRAGMA query_only=OFF", {});
+        c->Run("VACUUM INTO $1", {sql::T(destination)});
     } catch (const std::runtime_error&) {
-        return false;
+        copied = false;
     }
+    try {
+        c->Run("PRAGMA query_only=ON", {});
+    } catch (const std::runtime_error&) {
+        copied = false;
+    }
+    readers_->Give(std::move(c));
+    return copied;
 }
 
 }  // namespace falbrin::service

@@ -1,6 +1,9 @@
-// The SQLite adapter of the store: one database file in WAL mode, one connection for every thread
-// under a mutex (a transaction holds it from BEGIN IMMEDIATE to its end, so writers of this
-// process and of others on the same file are ordered), statements compiled once and kept.
+// The SQLite adapter of the store: one database file in WAL mode, one writing connection that the
+// write transactions take in turn (savepoints inside its open transaction, which holds the file's
+// write lock, so writers of other processes on the same file are ordered too; writers that come
+// together share one commit and one sync of the disk, and each returns once its work is durable)
+// and a pool of reading connections, each read on a snapshot of its own that no writer holds up;
+// a thread of its own copies the WAL back into the file; statements compiled once and kept.
 //
 // Durability: with synchronous=FULL (the default) every acknowledged write survives a power cut;
 // with synchronous=NORMAL a commit is in the WAL file (handed to the kernel) before the reply goes
@@ -20,17 +23,23 @@ class SqliteDatabase : public sql::Database {
   public:
     /// Opens (creating when missing) the database file and its schema; throws std::runtime_error
     /// with SQLite's message when that fails.
-    SqliteDatabase(const std::string& path, SyncLevel sync);
+    SqliteDatabase(const std::string& path, SyncLevel sync, unsigned readers = 4);
     ~SqliteDatabase() override;
 
     std::unique_ptr<sql::Transaction> Begin() override;
     std::unique_ptr<sql::Transaction> Single() override;
+    std::unique_ptr<sql::Transaction> Read() override;
     bool Backup(const std::string& destination) override;
 
     class Connection;
+    class Writer;
+    class Readers;
+    class Checkpointer;
 
   private:
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<Writer> writer_;
+    std::unique_ptr<Readers> readers_;
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace falbrin::service

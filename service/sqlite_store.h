@@ -14,8 +14,10 @@ class SqliteStore : public SqlStore {
   public:
     /// Opens (creating when missing) the database file and its schema; throws std::runtime_error
     /// with SQLite's message when that fails.
-    explicit SqliteStore(const std::string& path, SyncLevel sync = SyncLevel::Full)
-        : SqlStore(std::make_unique<SqliteDatabase>(path, sync)) {}
+    /// `readers`: the connections that reads run on at once.
+    explicit SqliteStore(const std::string& path, SyncLevel sync = SyncLevel::Full,
+                         unsigned readers = 4)
+        : SqlStore(std::make_unique<SqliteDatabase>(path, sync, readers)) {}
 };
 
 }  // namespace falbrin::service

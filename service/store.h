@@ -69,6 +69,10 @@ struct TourPlayer {
 
 struct TableSeats {
     std::optional<TourPlayer> seat[2];
+    /// The game server that plays the table (its address and base port); empty: none recorded,
+    /// the service's own.
+    std::string host;
+    int basePort = 0;
 };
 
 /// An item of the service's news, numbered by the service.
@@ -173,6 +177,8 @@ class Store {
     /// Refused when someone else sits there.
     virtual SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) = 0;
     virtual std::array<TableSeats, kTournamentTables> Tables(int gid) = 0;
+    /// Records the game server that plays the table, for every service process to list.
+    virtual void SetTableServer(int gid, int table, std::string_view host, int basePort) = 0;
     /// The player's standing: score, games, rating (a new player has 0, 0 and the start rating).
     virtual TourPlayer TourStanding(int gid, std::string_view nick) = 0;
     /// Adds one finished game to both players' standings in one transaction.

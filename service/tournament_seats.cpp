@@ -1,5 +1,7 @@
 #include "service/tournament_seats.h"
 
+#include <algorithm>
+
 namespace falbrin::service {
 
 std::optional<SeatHolder> TournamentSeats::Holder(int table, int seat) {
@@ -19,9 +21,9 @@ void TournamentSeats::Free(int table, int seat, const std::string& nick) {
     }
 }
 
-void TournamentSeats::FreeAll() {
+void TournamentSeats::FreeAll(int first, int last) {
     const auto tables = store_.Tables(gameNumber_);
-    for (int t = 1; t <= kTournamentTables; ++t) {
+    for (int t = std::max(1, first); t <= std::min(last, kTournamentTables); ++t) {
         for (int seat : {1, 2}) {
             if (const auto& held = tables[t - 1].seat[seat - 1]) {
                 store_.FreeSeat(gameNumber_, t, seat, held->nick);

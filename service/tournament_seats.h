@@ -18,8 +18,9 @@ class TournamentSeats {
     std::optional<SeatHolder> Holder(int table, int seat);
     /// Frees the seat when `nick` still holds it.
     void Free(int table, int seat, const std::string& nick);
-    /// Frees every seat of every table (at the service's start: nobody is at a table yet).
-    void FreeAll();
+    /// Frees every seat of the tables first..last (at the start of the game server that plays
+    /// them: nobody is at those tables yet).
+    void FreeAll(int first, int last);
 
   private:
     Store& store_;

@@ -23,8 +23,14 @@ std::string WebService::ReadTables(const Asked& a) {
     for (int t = 0; t < kTournamentTables; ++t) {
         const TableSeats& seats = tables[t];
         const int free = (seats.seat[0] ? 0 : 1) + (seats.seat[1] ? 0 : 1);
+        // The game server recorded for the table (another process's, perhaps); else our own.
+        const bool recorded = !seats.host.empty();
         std::vector<std::string> words{
-            Num(t + 1), settings_.gameServerHost, Num(settings_.gameServerBasePort), Num(free), "#",
+            Num(t + 1),
+            recorded ? seats.host : settings_.gameServerHost,
+            Num(recorded ? seats.basePort : settings_.gameServerBasePort),
+            Num(free),
+            "#",
             "#"};
         for (const auto& seat : seats.seat) {
             const auto w = SeatWords(seat);

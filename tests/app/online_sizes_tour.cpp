@@ -3,15 +3,18 @@
 // notices and the calendar at window sizes 1 and 5, and every online window opened through the
 // program's own commands (world top ten, games chat, account, passport, world statistics,
 // advertising, radio, tournament lobby, the sign-in window's network part), in English, German
-// and Russian. The account "Anna" (made when missing) is signed in. Run under Xvfb against a
-// running service (docs/online.md). Not part of the program. Usage: falbrin-online-sizes-tour
-// PROGRAM_FOLDER OUTPUT_FOLDER SERVICE_URL
+// and Russian, or the languages named in FALBRIN_SHOTS_LANGUAGES ("french,czech", ...). The
+// account "Anna" (made when missing) is signed in. Run under Xvfb against a running service
+// (docs/online.md). Not part of the program. Usage: falbrin-online-sizes-tour PROGRAM_FOLDER
+// OUTPUT_FOLDER SERVICE_URL
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/form1_online.h"
@@ -135,15 +138,30 @@ struct Program {
     std::unique_ptr<test::TableDriver> driver;
 };
 
+// The languages by the names the pictures carry, in the order of the interface's list.
+constexpr std::array<const char*, kLanguageCount> kLanguageNames{
+    "english", "russian", "german", "french",   "spanish",
+    "chinese", "italian", "czech",  "japanese", "korean"};
+
 QString LanguageName(int language) {
-    switch (language) {
-        case kGerman:
-            return QStringLiteral("german");
-        case kRussian:
-            return QStringLiteral("russian");
-        default:
-            return QStringLiteral("english");
+    return QString::fromLatin1(kLanguageNames[static_cast<std::size_t>(language)]);
+}
+
+// The languages asked for in FALBRIN_SHOTS_LANGUAGES (their picture names, comma-separated);
+// English, German and Russian without it.
+std::vector<int> WantedLanguages() {
+    const QStringList asked =
+        qEnvironmentVariable("FALBRIN_SHOTS_LANGUAGES").split(',', Qt::SkipEmptyParts);
+    if (asked.isEmpty()) {
+        return {kEnglish, kGerman, kRussian};
     }
+    std::vector<int> languages;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (asked.contains(LanguageName(language))) {
+            languages.push_back(language);
+        }
+    }
+    return languages;
 }
 
 }  // namespace
@@ -167,7 +185,7 @@ int main(int argc, char** argv) {
     const auto wanted = [&only](const QString& name) {
         return only.isEmpty() || only.contains(name);
     };
-    for (int language : {kEnglish, kGerman, kRussian}) {
+    for (int language : WantedLanguages()) {
         SetLanguageIndex(language);
         const QString suffix = QLatin1Char('-') + LanguageName(language) + QStringLiteral(".png");
         for (int size : {1, 5}) {

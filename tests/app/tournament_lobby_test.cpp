@@ -356,8 +356,8 @@ TEST_F(TournamentLobby, TopTenWithAMedalForATopTenPlace) {
     auto anna = MakeCopy("anna", "10.0.0.1");
     net::TFormTourTop10 top(*anna->context, anna->window->Player());
     top.show();
-    // Nobody has played yet: an empty list, and a place of 1 by score (nobody above).
-    EXPECT_TRUE(top.Rows().isEmpty());
+    // Nobody has played yet: the list says so, and the place is 1 by score (nobody above).
+    EXPECT_EQ(top.Rows(), QStringList{QStringLiteral("No entries yet")});
     ASSERT_TRUE(top.Place());
     EXPECT_EQ(*top.Place(), 1);
     EXPECT_FALSE(top.ImageMedal->isHidden());
@@ -571,6 +571,52 @@ TEST_F(TournamentGame, ASeatThatDropsLeavesTheOtherTheWinner) {
     EXPECT_TRUE(anna_->form.View().Button8()->isEnabled());
     EXPECT_FALSE(anna_->form.View().Button7()->isEnabled());
     EXPECT_EQ(anna_->link().Driver()->lastEnd(), net::OnlineEnd::OpponentLeft);
+}
+
+// Bob leaves with "Exit to menu" during the first deal: he gives the game up, the game server
+// books the forfeit for both, and both windows say who won and file what the service booked.
+TEST_F(TournamentGame, LeavingMidGameIsALossBookedAndFiledOnBothSides) {
+    SeatBoth();
+    ASSERT_TRUE(WaitFor([this] { return !bob_->link().Driver()->opponentName().empty(); }));
+    ASSERT_TRUE(WaitFor([this] { return !anna_->link().Driver()->opponentName().empty(); }));
+    for (int step = 0; step < 6; ++step) {
+        Step(*anna_);
+        Step(*bob_);
+    }
+    bob_->form.QuitClick();  // the confirmation says yes
+    EXPECT_TRUE(bob_->form.MenuShown());
+    ASSERT_FALSE(bob_->messages.isEmpty());
+    EXPECT_EQ(bob_->messages.back().toStdString(), "You lose!");
+    ASSERT_TRUE(WaitFor([this] { return anna_->deal().gameIsOver; }, kWaitMs));
+    ASSERT_FALSE(anna_->messages.isEmpty());
+    EXPECT_EQ(anna_->messages.back().toStdString(), "Player bob interrupted the game!\nYou won!");
+    // Anna leaves with "Exit to menu"; the lobby that opens again is closed.
+    test::WhenModal<TFTour>([](TFTour& lobby) { lobby.reject(); });
+    test::TableDriver::Press(anna_->form.View().Button8());
+    ASSERT_TRUE(WaitFor([this] { return anna_->form.MenuShown(); }));
+
+    net::CurlTransport transport;
+    net::WebClient client(transport, Base(service_->Port()));
+    std::map<std::string, long long> filed;
+    for (Copy* copy : {anna_.get(), bob_.get()}) {
+        const net::WebCallResult rating =
+            client.Call({net::WebOperation::ReadTourRating, {{"nick", copy->me.nick}}}).result;
+        EXPECT_EQ(std::string(rating.Field("kon")), "1") << copy->me.nick;
+        const std::string history =
+            records::ReadFileBytes(records::HistoryFilePath(ToPath(copy->folder.Path()), 1))
+                .value_or("");
+        ASSERT_FALSE(history.empty()) << copy->me.nick << " filed nothing";
+        const records::HistoryRecord entry =
+            records::SplitRecordLine(history.substr(0, history.find('\n')));
+        EXPECT_EQ(entry.kind, "T") << copy->me.nick;
+        EXPECT_EQ(entry.players, "bob/anna") << copy->me.nick;
+        EXPECT_EQ(entry.result, std::string(rating.Field("score"))) << copy->me.nick;
+        EXPECT_EQ(entry.rating, std::string(rating.Field("rating")) + ",00") << copy->me.nick;
+        filed[copy->me.nick] = std::stoll(entry.result);
+    }
+    // The leaver lost by at least the forfeit's margin; the winner won what he lost.
+    EXPECT_LE(filed["bob"], -100);
+    EXPECT_EQ(filed["anna"], -filed["bob"]);
 }
 
 // The own move clock runs out: that copy tells the game server and hears "Your time is up!" and

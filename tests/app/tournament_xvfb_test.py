@@ -1,18 +1,21 @@
 #!/usr/bin/python3
-"""Two copies of the real falbrin program, in real windows on an X server, play a whole game of
-the world online tournament against a real companion service that the script starts on loopback.
-Each copy signs in to an account of its own through the account picture and its window, opens
-the lobby with the tournament picture and takes a seat of table 3 (anna seat a, bob seat b); the
-game server deals, and the two play the game out by real mouse clicks (xdotool), reading what
-their tables show the way a screen reader does (AT-SPI). Seat 1 presses the main button at the
-start of each deal and sums up after the last trick; both leave with "Exit to menu" and close
-the lobby that opens again.
+"""Two copies of the real falbrin program, in real windows on an X server, play two whole games
+of the world online tournament in a row against a real companion service that the script starts
+on loopback, then a third that one of them gives up. Each copy signs in to an account of its own
+through the account picture and its window, opens the lobby with the tournament picture and takes
+a seat of table 3 (anna seat a, bob seat b); the game server deals, and the two play the game out
+by real mouse clicks (xdotool), reading what their tables show the way a screen reader does
+(AT-SPI). Seat 1 presses the main button at the start of each deal and sums up after the last
+trick; both leave with "Exit to menu", and the lobby that opens again is where they take their
+seats for the next game.
 
-Afterwards both history files hold the game as "T" naming both seats (seat 2 first), with results
-that are each other's negation and equal to each player's tournament score, and the service's
-rating; the service's tournament top ten lists both with one game each. With SHOTS the pictures
-of docs/screenshots/tournament are taken on the way (a third copy, carl, shows the lobby with
-both seats of table 3 taken).
+After each game both history files hold it as "T" naming both seats (seat 2 first), with results
+that are each other's negation and equal to the change of each player's tournament score, and
+the service's rating; the service's tournament top ten lists both with their games. In the third
+game bob leaves with the pop-up menu's "Exit to menu" during the first deal: his window says "You
+lose!", anna's "You won!", and both histories file the forfeit the service booked. With SHOTS
+the pictures of docs/screenshots/tournament are taken on the way (a third copy, carl, shows the
+lobby with both seats of table 3 taken).
 
 Run under an X server with a session bus:
   xvfb-run -a -s "-screen 0 1600x1050x24" dbus-run-session -- \
@@ -82,26 +85,56 @@ class TourCopy(Copy):
         return "%s: windows %s, buttons %s, %s" % (self.role, shown, buttons, labels(main)[:200])
 
     def leave(self):
-        """"Exit to menu" after the game; the lobby opens again and is closed."""
+        """"Exit to menu" after the game; returns the lobby that opens again."""
         end = time.time() + 20
         while True:
             in_time()
             self.move(*self.place)
             lobby = self.window("dialog", LOBBY)
             if lobby is not None:
-                close = find(lobby, "push button", "Close")
-                if close is not None and sensitive(close):
-                    click(close)
-            elif find(self.main(), "push button", "New Player") is not None:
-                return
-            else:
-                leave = find(self.main(), "push button", "Exit to menu")
-                if leave is not None and sensitive(leave):
-                    click(leave)
+                return lobby
+            leave = find(self.main(), "push button", "Exit to menu")
+            if leave is not None and sensitive(leave):
+                click(leave)
             if time.time() > end:
-                fail("%s did not come back to the menu through the lobby; %s" %
-                     (self.role, self.shows()))
+                fail("%s's lobby did not open again after the game; %s" % (self.role,
+                                                                           self.shows()))
             time.sleep(0.3)
+
+    def give_up(self):
+        """The pop-up menu's "Exit to menu" during a game, and "Yes" to the question. The pop-up
+        menu is not in the accessibility tree: it is opened by a right click on the table's top
+        edge and its second item ("General score" is the first) chosen by keys."""
+        e = extents(self.main())
+        self.focus()
+        xdotool("mousemove", e.x + e.width // 2, e.y + 5, "click", "3")
+        time.sleep(0.5)
+        xdotool("key", "Down", "Down", "Return")
+        end = time.time() + 10
+        while True:
+            question = self.window("alert") or self.window("dialog")
+            yes = find(question, "push button", "Yes") if question is not None else None
+            if yes is not None:
+                click(yes)
+                return
+            if time.time() > end:
+                fail("%s: no question before leaving; %s" % (self.role, self.shows()))
+            time.sleep(0.2)
+
+    def notice(self, seconds=15):
+        """The text of the message this copy shows, once one shows; OK closes it."""
+        end = time.time() + seconds
+        while time.time() < end:
+            for role in ("alert", "dialog"):
+                w = self.window(role)
+                if w is not None and w.name != LOBBY:
+                    text = labels(w)
+                    ok = find(w, "push button")
+                    if text and ok is not None:
+                        click(ok)
+                        return text
+            time.sleep(0.2)
+        fail("%s: no message shown; %s" % (self.role, self.shows()))
 
 
 def seat_buttons(lobby, table):
@@ -126,9 +159,19 @@ def wait_caption(node, test, what, seconds=15):
 
 
 def take_seat(copy, lobby, seat):
-    button = seat_buttons(lobby, 3)[seat - 1]
-    wait_caption(button, lambda name: name == "Take the place of" and sensitive(button),
-                 "%s's seat %d of table 3 to be free" % (copy.role, seat))
+    """Takes a seat of table 3 once the lobby shows it free (a lobby that opened again after a
+    game is read again with its refresh button meanwhile: the seats are freed a moment after)."""
+    end = time.time() + 20
+    while True:
+        button = seat_buttons(lobby, 3)[seat - 1]
+        if button.name == "Take the place of" and sensitive(button):
+            break
+        if time.time() > end:
+            fail("%s's seat %d of table 3 is not free: %r" % (copy.role, seat, button.name))
+        refresh = find(lobby, "push button", "Refresh")
+        if refresh is not None and sensitive(refresh):
+            click(refresh)
+        time.sleep(1)
     click(button)
 
 
@@ -155,7 +198,7 @@ def top_ten(service):
 def main():
     build = os.path.abspath(sys.argv[1])
     shots = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
-    set_time_limit(480 if shots else 420)
+    set_time_limit(900 if shots else 840)
     random.seed(1)
     root = tempfile.mkdtemp(prefix="falbrin-tour-xvfb-")
     bus = start_accessibility_bus()
@@ -187,94 +230,148 @@ def play(build, service, copies, shots):
         copy.start(left, top)
     for copy in copies:
         copy.sign_in(copy.nick, PASSWORD)
-    if shots:
-        carl = copies[2]
-        carl_lobby = carl.open_lobby()
-    # Anna takes seat a of table 3; bob's lobby shows her there and he takes seat b.
-    take_seat(anna, anna.open_lobby(), 1)
-    bob_lobby = bob.open_lobby()
-    wait_caption(seat_buttons(bob_lobby, 3)[0], lambda name: name == "anna : 0",
-                 "anna at seat a in bob's lobby")
+    carl_lobby = copies[2].open_lobby() if shots else None
+    lobbies = {anna.nick: anna.open_lobby(), bob.nick: bob.open_lobby()}
+    before = {c.nick: (0, 0, 1500) for c in (anna, bob)}
+    for game in (1, 2):
+        seat_both(anna, bob, lobbies)
+        if shots and game == 1:
+            shoot_lobby(copies[2], carl_lobby, shots)
+        recorded = play_out(anna, bob, service, game, shots and game == 1)
+        print("game %d played after %.0f s" % (game, time.time() - started), flush=True)
+        for copy in (anna, bob):
+            copy.check_no_message()
+            lobbies[copy.nick] = copy.leave()
+        check_records(build, service, anna, bob, game, before, recorded)
+        before = recorded
+    # The third game: bob gives it up during the first deal.
+    seat_both(anna, bob, lobbies)
+    for copy in (anna, bob):
+        copy.sit_down()
+    for _ in range(4):
+        anna.step()
+        bob.step()
+    bob.give_up()
+    for copy, words in ((bob, "You lose!"), (anna, "You won!")):
+        text = copy.notice()
+        print("%s: %s" % (copy.role, text), flush=True)
+        if words not in text:
+            fail("%s does not say %r: %s" % (copy.role, words, text))
+    if bob.window("dialog", LOBBY) is not None or \
+            find(bob.main(), "push button", "New Player") is None:
+        fail("bob is not back at the menu after giving the game up; %s" % bob.shows())
+    # The menu came back centred on the screen, over anna's table: bob's window goes aside.
+    bob.move(*bob.place)
+    click(find(anna.leave(), "push button", "Close"))
+    recorded = wait_booked(service, (anna, bob), 3)
+    check_records(build, service, anna, bob, 3, before, recorded)
+    forfeit = recorded["bob"][0] - before["bob"][0]
+    if forfeit > -100:
+        fail("bob's forfeit cost him %d" % forfeit)
+    print("done after %.0f s" % (time.time() - started), flush=True)
+
+
+def seat_both(anna, bob, lobbies):
+    """Anna takes seat a of table 3; bob's lobby shows her there and he takes seat b; the game
+    server's first deal closes both lobbies."""
+    take_seat(anna, lobbies[anna.nick], 1)
+    bob_lobby = lobbies[bob.nick]
+    end = time.time() + 20
+    while not seat_buttons(bob_lobby, 3)[0].name.startswith("anna : "):
+        if time.time() > end:
+            fail("bob's lobby does not show anna at seat a: %r" %
+                 seat_buttons(bob_lobby, 3)[0].name)
+        click(find(bob_lobby, "push button", "Refresh"))
+        time.sleep(1)
     take_seat(bob, bob_lobby, 2)
-    # The game server's first deal closes both lobbies.
     for copy in (anna, bob):
         end = time.time() + 15
         while copy.window("dialog", LOBBY) is not None:
             if time.time() > end:
                 fail("%s's lobby did not close for the game" % copy.role)
             time.sleep(0.2)
-    print("seated after %.0f s" % (time.time() - started), flush=True)
-    if shots:
-        shoot_lobby(carl, carl_lobby, shots)
 
+
+def wait_booked(service, copies, games, seconds=20):
+    """Each player's (score, games, rating) once the service counts `games` games for both."""
+    end = time.time() + seconds
+    while True:
+        ratings = {c.nick: tour_rating(service, c.nick) for c in copies}
+        if all(r is not None and r[1] == games for r in ratings.values()):
+            return ratings
+        if time.time() > end:
+            fail("the service does not count %d games: %s" % (games, ratings))
+        time.sleep(0.5)
+
+
+def play_out(anna, bob, service, game, shots):
+    """Plays a game out; the service's (score, games, rating) per nick once it booked it."""
     for copy in (anna, bob):
         copy.sit_down()
     steps = 0
-    recorded = None
     ratings = None
     last_read = 0
     game_end = time.time() + GAME_LIMIT_S
-    while recorded is None:
+    while True:
         if time.time() > game_end:
-            fail("the service has no game after %d s (%s); %s; %s" %
-                 (GAME_LIMIT_S, ratings, anna.shows(), bob.shows()))
+            fail("the service has no game %d after %d s (%s); %s; %s" %
+                 (game, GAME_LIMIT_S, ratings, anna.shows(), bob.shows()))
         anna.step()
         bob.step()
         steps += 1
         if shots and steps == 8:
             shoot_table(anna, shots)
         # Now and then: no notice of an early end, and whether the service has the game (seat
-        # 1's sum-up sends the two results to the game server; both players then count one game).
+        # 1's sum-up sends the two results to the game server; both players then count it).
         if time.time() - last_read > 2:
             last_read = time.time()
             for copy in (anna, bob):
                 copy.check_no_message()
             ratings = {c.nick: tour_rating(service, c.nick) for c in (anna, bob)}
-            if all(r is not None and r[1] == 1 for r in ratings.values()):
-                recorded = ratings
-    print("played in %d steps, %.0f s" % (steps, time.time() - started), flush=True)
-    for copy in (anna, bob):
-        copy.check_no_message()
-        copy.leave()
-    check_records(build, service, anna, bob, recorded)
-    print("done after %.0f s" % (time.time() - started), flush=True)
+            if all(r is not None and r[1] == game for r in ratings.values()):
+                print("game %d: %d steps" % (game, steps), flush=True)
+                return ratings
 
 
-def check_records(build, service, anna, bob, recorded):
-    # The history: one entry of kind "T" naming seat 2 and seat 1, its result the change of the
-    # tournament score and its rating the service's.
+def check_records(build, service, anna, bob, game, before, recorded):
+    """Each history has `game` entries; the last is of kind "T" naming seat 2 and seat 1, its
+    result the change of the tournament score and its rating the service's."""
     results = {}
     for copy in (anna, bob):
         entries = history_fields(build, copy.folder)
-        if len(entries) != 1:
-            fail("%s: %d history entries" % (copy.role, len(entries)))
-        players, result, rating, kind = entries[0][2], int(entries[0][4]), entries[0][5], \
-            entries[0][6]
+        if len(entries) != game:
+            fail("%s: %d history entries after game %d" % (copy.role, len(entries), game))
+        # The newest entry is the last.
+        newest = entries[-1]
+        players, result, rating, kind = newest[2], int(newest[4]), newest[5], newest[6]
         print("%s: %s %d %s %s" % (copy.role, players, result, rating, kind), flush=True)
         score, games, service_rating = recorded[copy.nick]
+        change = score - before[copy.nick][0]
         if kind != "T" or players != "bob/anna":
             fail("%s: the history entry is %s %s" % (copy.role, kind, players))
-        if result != score or float(rating.replace(",", ".")) != service_rating:
-            fail("%s: the history has %d %s, the service %d %d" %
-                 (copy.role, result, rating, score, service_rating))
+        if result != change or float(rating.replace(",", ".")) != service_rating:
+            fail("%s: the history has %d %s, the service %d (from %d) %d" %
+                 (copy.role, result, rating, score, before[copy.nick][0], service_rating))
         results[copy.nick] = result
     if results["anna"] != -results["bob"]:
         fail("the results do not cancel out: %s" % results)
-    # Elo from 1500: the winner gains what the loser loses.
+    # Elo: the winner gains what the loser loses.
     a, b = recorded["anna"][2], recorded["bob"][2]
-    if a + b != 3000 or (results["anna"] > 0) != (a > 1500) or (results["anna"] < 0) != (a < 1500):
-        fail("the ratings %d / %d do not follow the results %s" % (a, b, results))
-    # The tournament top ten by score: both, one game each, the winner above.
+    if a + b != 3000:
+        fail("the ratings %d / %d do not add up to 3000" % (a, b))
+    if results["anna"] != 0 and (a > before["anna"][2]) != (results["anna"] > 0):
+        fail("anna's rating %d -> %d does not follow her result %d" %
+             (before["anna"][2], a, results["anna"]))
+    # The tournament top ten by score: both, with their games, the leader above.
     rows = top_ten(service)
     print("top ten: %s" % rows, flush=True)
     for nick in ("anna", "bob"):
-        score, games, rating = recorded[nick]
-        if nick not in rows or rows[nick][1:] != (score, games, rating):
+        if nick not in rows or rows[nick][1:] != recorded[nick]:
             fail("the top ten has %s for %s, the service %s" % (rows.get(nick), nick,
                                                                recorded[nick]))
-    winner = "anna" if results["anna"] > 0 else "bob"
-    if results[winner] != 0 and rows[winner][0] != 1:
-        fail("the winner %s is not first: %s" % (winner, rows))
+    leader = "anna" if recorded["anna"][0] > recorded["bob"][0] else "bob"
+    if recorded["anna"][0] != recorded["bob"][0] and rows[leader][0] != 1:
+        fail("the leader %s is not first: %s" % (leader, rows))
 
 
 def shoot_lobby(carl, lobby, shots):

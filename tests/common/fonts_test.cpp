@@ -37,7 +37,7 @@ TEST(BundledFonts, StandInForTheWindowsFamiliesAndRenderCjk) {
         const char* shown;
     };
     for (const Case& c :
-         {Case{"Comic Sans MS", "Comic Neue"}, Case{"FixedSys", "Terminus (TTF)"},
+         {Case{"Comic Sans MS", "Andika"}, Case{"FixedSys", "Terminus (TTF)"},
           Case{"Courier New", "Liberation Mono"}, Case{"Arial", "Liberation Sans"}}) {
         const QFont font(QString::fromLatin1(c.asked));
         EXPECT_EQ(QFontInfo(font).family(), c.shown) << c.asked;
@@ -46,23 +46,25 @@ TEST(BundledFonts, StandInForTheWindowsFamiliesAndRenderCjk) {
     }
 }
 
-// In a Cyrillic interface a casual text is drawn whole by the casual face with Cyrillic, instead
-// of letters from one face and digits from another; other languages keep the Comic stand-in.
-TEST(BundledFonts, CasualTextInACyrillicInterfaceComesFromOneFace) {
+// A casual text is drawn whole by the casual face with Cyrillic, in every interface language: a
+// Cyrillic city in a German window is in the face of the letters around it, and a Russian text's
+// digits are not from another face.
+TEST(BundledFonts, CasualTextComesFromOneFaceInEveryLanguage) {
     RegisterBundledFonts(QStringLiteral(FALBRIN_FONT_DIR));
     const QString casual = QStringLiteral("Comic Sans MS");
-    SetLanguageIndex(kRussian);
-    const QString family = FamilyForInterface(casual);
-    EXPECT_EQ(family, "Andika");
-    const QFont font(family);
-    EXPECT_EQ(QFontInfo(font).family(), "Andika");
-    const QRawFont face = QRawFont::fromFont(font);
-    for (const QChar c : QStringLiteral("Топ-10 Игрок 2026")) {
-        EXPECT_TRUE(face.supportsCharacter(c)) << static_cast<int>(c.unicode());
+    for (const int language : {kRussian, kEnglish, kGerman}) {
+        SetLanguageIndex(language);
+        const QString family = FamilyForInterface(casual);
+        EXPECT_EQ(family, "Andika") << language;
+        const QFont font(family);
+        EXPECT_EQ(QFontInfo(font).family(), "Andika") << language;
+        const QRawFont face = QRawFont::fromFont(font);
+        for (const QChar c : QStringLiteral("Топ-10 Игрок 2026 Stadt: Тверь Größe")) {
+            EXPECT_TRUE(face.supportsCharacter(c)) << static_cast<int>(c.unicode());
+        }
+        EXPECT_EQ(FamilyForInterface(QStringLiteral("Arial")), "Arial");
     }
-    EXPECT_EQ(FamilyForInterface(QStringLiteral("Arial")), "Arial");
     SetLanguageIndex(kEnglish);
-    EXPECT_EQ(FamilyForInterface(casual), casual);
 }
 
 }  // namespace

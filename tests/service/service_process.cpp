@@ -21,7 +21,7 @@ namespace falbrin::service {
 
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
+constexpr int kStartTimeoutMs = 60000;  // a large database is counted on opening
 constexpr auto kStopTimeout = std::chrono::seconds(10);
 
 std::filesystem::path FreshFolder() {

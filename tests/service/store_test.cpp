@@ -3,11 +3,14 @@
 #include "service/store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -181,6 +184,97 @@ TEST_P(StoreTest, BoardsRankByScoreAndNumberTheChat) {
     EXPECT_EQ(store_->BoardTop(100).front().score, 2);
 }
 
+// The places of scores across the whole range (negative, zero, near the limits, many ties)
+// against a count over every record posted so far, on the post and on the player's board.
+TEST_P(StoreTest, BoardPlacesHoldOverTheWholeScoreRange) {
+    const long long big = std::numeric_limits<long long>::max();
+    const long long small = std::numeric_limits<long long>::min();
+    const std::vector<long long> scores = {0,
+                                           5,
+                                           -5,
+                                           15,
+                                           16,
+                                           17,
+                                           255,
+                                           256,
+                                           -16,
+                                           -17,
+                                           -1,
+                                           1,
+                                           big,
+                                           small,
+                                           big - 1,
+                                           small + 1,
+                                           1LL << 60,
+                                           -(1LL << 60),
+                                           (1LL << 60) - 1,
+                                           15,
+                                           16,
+                                           0,
+                                           -1,
+                                           big,
+                                           small,
+                                           4096,
+                                           4095,
+                                           65536,
+                                           -65536,
+                                           17};
+    struct Posted {
+        long long score;
+        std::string nick;
+    };
+    std::vector<Posted> posted;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        BoardRecord r;
+        r.board = 301;
+        r.score = scores[i];
+        r.nick = "p" + std::to_string(i % 7);
+        r.city = "Riga";
+        r.country = "1-001";
+        r.r07 = r.r08 = r.r09 = r.r10 = "#";
+        long long higher = 0;
+        for (const Posted& p : posted) {
+            higher += p.score >= r.score ? 1 : 0;  // ties posted earlier rank first
+        }
+        EXPECT_EQ(store_->PostBoard(r, false), higher + 1) << "score " << r.score;
+        posted.push_back({r.score, r.nick});
+    }
+    EXPECT_EQ(store_->BoardSize(301), static_cast<long long>(scores.size()));
+    EXPECT_EQ(store_->BoardSize(302), 0);
+    for (int player = 0; player < 7; ++player) {
+        const std::string nick = "p" + std::to_string(player);
+        const auto own = store_->PlayerBoard(301, nick, "Riga");
+        ASSERT_FALSE(own.empty());
+        std::vector<bool> used(posted.size());
+        for (const BoardRecord& r : own) {
+            // The record's index among the posts is its order among ties (the player's own ties
+            // come oldest first).
+            long long index = -1;
+            for (std::size_t i = 0; i < posted.size(); ++i) {
+                if (posted[i].nick == nick && posted[i].score == r.score && !used[i]) {
+                    used[i] = true;
+                    index = static_cast<long long>(i);
+                    break;
+                }
+            }
+            ASSERT_GE(index, 0);
+            long long place = 1;
+            for (std::size_t i = 0; i < posted.size(); ++i) {
+                place += posted[i].score > r.score ||
+                                 (posted[i].score == r.score && static_cast<long long>(i) < index)
+                             ? 1
+                             : 0;
+            }
+            EXPECT_EQ(r.place, place) << nick << " score " << r.score;
+        }
+    }
+    const auto top = store_->BoardTop(301);
+    ASSERT_EQ(top.size(), 10u);
+    EXPECT_EQ(top[0].score, big);
+    EXPECT_EQ(top[1].score, big);
+    EXPECT_EQ(top[2].score, big - 1);
+}
+
 TEST_P(StoreTest, SeatsAreTakenOnceAndFreed) {
     TourPlayer ann{"ann", 10, 2, 1510, "1-001", "Riga", "W", "10.0.0.1"};
     TourPlayer bob{"bob", 0, 0, 1500, "1-002", "Oslo", "M", "10.0.0.2"};
@@ -276,6 +370,45 @@ TEST_P(StoreTest, ConcurrentAttemptsNeverPassTheLimit) {
         t.join();
     }
     EXPECT_EQ(taken.load(), 10);
+}
+
+// Writers that come together (and share commits) each get their own number and keep their
+// write, and a failed one among them (a debit beyond the Zibs) takes nothing else with it.
+TEST_P(StoreTest, ConcurrentWritersEachKeepTheirWrite) {
+    constexpr int kThreads = 8;
+    constexpr int kPosts = 30;
+    ASSERT_TRUE(store_->CreateAccount(MakeAccount("ann", 5)));
+    std::vector<std::vector<long long>> numbers(kThreads);
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            BoardRecord chat;
+            chat.board = 100;
+            chat.nick = "n" + std::to_string(i);
+            for (int k = 0; k < kPosts; ++k) {
+                numbers[i].push_back(store_->PostBoard(chat, true));
+                if (k % 10 == 0 && store_->AddZibs("ann", -100) == ZibsChange::Refused) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    std::vector<long long> all;
+    for (const auto& n : numbers) {
+        all.insert(all.end(), n.begin(), n.end());
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kThreads * kPosts));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i], static_cast<long long>(i) + 1);
+    }
+    EXPECT_EQ(store_->BoardSize(100), kThreads * kPosts);
+    EXPECT_EQ(refused.load(), kThreads * 3);
+    EXPECT_EQ(store_->FindAccount("ann")->zibs, 5);
 }
 
 TEST_P(StoreTest, ACompletedSeriesIsTakenOnceWithItsScore) {
@@ -374,6 +507,44 @@ TEST(SqliteStore, KeepsItsDataAcrossReopeningAndBacksUp) {
     EXPECT_TRUE(reopened.FindAccount("ann"));
     SqliteStore copy((dir / "copy.db").string());
     EXPECT_TRUE(copy.FindAccount("ann"));
+    std::filesystem::remove_all(dir);
+}
+
+// A database whose board records have no counts yet (as one written before the counts were kept)
+// gets them when it is opened: places and sizes come out as before.
+TEST(SqliteStore, CountsTheBoardsOfADatabaseThatHasNone) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("falbrin-store-counts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "service.db").string();
+    {
+        SqliteStore store(path);
+        BoardRecord r;
+        r.board = 38;
+        r.nick = "ann";
+        r.city = "Riga";
+        for (long long score : {300, 900, 300, -40}) {
+            r.score = score;
+            store.PostBoard(r, false);
+        }
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM board_counts", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.BoardSize(38), 4);
+    const auto own = reopened.PlayerBoard(38, "ann", "Riga");
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_EQ(own[1].place, 2);
+    EXPECT_EQ(own[2].place, 3);
+    EXPECT_EQ(own[3].place, 4);
+    BoardRecord next;
+    next.board = 38;
+    next.nick = "bob";
+    next.score = 300;
+    EXPECT_EQ(reopened.PostBoard(next, false), 4);
     std::filesystem::remove_all(dir);
 }
 

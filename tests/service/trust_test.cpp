@@ -189,6 +189,8 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     // The proof is kept in the store: it outlives a restart of the service.
     const auto dataDir = service_->DataDir();
     ASSERT_EQ(service_->Stop(), 0);
+    // The first process's object removes the folder when it goes: it goes after the second.
+    const std::unique_ptr<ServiceProcess> first = std::move(service_);
     service_ = std::make_unique<ServiceProcess>(std::vector<std::string>{}, dataDir);
     ASSERT_TRUE(service_->Started()) << service_->Log();
     Api again = From(kOwner);
@@ -200,6 +202,8 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     Api elsewhere = From("127.0.0.5");
     EXPECT_NE(SignIn(elsewhere, "owner", "o-pw"), "no");
     EXPECT_EQ(SaveInfo(elsewhere, "owner", "from the phone"), "ok");
+    EXPECT_EQ(service_->Stop(), 0) << service_->Log();
+    service_.reset();
 }
 
 TEST_F(Trust, GuessesFromElsewhereNeverLockTheOwnerOut) {
