@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "load_figures.h"
 #include "raw_http.h"
 #include "service_process.h"
 #include "table_client.h"
@@ -31,39 +32,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Figures = falbrin::bench::LoadFigures;
+using falbrin::bench::Summarize;
 using falbrin::service::RawConnection;
 using falbrin::service::ServiceProcess;
 using falbrin::service::TableClient;
-
-struct Figures {
-    double requestsPerSecond = 0;
-    double p50 = 0;
-    double p99 = 0;
-    long long failures = 0;
-};
-
-double Percentile(std::vector<double>& v, double p) {
-    if (v.empty()) {
-        return 0;
-    }
-    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-    return v[k];
-}
-
-Figures Summarize(const std::vector<std::vector<double>>& latencies, double seconds,
-                  long long failures) {
-    std::vector<double> all;
-    for (const auto& l : latencies) {
-        all.insert(all.end(), l.begin(), l.end());
-    }
-    Figures f;
-    f.requestsPerSecond = static_cast<double>(all.size()) / seconds;
-    f.p50 = Percentile(all, 0.50);
-    f.p99 = Percentile(all, 0.99);
-    f.failures = failures;
-    return f;
-}
 
 Figures DriveHttp(int port, int clients, double seconds) {
     // One account per client, registered before the clock starts.
@@ -262,7 +235,7 @@ void StatusUnderSlowClients(const ServiceProcess& service) {
 
 void Print(const char* what, const Figures& f, const char* unit) {
     std::printf("%-28s %10.0f %s/s   p50 %7.3f ms   p99 %7.3f ms   failures %lld\n", what,
-                f.requestsPerSecond, unit, f.p50, f.p99, f.failures);
+                f.perSecond, unit, f.p50, f.p99, f.failures);
 }
 
 }  // namespace

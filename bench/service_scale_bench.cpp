@@ -33,12 +33,14 @@
 #include <thread>
 #include <vector>
 
+#include "load_figures.h"
 #include "service_process.h"
 #include "test_postgres.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Figures = falbrin::bench::LoadFigures;
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -50,22 +52,6 @@ constexpr long long kChatRecords = 50'000;
 constexpr long long kSeriesBoardRecords = 2'000;  // on each of the 99 boards 301-399
 constexpr int kBigBoard = 38;
 constexpr int kEmptyBoard = 200;
-
-struct Figures {
-    double perSecond = 0;
-    double p50 = 0;
-    double p99 = 0;
-    long long failures = 0;
-};
-
-double Percentile(std::vector<double>& v, double p) {
-    if (v.empty()) {
-        return 0;
-    }
-    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-    return v[k];
-}
 
 // The rows 0..count-1 as "n(i)", in either dialect.
 std::string Numbers(long long count) {
@@ -200,16 +186,7 @@ Figures Drive(int port, int clients, double seconds,
     for (auto& t : threads) {
         t.join();
     }
-    std::vector<double> all;
-    for (const auto& l : latencies) {
-        all.insert(all.end(), l.begin(), l.end());
-    }
-    Figures f;
-    f.perSecond = static_cast<double>(all.size()) / seconds;
-    f.p50 = Percentile(all, 0.50);
-    f.p99 = Percentile(all, 0.99);
-    f.failures = failures;
-    return f;
+    return falbrin::bench::Summarize(latencies, seconds, failures);
 }
 
 std::string PostBody(int board, int client, long long i) {

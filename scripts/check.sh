@@ -7,6 +7,10 @@ scripts/format-check.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
+# The naming style as a ratchet: no layer may have more names that break it than its record
+# (clang-tidy over the build's compile commands, a few minutes).
+scripts/naming.sh build
+
 # The pure targets, falbrin-cli and the service once more, built with clang and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own; the same build
 # has the fuzz targets, whose stored corpora run as tests.

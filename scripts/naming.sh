@@ -24,9 +24,11 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet "^$PWD/($pattern)/[a-z_0-9/]+\.cpp\$" \
     >"$log" 2>&1 || true
-# Each name once, however many files include the header that declares it.
+# Each name once, however many files include the header that declares it; a header read through
+# a layer's include folder in the build counts for its layer.
 names=$(sed 's/\x1b\[[0-9;]*m//g' "$log" |
-    grep -E 'warning: .*\[readability-identifier-naming\]' | sed "s|^$PWD/||" | sort -u || true)
+    grep -E 'warning: .*\[readability-identifier-naming\]' |
+    sed -E "s|^$PWD/||; s|^.*/layer-include/[a-z]+/||" | sort -u || true)
 status=0
 declare -A present
 for layer in "${layers[@]}"; do

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # tool chain
-    build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev clang-format
+    build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev clang-format clang-tidy
     # Qt 6 and the libraries behind its platform pieces
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -25,7 +25,7 @@ namespace falbrin::service {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-using tcp = asio::ip::tcp;
+using Tcp = asio::ip::tcp;
 
 namespace {
 
@@ -41,6 +41,10 @@ HttpOut HttpListener::Failure(int status) {
     out.contentType = kFailureType;
     out.body = std::string(net::kReplyNo);
     return out;
+}
+
+namespace {
+class Session;
 }
 
 class HttpListener::Impl {
@@ -82,6 +86,11 @@ class HttpListener::Impl {
 
     void Accept();
 
+  private:
+    // The listener and its sessions share this state; nothing else sees it.
+    friend HttpListener;
+    friend Session;
+
     // Declared first, so that they outlive the connections that the context still holds when
     // it goes.
     std::mutex mutex_;
@@ -92,7 +101,7 @@ class HttpListener::Impl {
     Log log_;
     std::string trustedProxy_;
     asio::io_context io_;
-    tcp::acceptor acceptor_;
+    Tcp::acceptor acceptor_;
     asio::thread_pool workers_;
 };
 
@@ -100,7 +109,7 @@ namespace {
 
 class Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(HttpListener::Impl* owner, tcp::socket socket, std::string peer)
+    Session(HttpListener::Impl* owner, Tcp::socket socket, std::string peer)
         : owner_(owner),
           stream_(std::move(socket)),
           peer_(std::move(peer)),
@@ -260,7 +269,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void Close() {
         beast::error_code ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.socket().shutdown(Tcp::socket::shutdown_send, ignored);
         stream_.socket().close(ignored);
     }
 
@@ -279,7 +288,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
 void HttpListener::Impl::Accept() {
     acceptor_.async_accept(
-        asio::make_strand(io_), [self = this](beast::error_code ec, tcp::socket s) {
+        asio::make_strand(io_), [self = this](beast::error_code ec, Tcp::socket s) {
             if (ec == asio::error::operation_aborted || !self->acceptor_.is_open()) {
                 return;
             }
@@ -288,7 +297,7 @@ void HttpListener::Impl::Accept() {
                 const auto peer = s.remote_endpoint(peerError);
                 const std::string address = peerError ? "" : peer.address().to_string();
                 if (!peerError && self->Admit(address)) {
-                    s.set_option(tcp::no_delay(true), peerError);
+                    s.set_option(Tcp::no_delay(true), peerError);
                     std::make_shared<Session>(self, std::move(s), address)->Start();
                 } else {
                     s.close(peerError);  // over the connections an address may hold
@@ -313,8 +322,8 @@ bool HttpListener::Bind(const std::string& host, int port, std::string& error) {
         error = "cannot listen on " + host + ": not an address";
         return false;
     }
-    const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
-    tcp::acceptor& a = impl_->acceptor_;
+    const Tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
+    Tcp::acceptor& a = impl_->acceptor_;
     a.open(endpoint.protocol(), ec);
     if (!ec) {
         a.set_option(asio::socket_base::reuse_address(true), ec);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "service/connection_pool.h"
 #include "service/sql_schema.h"
 
 namespace falbrin::service {
@@ -150,36 +151,24 @@ class Connection {
 
 }  // namespace
 
-class PostgresDatabase::Pool {
+class PostgresDatabase::Pool : public ConnectionPool<Connection> {
   public:
     Pool(const std::string& info, unsigned size) : info_(info) {
         for (unsigned i = 0; i < size; ++i) {
-            idle_.push_back(std::make_unique<Connection>(info));
+            Give(std::make_unique<Connection>(info));
         }
     }
 
     std::unique_ptr<Connection> Take() {
-        std::unique_lock lock(mutex_);
-        available_.wait(lock, [&] { return !idle_.empty(); });
-        auto c = std::move(idle_.back());
-        idle_.pop_back();
-        lock.unlock();
+        auto c = ConnectionPool::Take();
         if (c->Broken()) {
             c = std::make_unique<Connection>(info_);  // the server restarted: connect again
         }
         return c;
     }
-    void Give(std::unique_ptr<Connection> c) {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(std::move(c));
-        available_.notify_one();
-    }
 
   private:
     std::string info_;
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<std::unique_ptr<Connection>> idle_;
 };
 
 namespace {

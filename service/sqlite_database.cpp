@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "service/connection_pool.h"
 #include "service/sql_schema.h"
 
 namespace falbrin::service {
@@ -350,30 +351,13 @@ class SqliteTransaction : public sql::Transaction {
 
 // The reading connections: each read transaction takes one for its time (WAL mode gives each its
 // own snapshot, so readers never wait for the writer nor it for them).
-class SqliteDatabase::Readers {
+class SqliteDatabase::Readers : public ConnectionPool<SqliteDatabase::Connection> {
   public:
     Readers(const std::string& path, SyncLevel sync, unsigned count) {
         for (unsigned i = 0; i < count; ++i) {
-            idle_.push_back(std::make_unique<Connection>(path, sync, true));
+            Give(std::make_unique<Connection>(path, sync, true));
         }
     }
-    std::unique_ptr<Connection> Take() {
-        std::unique_lock lock(mutex_);
-        available_.wait(lock, [&] { return !idle_.empty(); });
-        auto c = std::move(idle_.back());
-        idle_.pop_back();
-        return c;
-    }
-    void Give(std::unique_ptr<Connection> c) {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(std::move(c));
-        available_.notify_one();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<std::unique_ptr<Connection>> idle_;
 };
 
 namespace {

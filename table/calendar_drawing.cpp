@@ -40,11 +40,6 @@ QStringList PictureNames(const calendar::CalendarPages& pages) {
 void DrawCalendarPage(QImage& page, const calendar::PageView& view,
                       const QHash<QString, QImage>& pictures, const QString& fontName) {
     QPainter p(&page);
-    // A page larger than the design's (a larger window) is the same page drawn to its size.
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(static_cast<double>(page.width()) / calendar::kPageWidth,
-            static_cast<double>(page.height()) / calendar::kPageHeight);
     // 1. The blank page over the background.
     p.drawImage(0, 0, pictures.value(FromUtf8(view.base)));
     // 2. The texts, transparent, each centred: left = (page width - text width) div 2.

@@ -16,8 +16,7 @@ namespace falbrin::table {
 using CalendarPageImages = std::array<QImage, calendar::kCalendarPageCount>;
 using CalendarPageHints = std::array<QString, calendar::kCalendarPageCount>;
 
-/// Draws one page over what the image already holds, scaled to the image's size (60 x 100 is the
-/// page's own); pictures the library lacks are left out.
+/// Draws one page over what the image already holds; pictures the library lacks are left out.
 void DrawCalendarPage(QImage& page, const calendar::PageView& view,
                       const QHash<QString, QImage>& pictures, const QString& fontName);
 

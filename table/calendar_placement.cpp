@@ -15,11 +15,10 @@ constexpr int kNewDaySeconds = 30;
 Rect Box(const Scaling& s, double x, double y) {
     using calendar::kPageHeight;
     using calendar::kPageWidth;
-    // The box grows with the window as the rest of the menu does; its centre stays where the
-    // scaled design puts the centre of a page at (x, y).
-    const int left = s.ScaledLeft(x, kPageWidth);
-    const int top = s.ScaledTop(y, kPageHeight);
-    return Rect{left, top, left + s.ScaledLength(kPageWidth), top + s.ScaledLength(kPageHeight)};
+    // The box keeps its size; its corner moves so that its centre follows the scaling.
+    const int left = s.FixedLeft(x, kPageWidth);
+    const int top = s.FixedTop(y, kPageHeight);
+    return Rect{left, top, left + kPageWidth, top + kPageHeight};
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace falbrin::table {
 
-/// The left box (day page) and the right box (eastern year and holidays): a 60 x 100 page scaled
-/// with the window (its aspect kept), centred where the scaled design puts the page's centre.
+/// The left box (day page) and the right box (eastern year and holidays); 60 x 100 pixels at
+/// every window size, their centres following the scaled design.
 struct CalendarBoxes {
     Rect left;
     Rect right;

@@ -14,7 +14,7 @@ constexpr int kTurnIntervalMs = 10000;
 const QString kCalendarFont = QStringLiteral("Comic Sans MS");
 
 QImage BackgroundBehind(const QImage& background, const Rect& box) {
-    QImage page(box.width(), box.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage page(calendar::kPageWidth, calendar::kPageHeight, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::transparent);
     QPainter p(&page);
     p.drawImage(-box.left, -box.top, background);

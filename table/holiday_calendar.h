@@ -1,5 +1,4 @@
-// The day calendar of the menu screen: two picture boxes of a 60 x 100 page scaled with the
-// window, the left one with today's
+// The day calendar of the menu screen: two 60 x 100 picture boxes, the left one with today's
 // day page, the right one turning every 10 seconds through the eastern year and today's
 // holidays. The menu screen owns one and calls ShowHolidayCalendar; without the calendar
 // library the boxes stay hidden and the timer off. The timer's tick also paces the news and

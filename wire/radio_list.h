@@ -57,7 +57,8 @@ std::vector<RadioStationLine> StationsOfCountry(const std::vector<RadioStationLi
 std::optional<RadioStationLine> FindStation(const std::vector<RadioStationLine>& list,
                                             std::string_view key);
 
-/// The radio's state (`TRadio`) as the settings file keeps it.
+/// The radio's state (`TRadio`) as the settings file keeps it; the fields keep the game's names.
+// NOLINTBEGIN(readability-identifier-naming)
 struct RadioState {
     std::string Name;
     std::string URL;
@@ -66,6 +67,7 @@ struct RadioState {
     bool Enabled = false;
     int Volume = 30;      // 0 to 100 in steps of 10
     int KakStations = 0;  // country filter index
+                          // NOLINTEND(readability-identifier-naming)
 
     bool operator==(const RadioState&) const = default;
 };

@@ -20,10 +20,10 @@ constexpr std::size_t kNumber = 12;
 constexpr std::size_t kReal = 24;
 constexpr std::size_t kFlag = 8;
 
-constexpr WebField Nick{"nick", K::Text, kNick};
-constexpr WebField Password{"pw", K::Text, kPassword};
-constexpr WebField Gid{"gid", K::Integer, kNumber};
-constexpr WebField Table{"num", K::Integer, kNumber};
+constexpr WebField kNickField{"nick", K::Text, kNick};
+constexpr WebField kPasswordField{"pw", K::Text, kPassword};
+constexpr WebField kGidField{"gid", K::Integer, kNumber};
+constexpr WebField kTableField{"num", K::Integer, kNumber};
 
 constexpr WebField Flag(std::string_view name) {
     return {name, K::Flag, kFlag};
@@ -36,8 +36,8 @@ constexpr WebField TextField(std::string_view name, std::size_t limit = kText) {
 }
 
 constexpr std::array kRegisterAccount{
-    Nick,
-    Password,
+    kNickField,
+    kPasswordField,
     TextField("city"),
     TextField("country1", kShort),
     TextField("country2", kShort),
@@ -51,10 +51,10 @@ constexpr std::array kRegisterAccount{
     Int("R05"),
     Int("R06"),
 };
-constexpr std::array kSignIn{Nick, Password, Flag("label0")};
-constexpr std::array kReadAccountInfo{Nick, Flag("labelinforead")};
+constexpr std::array kSignIn{kNickField, kPasswordField, Flag("label0")};
+constexpr std::array kReadAccountInfo{kNickField, Flag("labelinforead")};
 constexpr std::array kSaveAccountInfo{
-    Nick,
+    kNickField,
     Flag("labelinfosave"),
     TextField("namei"),
     TextField("name2"),
@@ -71,12 +71,12 @@ constexpr std::array kSaveAccountInfo{
     TextField("instagramm", 128),
     TextField("youtube", 128),
 };
-constexpr std::array kReadZibs{Nick, Flag("labelzibread")};
-constexpr std::array kAddZibs{Nick, Flag("labelzibsave"), Int("R04")};
-constexpr std::array kReadGameRecord{Nick, Password, Flag("crdfalbest")};
+constexpr std::array kReadZibs{kNickField, Flag("labelzibread")};
+constexpr std::array kAddZibs{kNickField, Flag("labelzibsave"), Int("R04")};
+constexpr std::array kReadGameRecord{kNickField, kPasswordField, Flag("crdfalbest")};
 constexpr std::array kPostGameResult{
-    Nick,
-    Password,
+    kNickField,
+    kPasswordField,
     Int("crdfalkon"),
     Int("crdfalbest"),
     WebField{"crdfalrating", K::Real, kReal},
@@ -90,12 +90,12 @@ constexpr std::array kReadTopTen{Flag("crdfalkon")};
 constexpr std::array kReadRatingPlace{WebField{"crdfalrating", K::Real, kReal}};
 constexpr std::array kReadClubMembers{Flag("label1")};
 
-constexpr std::array kReadBoard{Gid};
-constexpr std::array kReadPlayerBoard{Gid, Nick, TextField("city")};
+constexpr std::array kReadBoard{kGidField};
+constexpr std::array kReadPlayerBoard{kGidField, kNickField, TextField("city")};
 constexpr std::array kReadBoardSize{Int("rgid")};
 constexpr std::array kPostBoardRecord{
-    Gid,
-    Nick,
+    kGidField,
+    kNickField,
     TextField("city"),
     TextField("country", kShort),
     Int("score"),
@@ -105,11 +105,11 @@ constexpr std::array kPostBoardRecord{
     TextField("R10", 160),
 };
 
-constexpr std::array kReadTables{Int("readtable10"), Gid};
+constexpr std::array kReadTables{Int("readtable10"), kGidField};
 constexpr std::array kSetSeat{
     Flag("clienton{s}"),
-    Gid,
-    Table,
+    kGidField,
+    kTableField,
     Int("can"),
     TextField("nick{s}", kNick),
     Int("score{s}"),
@@ -120,18 +120,18 @@ constexpr std::array kSetSeat{
     TextField("sex{s}", kShort),
     TextField("ip{s}"),
 };
-constexpr std::array kReadSeatPlayer{Flag("readclient{s}"), Gid, Table};
-constexpr std::array kReadServerInfo{Flag("serverinforead"), Gid};
-constexpr std::array kReadTourRating{Flag("readrating{g}"), Nick};
-constexpr std::array kReadTourTopTen{Flag("top10{k}{g}"), Nick};
+constexpr std::array kReadSeatPlayer{Flag("readclient{s}"), kGidField, kTableField};
+constexpr std::array kReadServerInfo{Flag("serverinforead"), kGidField};
+constexpr std::array kReadTourRating{Flag("readrating{g}"), kNickField};
+constexpr std::array kReadTourTopTen{Flag("top10{k}{g}"), kNickField};
 // The value field of a place request is named after the kind, so the table has one row for each.
 constexpr std::array kReadTourPlaceScore{Flag("places{g}"), Int("score1")};
 constexpr std::array kReadTourPlaceRating{Flag("placer{g}"), Int("rating1")};
 constexpr std::array kReadTourPlaceGames{Flag("placek{g}"), Int("kon1")};
 
-constexpr std::array kReadCounters{Gid};
-constexpr std::array kCountStart{Gid, Int("stat1"), Int("stat2")};
-constexpr std::array kCountLike{Gid, Int("stat3"), TextField("stat4", kNick)};
+constexpr std::array kReadCounters{kGidField};
+constexpr std::array kCountStart{kGidField, Int("stat1"), Int("stat2")};
+constexpr std::array kCountLike{kGidField, Int("stat3"), TextField("stat4", kNick)};
 
 // "gid" followed by "R1" .. "Rn" integers.
 template <std::size_t N>
@@ -143,7 +143,7 @@ constexpr std::array<WebField, N + 1> GidAndCounters() {
         "R31", "R32", "R33", "R34", "R35", "R36", "R37", "R38", "R39", "R40"};
     static_assert(N <= kNames.size());
     std::array<WebField, N + 1> fields{};
-    fields[0] = Gid;
+    fields[0] = kGidField;
     for (std::size_t i = 0; i < N; ++i) {
         fields[i + 1] = Int(kNames[i]);
     }
@@ -154,44 +154,44 @@ constexpr auto kPostDealCounters = GidAndCounters<40>();
 
 using O = WebOperation;
 using R = WebRoute;
-constexpr BodyForm F = BodyForm::Form;
-constexpr BodyForm Raw = BodyForm::Raw;
+constexpr BodyForm kForm = BodyForm::Form;
+constexpr BodyForm kRaw = BodyForm::Raw;
 
 constexpr std::array kOperations{
-    WebOperationInfo{O::RegisterAccount, "RegisterAccount", R::Account, Raw, kRegisterAccount},
-    WebOperationInfo{O::SignIn, "SignIn", R::Account, F, kSignIn},
-    WebOperationInfo{O::ReadAccountInfo, "ReadAccountInfo", R::Account, F, kReadAccountInfo},
-    WebOperationInfo{O::SaveAccountInfo, "SaveAccountInfo", R::Account, Raw, kSaveAccountInfo},
-    WebOperationInfo{O::ReadZibs, "ReadZibs", R::Account, F, kReadZibs},
-    WebOperationInfo{O::AddZibs, "AddZibs", R::Account, Raw, kAddZibs},
-    WebOperationInfo{O::ReadGameRecord, "ReadGameRecord", R::Account, F, kReadGameRecord},
-    WebOperationInfo{O::PostGameResult, "PostGameResult", R::Account, Raw, kPostGameResult},
-    WebOperationInfo{O::ReadTopTen, "ReadTopTen", R::Account, F, kReadTopTen},
-    WebOperationInfo{O::ReadRatingPlace, "ReadRatingPlace", R::Account, Raw, kReadRatingPlace},
-    WebOperationInfo{O::ReadClubMembers, "ReadClubMembers", R::Account, Raw, kReadClubMembers},
-    WebOperationInfo{O::ReadBoard, "ReadBoard", R::Board, F, kReadBoard},
-    WebOperationInfo{O::ReadPlayerBoard, "ReadPlayerBoard", R::Board, Raw, kReadPlayerBoard},
-    WebOperationInfo{O::ReadBoardSize, "ReadBoardSize", R::Board, F, kReadBoardSize},
-    WebOperationInfo{O::PostBoardRecord, "PostBoardRecord", R::Board, Raw, kPostBoardRecord},
-    WebOperationInfo{O::ReadTables, "ReadTables", R::Tournament, F, kReadTables},
-    WebOperationInfo{O::SetSeat, "SetSeat", R::Tournament, Raw, kSetSeat},
-    WebOperationInfo{O::ReadSeatPlayer, "ReadSeatPlayer", R::Tournament, F, kReadSeatPlayer},
-    WebOperationInfo{O::ReadServerInfo, "ReadServerInfo", R::Tournament, F, kReadServerInfo},
-    WebOperationInfo{O::ReadTourRating, "ReadTourRating", R::Tournament, Raw, kReadTourRating},
-    WebOperationInfo{O::ReadTourTopTen, "ReadTourTopTen", R::Tournament, F, kReadTourTopTen},
-    WebOperationInfo{O::ReadTourPlace, "ReadTourPlace", R::Tournament, Raw, kReadTourPlaceScore},
-    WebOperationInfo{O::ReadUsageCounters, "ReadUsageCounters", R::Usage, F, kReadCounters},
-    WebOperationInfo{O::CountStart, "CountStart", R::Usage, Raw, kCountStart},
-    WebOperationInfo{O::CountLike, "CountLike", R::Usage, Raw, kCountLike},
-    WebOperationInfo{O::PostGameCounters, "PostGameCounters", R::Usage, Raw, kPostGameCounters},
-    WebOperationInfo{O::ReadDealCounters, "ReadDealCounters", R::Stat, F, kReadCounters},
-    WebOperationInfo{O::PostDealCounters, "PostDealCounters", R::Stat, Raw, kPostDealCounters},
+    WebOperationInfo{O::RegisterAccount, "RegisterAccount", R::Account, kRaw, kRegisterAccount},
+    WebOperationInfo{O::SignIn, "SignIn", R::Account, kForm, kSignIn},
+    WebOperationInfo{O::ReadAccountInfo, "ReadAccountInfo", R::Account, kForm, kReadAccountInfo},
+    WebOperationInfo{O::SaveAccountInfo, "SaveAccountInfo", R::Account, kRaw, kSaveAccountInfo},
+    WebOperationInfo{O::ReadZibs, "ReadZibs", R::Account, kForm, kReadZibs},
+    WebOperationInfo{O::AddZibs, "AddZibs", R::Account, kRaw, kAddZibs},
+    WebOperationInfo{O::ReadGameRecord, "ReadGameRecord", R::Account, kForm, kReadGameRecord},
+    WebOperationInfo{O::PostGameResult, "PostGameResult", R::Account, kRaw, kPostGameResult},
+    WebOperationInfo{O::ReadTopTen, "ReadTopTen", R::Account, kForm, kReadTopTen},
+    WebOperationInfo{O::ReadRatingPlace, "ReadRatingPlace", R::Account, kRaw, kReadRatingPlace},
+    WebOperationInfo{O::ReadClubMembers, "ReadClubMembers", R::Account, kRaw, kReadClubMembers},
+    WebOperationInfo{O::ReadBoard, "ReadBoard", R::Board, kForm, kReadBoard},
+    WebOperationInfo{O::ReadPlayerBoard, "ReadPlayerBoard", R::Board, kRaw, kReadPlayerBoard},
+    WebOperationInfo{O::ReadBoardSize, "ReadBoardSize", R::Board, kForm, kReadBoardSize},
+    WebOperationInfo{O::PostBoardRecord, "PostBoardRecord", R::Board, kRaw, kPostBoardRecord},
+    WebOperationInfo{O::ReadTables, "ReadTables", R::Tournament, kForm, kReadTables},
+    WebOperationInfo{O::SetSeat, "SetSeat", R::Tournament, kRaw, kSetSeat},
+    WebOperationInfo{O::ReadSeatPlayer, "ReadSeatPlayer", R::Tournament, kForm, kReadSeatPlayer},
+    WebOperationInfo{O::ReadServerInfo, "ReadServerInfo", R::Tournament, kForm, kReadServerInfo},
+    WebOperationInfo{O::ReadTourRating, "ReadTourRating", R::Tournament, kRaw, kReadTourRating},
+    WebOperationInfo{O::ReadTourTopTen, "ReadTourTopTen", R::Tournament, kForm, kReadTourTopTen},
+    WebOperationInfo{O::ReadTourPlace, "ReadTourPlace", R::Tournament, kRaw, kReadTourPlaceScore},
+    WebOperationInfo{O::ReadUsageCounters, "ReadUsageCounters", R::Usage, kForm, kReadCounters},
+    WebOperationInfo{O::CountStart, "CountStart", R::Usage, kRaw, kCountStart},
+    WebOperationInfo{O::CountLike, "CountLike", R::Usage, kRaw, kCountLike},
+    WebOperationInfo{O::PostGameCounters, "PostGameCounters", R::Usage, kRaw, kPostGameCounters},
+    WebOperationInfo{O::ReadDealCounters, "ReadDealCounters", R::Stat, kForm, kReadCounters},
+    WebOperationInfo{O::PostDealCounters, "PostDealCounters", R::Stat, kRaw, kPostDealCounters},
 };
 
 // The other two field lists of ReadTourPlace, by kind.
 constexpr std::array kTourPlaceVariants{
-    WebOperationInfo{O::ReadTourPlace, "ReadTourPlace", R::Tournament, Raw, kReadTourPlaceRating},
-    WebOperationInfo{O::ReadTourPlace, "ReadTourPlace", R::Tournament, Raw, kReadTourPlaceGames},
+    WebOperationInfo{O::ReadTourPlace, "ReadTourPlace", R::Tournament, kRaw, kReadTourPlaceRating},
+    WebOperationInfo{O::ReadTourPlace, "ReadTourPlace", R::Tournament, kRaw, kReadTourPlaceGames},
 };
 
 constexpr bool TableInEnumOrder() {

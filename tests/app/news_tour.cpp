@@ -16,20 +16,14 @@
 #include "resources/review/window_shots.h"
 #include "testing/table_driver.h"
 #include "tests/app/nested_program_folder.h"
+#include "tests/app/online_tour.h"
 #include "windows/about/thanks_window.h"
 #include "windows/online/advertising_window.h"
 
 namespace {
 
 using namespace falbrin;
-
-void Wait(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
+using test::Wait;
 
 // The menu with both notices at a window size, grabbed.
 QImage MenuWithNotices(const QString& programFolder, int windowSize) {
@@ -52,17 +46,13 @@ QImage MenuWithNotices(const QString& programFolder, int windowSize) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER OUTPUT_FOLDER SERVICE_URL\n", argv[0]);
+    const std::optional<test::OnlineTour> tour = test::StartOnlineTour(argc, argv);
+    if (!tour) {
         return 2;
     }
-    const QString programFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
-    const QString out = QString::fromLocal8Bit(argv[2]);
-    const std::string base = argv[3];
-    QDir().mkpath(out);
-    qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(base));
-    RegisterBuiltinResources();
-    RegisterBundledFonts(programFolder + kFontFolder);
+    const QString& programFolder = tour->programFolder;
+    const QString& out = tour->out;
+    const std::string& base = tour->base;
     SetLanguageIndex(kEnglish);
     MenuWithNotices(programFolder, 1).save(out + QStringLiteral("/menu-notices-small.png"));
     MenuWithNotices(programFolder, 5).save(out + QStringLiteral("/menu-notices-large.png"));

@@ -29,24 +29,18 @@
 #include "resources/review/window_shots.h"
 #include "testing/table_driver.h"
 #include "tests/app/nested_program_folder.h"
+#include "tests/app/online_tour.h"
 #include "tests/service/account_fixture.h"
 #include "windows/club/welcome_window.h"
 
 namespace {
 
 using namespace falbrin;
+using test::Wait;
 
 constexpr int kSettleMs = 900;
 constexpr char kNick[] = "Anna";
 constexpr char kPassword[] = "secret1";
-
-void Wait(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
 
 // Runs `open`, which shows a modal window; once it is up and has settled, grabs it and closes it.
 QImage ShotOfModal(const std::function<void()>& open,
@@ -168,17 +162,13 @@ std::vector<int> WantedLanguages() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER OUTPUT_FOLDER SERVICE_URL\n", argv[0]);
+    const std::optional<test::OnlineTour> tour = test::StartOnlineTour(argc, argv);
+    if (!tour) {
         return 2;
     }
-    const QString programFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
-    const QString out = QString::fromLocal8Bit(argv[2]);
-    const std::string base = argv[3];
-    QDir().mkpath(out);
-    qputenv("FALBRIN_SERVICE", QByteArray::fromStdString(base));
-    RegisterBuiltinResources();
-    RegisterBundledFonts(programFolder + kFontFolder);
+    const QString& programFolder = tour->programFolder;
+    const QString& out = tour->out;
+    const std::string& base = tour->base;
     PrepareAccount(base);
     const QStringList only =
         qEnvironmentVariable("FALBRIN_SHOTS_ONLY").split(',', Qt::SkipEmptyParts);

@@ -183,8 +183,8 @@ class TournamentLobby : public ::testing::Test {
 
 TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
     Start();
-    auto anna = MakeCopy("anna", "10.0.0.1");
-    auto bob = MakeCopy("bob", "10.0.0.2");
+    auto anna = MakeCopy("anna", "127.0.0.2");
+    auto bob = MakeCopy("bob", "127.0.0.3");
     // All free: seat a can be taken, seat b reads "Free" and cannot.
     EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Take the place of"));
     EXPECT_TRUE(anna->SeatEnabled(3, 1));
@@ -234,7 +234,7 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
 
 TEST_F(TournamentLobby, LogOffFreesTheSeat) {
     Start();
-    auto anna = MakeCopy("anna", "10.0.0.1");
+    auto anna = MakeCopy("anna", "127.0.0.2");
     anna->window->SeatButtons[4][0]->click();
     ASSERT_TRUE(anna->window->Seat().Is(5, 1));
     ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
@@ -286,7 +286,7 @@ TEST_F(TournamentLobby, SameAddressAllowedOnALocalGameServer) {
 
 TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
     Start();
-    auto anna = MakeCopy("anna", "10.0.0.1");
+    auto anna = MakeCopy("anna", "127.0.0.2");
     anna->window->SeatButtons[2][0]->click();
     ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
     // The whole service (and its game server) dies: the one-second check finds the connection
@@ -305,7 +305,7 @@ TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
 // is given up before the user is told, and the lost connection is told once.
 TEST_F(TournamentLobby, ALostGameServerIsToldOnceWhileTheNoticeIsOpen) {
     Start();
-    auto anna = MakeCopy("anna", "10.0.0.1");
+    auto anna = MakeCopy("anna", "127.0.0.2");
     anna->host.noticeHoldsMs = 2500;
     std::vector<bool> seatedWhileTold;
     anna->host.whileShown = [&] {
@@ -334,7 +334,7 @@ TEST_F(TournamentLobby, WithoutTheServiceTheResultsSayNoConnect) {
     Start();
     service_->Kill();
     // No account can be made now: the copy opens its lobby as it is.
-    auto anna = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", ++seed_);
+    auto anna = std::make_unique<Copy>(Base(service_->Port()), "anna", "127.0.0.2", ++seed_);
     anna->OpenLobby();
     const QStringList expected{QStringLiteral("Nick: anna"),
                                QStringLiteral("Your score: No Connect"),
@@ -353,7 +353,7 @@ TEST_F(TournamentLobby, WithoutTheServiceTheResultsSayNoConnect) {
 
 TEST_F(TournamentLobby, TopTenWithAMedalForATopTenPlace) {
     Start();
-    auto anna = MakeCopy("anna", "10.0.0.1");
+    auto anna = MakeCopy("anna", "127.0.0.2");
     net::TFormTourTop10 top(*anna->context, anna->window->Player());
     top.show();
     // Nobody has played yet: the list says so, and the place is 1 by score (nobody above).
@@ -400,8 +400,8 @@ class TournamentGame : public TournamentLobby {
             ASSERT_EQ(accounts.Register(service::SampleAccount(nick)),
                       net::RegisterOutcome::Created);
         }
-        anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 21);
-        bob_ = std::make_unique<Copy>(Base(service_->Port()), "bob", "10.0.0.2", 22);
+        anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "127.0.0.2", 21);
+        bob_ = std::make_unique<Copy>(Base(service_->Port()), "bob", "127.0.0.3", 22);
         for (auto* copy : {anna_.get(), bob_.get()}) {
             // Both tables run in this one process: a table's pause after a trick would stop
             // the other one too.
@@ -731,7 +731,7 @@ TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
     for (const char* nick : {"anna", "house"}) {
         ASSERT_EQ(accounts.Register(service::SampleAccount(nick)), net::RegisterOutcome::Created);
     }
-    anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "10.0.0.1", 31);
+    anna_ = std::make_unique<Copy>(Base(service_->Port()), "anna", "127.0.0.2", 31);
     anna_->form.View().CapPauses(0);
     ASSERT_TRUE(WaitFor([this] { return anna_->form.Service()->StatusApplied(); }));
     ASSERT_TRUE(anna_->form.Service()->Account().SignIn("anna", "secret1"));
@@ -823,7 +823,7 @@ TEST_F(TournamentGame, Screenshots) {
     SeatBoth();
     ASSERT_TRUE(WaitFor([this] { return !bob_->link().Balloon(1).isEmpty(); }));
     // The lobby as a third player sees it: both seats of table 3 taken.
-    auto carl = MakeCopy("carl", "10.0.0.3");
+    auto carl = MakeCopy("carl", "127.0.0.4");
     ASSERT_TRUE(
         WaitFor([&carl] { return carl->Seat(3, 2).startsWith(QStringLiteral("bob")); }, kWaitMs))
         << carl->Seat(3, 2).toStdString();

@@ -352,12 +352,12 @@ TEST_F(NetworkWelcome, AddressAndPortRefusals) {
         {true, "192.168.1", "4000", "Incorrect IP-address!", true},
         {true, "1921.168.1.1", "4000", "Incorrect IP-address!", true},
         {true, "192.168.1.", "", "Incorrect IP-address!", true},
-        {true, "192.168.1.1", "", "Incorrect Port!", false},
+        {true, "127.0.0.1", "", "Incorrect Port!", false},
         {false, "", "", "Incorrect Port!", false},
         // A port the socket cannot take as typed: 0 and anything above 65535.
         {false, "", "99999", "Incorrect Port!", false},
         {false, "", "0", "Incorrect Port!", false},
-        {true, "192.168.1.1", "65536", "Incorrect Port!", false},
+        {true, "127.0.0.1", "65536", "Incorrect Port!", false},
     };
     for (const Case& c : cases) {
         TFormPassword window(host(), WelcomeMode::kNewPlayer, kNewPlayerSlot);

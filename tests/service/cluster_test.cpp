@@ -54,36 +54,6 @@ std::vector<int> Numbers(const std::string& words) {
     return numbers;
 }
 
-std::string Register(Api& api, const std::string& nick) {
-    return api.RawForm("/account", {{"nick", nick},
-                                    {"pw", "pw"},
-                                    {"city", "Riga"},
-                                    {"country1", "1-026"},
-                                    {"country2", "Latvia"},
-                                    {"sex", "W"},
-                                    {"email", "a@example.org"},
-                                    {"dater", "13.12.2026"},
-                                    {"R01", "#"},
-                                    {"R02", "#"},
-                                    {"R03", "#"},
-                                    {"R04", "0"},
-                                    {"R05", "0"},
-                                    {"R06", "0"}});
-}
-
-std::string Post(Api& api, int board, const std::string& nick, long long score,
-                 const std::string& text) {
-    return api.RawForm("/board", {{"gid", std::to_string(board)},
-                                  {"nick", nick},
-                                  {"city", "Riga"},
-                                  {"country", "1-026"},
-                                  {"score", std::to_string(score)},
-                                  {"R7", "W"},
-                                  {"R8", "5.7f"},
-                                  {"R9", "#"},
-                                  {"R10", text + "*"}});
-}
-
 std::string Sit(Api& api, int table, const std::string& nick) {
     return api.Raw("/tournament", "clienton1=0&gid=38&num=" + std::to_string(table) +
                                       "&can=1&nick1=" + nick +
@@ -167,8 +137,8 @@ TEST_F(Cluster, EveryProcessListsEachTableWithTheGameServerThatPlaysIt) {
 TEST_F(Cluster, RulesHoldAcrossProcesses) {
     const std::string from = "127.0.0.21";
     Api front(front_, from);
-    ASSERT_EQ(Register(front, "sitter"), "ok");
-    ASSERT_EQ(Register(front, "winner"), "ok");
+    ASSERT_EQ(RegisterAccount(front, "sitter", "pw"), "ok");
+    ASSERT_EQ(RegisterAccount(front, "winner", "pw"), "ok");
     std::vector<std::unique_ptr<Api>> direct;
     for (int port : ports_) {
         direct.push_back(std::make_unique<Api>(port, from));
@@ -199,7 +169,7 @@ TEST_F(Cluster, RulesHoldAcrossProcesses) {
         ASSERT_EQ(score, 600);
         std::vector<std::thread> threads;
         for (int i = 0; i < 3; ++i) {
-            threads.emplace_back([&, i] { Post(*direct[i], 338, "winner", 600, "#"); });
+            threads.emplace_back([&, i] { PostBoardRecord(*direct[i], 338, "winner", 600, "#"); });
         }
         for (auto& t : threads) {
             t.join();
@@ -216,7 +186,8 @@ TEST_F(Cluster, RulesHoldAcrossProcesses) {
             threads.emplace_back([&, i] {
                 Api api(ports_[i % 3], from);
                 for (int k = 0; k < kPerThread; ++k) {
-                    const auto n = net::ReadNumberReply(Post(api, 100, "talker", 1, "hello"));
+                    const auto n =
+                        net::ReadNumberReply(PostBoardRecord(api, 100, "talker", 1, "hello"));
                     numbers[i].push_back(n.value_or(-1));
                 }
             });
@@ -249,7 +220,7 @@ TEST_F(Cluster, AProcessKilledUnderLoadLosesNoAcknowledgedWrite) {
             Api api(front_, "127.0.0." + std::to_string(30 + c));
             for (int i = 0; Clock::now() < end; ++i) {
                 const std::string text = "m" + std::to_string(c) + "x" + std::to_string(i);
-                const auto n = net::ReadNumberReply(Post(api, 100, "loader", 1, text));
+                const auto n = net::ReadNumberReply(PostBoardRecord(api, 100, "loader", 1, text));
                 if (n) {
                     acknowledged[c].emplace_back(text, *n);
                 } else {

@@ -87,6 +87,13 @@ class GameServerLimits : public ::testing::Test {
         ASSERT_TRUE(server_->Start(error)) << error;
     }
     int Port(int table) const { return server_->BasePort() + table - 1; }
+    // Seats ann and bob at table 1 from the clients' addresses; both join and read the deal.
+    void SeatAndDeal(TableClient& one, TableClient& two) {
+        service_.Seat(1, 1, "ann", "127.0.0.2");
+        service_.Seat(1, 2, "bob", "127.0.0.3");
+        ASSERT_TRUE(one.Send("connect1") && two.Send("connect2"));
+        ASSERT_TRUE(one.Read(net::kDealRecordLength) && two.Read(net::kDealRecordLength));
+    }
 
     FakeService service_;
     std::unique_ptr<GameServer> server_;
@@ -96,12 +103,9 @@ TEST_F(GameServerLimits, TheSeatTheGameWaitsForForfeitsWhenSilent) {
     TableLimits limits;
     limits.move = 400ms;
     Start(limits);
-    service_.Seat(1, 1, "ann", "127.0.0.2");
-    service_.Seat(1, 2, "bob", "127.0.0.3");
     TableClient one(Port(1), 1, "127.0.0.2");
     TableClient two(Port(1), 2, "127.0.0.3");
-    ASSERT_TRUE(one.Send("connect1") && two.Send("connect2"));
-    ASSERT_TRUE(one.Read(net::kDealRecordLength) && two.Read(net::kDealRecordLength));
+    ASSERT_NO_FATAL_FAILURE(SeatAndDeal(one, two));
     // Seat 1 is to open play and says nothing: it is taken as gone.
     EXPECT_EQ(two.Read(net::kTableRecordLength, 3000), net::FrameTableRecord("a", 1));
     EXPECT_TRUE(one.ClosedByServer());
@@ -138,12 +142,9 @@ TEST_F(GameServerLimits, BothSeatsAreFreedAfterTheirGame) {
     TableLimits limits;
     limits.afterGame = 200ms;
     Start(limits);
-    service_.Seat(1, 1, "ann", "127.0.0.2");
-    service_.Seat(1, 2, "bob", "127.0.0.3");
     TableClient one(Port(1), 1, "127.0.0.2");
     TableClient two(Port(1), 2, "127.0.0.3");
-    ASSERT_TRUE(one.Send("connect1") && two.Send("connect2"));
-    ASSERT_TRUE(one.Read(net::kDealRecordLength) && two.Read(net::kDealRecordLength));
+    ASSERT_NO_FATAL_FAILURE(SeatAndDeal(one, two));
     ASSERT_TRUE(two.Send("disA"));
     EXPECT_TRUE(Within(3s, [&] { return !service_.Held(1, 1) && !service_.Held(1, 2); }));
 }

@@ -143,12 +143,7 @@ class GameServerTest : public ::testing::Test {
     /// Registers the nick from the address (which proves it there) and seats it.
     void TakeSeat(int table, int seat, const std::string& nick, const std::string& from) {
         Api api = From(from);
-        const std::string registered =
-            api.Raw("/account", "nick=" + nick +
-                                    "&pw=pw&city=Riga&country1=1-001&country2=Russia&sex=M&"
-                                    "email=a@b.c&dater=13.12.2026&R01=#&R02=#&R03=#&R04=0&R05=0&"
-                                    "R06=0");
-        ASSERT_EQ(registered, "ok");
+        ASSERT_EQ(RegisterAccount(api, nick, "pw"), "ok");
         ASSERT_EQ(SetSeat(table, seat, nick, from), "ok");
     }
     std::string SetSeat(int table, int seat, const std::string& nick, const std::string& from) {
@@ -157,7 +152,7 @@ class GameServerTest : public ::testing::Test {
                               "clienton" + d + "=0&gid=38&num=" + std::to_string(table) +
                                   "&can=1&nick" + d + "=" + nick + "&score" + d + "=0&kon" + d +
                                   "=0&rating" + d + "=0&country" + d + "=1-001&city" + d +
-                                  "=Riga&sex" + d + "=M&ip" + d + "=10.0.0." + d);
+                                  "=Riga&sex" + d + "=M&ip" + d + "=127.0.0." + d);
     }
     Standing TourStanding(const std::string& nick) {
         const std::string reply =
@@ -185,6 +180,26 @@ class GameServerTest : public ::testing::Test {
             std::this_thread::sleep_for(100ms);
         }
         return false;
+    }
+
+    // Two players seated at a table from addresses of their own (different for each table),
+    // joined and dealt.
+    struct JoinedPair {
+        std::string nickOne;
+        std::string nickTwo;
+        std::unique_ptr<TableClient> one;
+        std::unique_ptr<TableClient> two;
+    };
+    JoinedPair JoinPairAt(int table) {
+        JoinedPair pair{"one" + std::to_string(table), "two" + std::to_string(table), {}, {}};
+        const std::string a = "127.0.0." + std::to_string(10 + 2 * table);
+        const std::string b = "127.0.0." + std::to_string(11 + 2 * table);
+        TakeSeat(table, 1, pair.nickOne, a);
+        TakeSeat(table, 2, pair.nickTwo, b);
+        pair.one = std::make_unique<TableClient>(Port(table), 1, a);
+        pair.two = std::make_unique<TableClient>(Port(table), 2, b);
+        Join(*pair.one, *pair.two);
+        return pair;
     }
 
     // Both seats join a table (seated from their addresses) and read the first deal.
@@ -265,15 +280,12 @@ TEST_F(GameServerTest, ASeatThatSendsWhatItMayNotForfeitsAndNothingOfItIsRelayed
     int table = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string a = "127.0.0." + std::to_string(10 + 2 * table);
-        const std::string b = "127.0.0." + std::to_string(11 + 2 * table);
-        const std::string nickOne = "one" + std::to_string(table);
-        const std::string nickTwo = "two" + std::to_string(table);
-        TakeSeat(table, 1, nickOne, a);
-        TakeSeat(table, 2, nickTwo, b);
-        TableClient one(Port(table), 1, a);
-        TableClient two(Port(table), 2, b);
-        Join(one, two);
+        JoinedPair pair = JoinPairAt(table);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string& nickOne = pair.nickOne;
+        const std::string& nickTwo = pair.nickTwo;
+        TableClient& one = *pair.one;
+        TableClient& two = *pair.two;
         TableClient& offender = c.offender == 1 ? one : two;
         TableClient& other = c.offender == 1 ? two : one;
         ASSERT_TRUE(offender.SendBytes(c.bytes));
@@ -319,15 +331,12 @@ TEST_F(GameServerTest, EachForfeitIsBookedForBothAndToldToTheOtherSeat) {
     int table = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string a = "127.0.0." + std::to_string(10 + 2 * table);
-        const std::string b = "127.0.0." + std::to_string(11 + 2 * table);
-        const std::string nickOne = "one" + std::to_string(table);
-        const std::string nickTwo = "two" + std::to_string(table);
-        TakeSeat(table, 1, nickOne, a);
-        TakeSeat(table, 2, nickTwo, b);
-        TableClient one(Port(table), 1, a);
-        TableClient two(Port(table), 2, b);
-        Join(one, two);
+        JoinedPair pair = JoinPairAt(table);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string& nickOne = pair.nickOne;
+        const std::string& nickTwo = pair.nickTwo;
+        TableClient& one = *pair.one;
+        TableClient& two = *pair.two;
         c.act(c.loser == 1 ? one : two);
         TableClient& other = c.loser == 1 ? two : one;
         const auto told = other.Read(kRecord);

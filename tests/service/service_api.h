@@ -72,6 +72,39 @@ class Api {
     httplib::Client client_;
 };
 
+/// Registers the nick with the registration form the program sends (which also proves it from
+/// the api's address).
+inline std::string RegisterAccount(Api& api, const std::string& nick, const std::string& pw) {
+    return api.RawForm("/account", {{"nick", nick},
+                                    {"pw", pw},
+                                    {"city", "Riga"},
+                                    {"country1", "1-026"},
+                                    {"country2", "Latvia"},
+                                    {"sex", "W"},
+                                    {"email", "a@example.org"},
+                                    {"dater", "13.12.2026"},
+                                    {"R01", "#"},
+                                    {"R02", "#"},
+                                    {"R03", "#"},
+                                    {"R04", "0"},
+                                    {"R05", "0"},
+                                    {"R06", "0"}});
+}
+
+/// Posts a record to a board as the program does; text is the record's own text.
+inline std::string PostBoardRecord(Api& api, int board, const std::string& nick, long long score,
+                                   const std::string& text = "#") {
+    return api.RawForm("/board", {{"gid", std::to_string(board)},
+                                  {"nick", nick},
+                                  {"city", "Riga"},
+                                  {"country", "1-026"},
+                                  {"score", std::to_string(score)},
+                                  {"R7", "W"},
+                                  {"R8", "5.7f"},
+                                  {"R9", "#"},
+                                  {"R10", text + "*"}});
+}
+
 /// The account's game record as the service gives it back: Kon, Best, Rating, Sessions, KonL,
 /// Score.
 struct SeriesRecord {

@@ -18,23 +18,6 @@ namespace {
 constexpr const char* kOwner = "127.0.0.3";
 constexpr const char* kStranger = "127.0.0.4";
 
-std::string Register(Api& api, const std::string& nick, const std::string& pw) {
-    return api.RawForm("/account", {{"nick", nick},
-                                    {"pw", pw},
-                                    {"city", "Riga"},
-                                    {"country1", "1-026"},
-                                    {"country2", "Latvia"},
-                                    {"sex", "W"},
-                                    {"email", "a@example.org"},
-                                    {"dater", "13.12.2026"},
-                                    {"R01", "#"},
-                                    {"R02", "#"},
-                                    {"R03", "#"},
-                                    {"R04", "0"},
-                                    {"R05", "0"},
-                                    {"R06", "0"}});
-}
-
 std::string SignIn(Api& api, const std::string& nick, const std::string& pw) {
     return api.Form("/account", {{"nick", nick}, {"pw", pw}, {"label0", "0"}});
 }
@@ -47,18 +30,6 @@ std::string AddZibs(Api& api, const std::string& nick, long long amount) {
 long long Zibs(Api& api, const std::string& nick) {
     return net::ReadNumberReply(api.Form("/account", {{"nick", nick}, {"labelzibread", "0"}}))
         .value_or(-1);
-}
-
-std::string PostBoard(Api& api, int board, const std::string& nick, long long score) {
-    return api.RawForm("/board", {{"gid", std::to_string(board)},
-                                  {"nick", nick},
-                                  {"city", "Riga"},
-                                  {"country", "1-026"},
-                                  {"score", std::to_string(score)},
-                                  {"R7", "W"},
-                                  {"R8", "5.7f"},
-                                  {"R9", "#"},
-                                  {"R10", "#*"}});
 }
 
 std::string SaveInfo(Api& api, const std::string& nick, const std::string& about) {
@@ -118,11 +89,11 @@ class Trust : public ::testing::Test {
 TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
     Api thief = From("127.0.0.2");
     Api owner = From(kOwner);
-    ASSERT_EQ(Register(thief, "thief", "t-pw"), "ok");
-    ASSERT_EQ(Register(owner, "victim", "v-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(thief, "thief", "t-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "victim", "v-pw"), "ok");
     // The victim earns 25 Zibs with a real series in first place.
     ASSERT_EQ(PlayAccountGames(owner, "victim", "v-pw", std::vector<int>(20, 30)), 600);
-    EXPECT_EQ(PostBoard(owner, 338, "victim", 600), "$1");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "victim", 600), "$1");
     EXPECT_EQ(AddZibs(owner, "victim", 25), "ok");
     ASSERT_EQ(Zibs(owner, "victim"), 25);
 
@@ -134,12 +105,12 @@ TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
 
     // The mint: high scores under the thief's own, proven nick are stored but win nothing.
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(PostBoard(thief, 338, "thief", 100000 + i), "$1");
+        EXPECT_EQ(PostBoardRecord(thief, 338, "thief", 100000 + i), "$1");
         EXPECT_EQ(AddZibs(thief, "thief", 25), "ok");
     }
     EXPECT_EQ(Zibs(thief, "thief"), 0);
     // A series wins once: the same post again, or another score, wins nothing.
-    EXPECT_EQ(PostBoard(owner, 338, "victim", 600), "$22");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "victim", 600), "$22");
     EXPECT_EQ(AddZibs(owner, "victim", 10), "ok");
     EXPECT_EQ(AddZibs(owner, "victim", 25), "ok");
     EXPECT_EQ(Zibs(owner, "victim"), 25);
@@ -153,14 +124,14 @@ TEST_F(Trust, ZibsAreNeitherStolenNorMinted) {
 
 TEST_F(Trust, ASeriesPostedWithAnotherScoreWinsNothing) {
     Api owner = From(kOwner);
-    ASSERT_EQ(Register(owner, "ann", "a-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "ann", "a-pw"), "ok");
     ASSERT_EQ(PlayAccountGames(owner, "ann", "a-pw", std::vector<int>(20, -12)), -240);
-    EXPECT_EQ(PostBoard(owner, 338, "ann", 5000), "$1");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "ann", 5000), "$1");
     EXPECT_EQ(AddZibs(owner, "ann", 25), "ok");
     EXPECT_EQ(Zibs(owner, "ann"), 0);
     // The next game's result closes the series: its score posted late wins nothing either.
     ASSERT_TRUE(PlayAccountGames(owner, "ann", "a-pw", {7}));
-    EXPECT_EQ(PostBoard(owner, 338, "ann", -240), "$2");
+    EXPECT_EQ(PostBoardRecord(owner, 338, "ann", -240), "$2");
     EXPECT_EQ(AddZibs(owner, "ann", 10), "ok");
     EXPECT_EQ(Zibs(owner, "ann"), 0);
 }
@@ -168,14 +139,14 @@ TEST_F(Trust, ASeriesPostedWithAnotherScoreWinsNothing) {
 TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     Api owner = From(kOwner);
     Api stranger = From(kStranger);
-    ASSERT_EQ(Register(owner, "owner", "o-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "owner", "o-pw"), "ok");
     ASSERT_EQ(SaveInfo(owner, "owner", "mine"), "ok");
 
     EXPECT_EQ(SaveInfo(stranger, "owner", "defaced"), "no");
     EXPECT_EQ(About(stranger, "owner"), "mine");
-    EXPECT_EQ(PostBoard(stranger, 38, "owner", 10), "no");
-    EXPECT_EQ(PostBoard(stranger, 100, "owner", 1), "no");
-    EXPECT_EQ(PostBoard(stranger, 338, "owner", 10), "no");
+    EXPECT_EQ(PostBoardRecord(stranger, 38, "owner", 10), "no");
+    EXPECT_EQ(PostBoardRecord(stranger, 100, "owner", 1), "no");
+    EXPECT_EQ(PostBoardRecord(stranger, 338, "owner", 10), "no");
     EXPECT_EQ(net::ReadNumberReply(stranger.Form("/board", {{"rgid", "38"}})), 0);
     EXPECT_EQ(Seat(stranger, 4, 1, "owner"), "no");
     EXPECT_EQ(SeatedAt(stranger, 4), "X");
@@ -184,7 +155,7 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     EXPECT_EQ(Seat(stranger, 4, 2, "X"), "no");
     EXPECT_EQ(SeatedAt(stranger, 4), "owner");
     // A name that is no account's stays anybody's to post under.
-    EXPECT_EQ(PostBoard(stranger, 38, "Incognito", 10), "$1");
+    EXPECT_EQ(PostBoardRecord(stranger, 38, "Incognito", 10), "$1");
 
     // The proof is kept in the store: it outlives a restart of the service.
     const auto dataDir = service_->DataDir();
@@ -195,7 +166,7 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
     ASSERT_TRUE(service_->Started()) << service_->Log();
     Api again = From(kOwner);
     EXPECT_EQ(SaveInfo(again, "owner", "still mine"), "ok");
-    EXPECT_EQ(PostBoard(again, 38, "owner", 10), "$2");
+    EXPECT_EQ(PostBoardRecord(again, 38, "owner", 10), "$2");
     EXPECT_EQ(Seat(again, 4, 2, "X"), "ok");
     EXPECT_EQ(SeatedAt(again, 4), "X");
     // Signing in from another address proves the nick there too.
@@ -209,7 +180,7 @@ TEST_F(Trust, AnAccountIsChangedOnlyFromAnAddressThatProvedIt) {
 TEST_F(Trust, GuessesFromElsewhereNeverLockTheOwnerOut) {
     Api owner = From(kOwner);
     Api guesser = From(kStranger);
-    ASSERT_EQ(Register(owner, "owner", "o-pw"), "ok");
+    ASSERT_EQ(RegisterAccount(owner, "owner", "o-pw"), "ok");
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(SignIn(guesser, "owner", "guess" + std::to_string(i)), "no");
     }
@@ -226,7 +197,7 @@ TEST_F(Trust, NicksThatLookAlikeAreRegisteredOnce) {
     int address = 10;
     auto registration = [&](const std::string& nick) {
         Api a = From(("127.0.0." + std::to_string(address++)).c_str());
-        return Register(a, nick, "pw");
+        return RegisterAccount(a, nick, "pw");
     };
     ASSERT_EQ(registration("Ann Lee"), "ok");
     for (const std::string twin : {"Ann_Lee", "ann lee", "Ann  Lee", "\xC0nn Lee", "Ann Le\xE5"}) {
@@ -238,7 +209,7 @@ TEST_F(Trust, NicksThatLookAlikeAreRegisteredOnce) {
 
 TEST_F(Trust, ADuplicateContentLengthIsRefused) {
     Api a = From(kOwner);
-    ASSERT_EQ(Register(a, "ann", "pw"), "ok");
+    ASSERT_EQ(RegisterAccount(a, "ann", "pw"), "ok");
     // A smuggling attempt: the two lengths would cut the body in two different places.
     const std::string body = "nick=ann&labelzibread=0";
     const std::string reply =

@@ -5,17 +5,16 @@
 namespace falbrin::table {
 namespace {
 
-TEST(CalendarPlacement, BoxesGrowWithTheWindowAroundTheScaledCentres) {
+TEST(CalendarPlacement, BoxesKeepTheirSizeAndFollowTheScaledCentres) {
     struct Case {
         int windowSize;
         Rect left;
         Rect right;
     };
-    // Size 3 (1.3): a 78 x 130 box, left Nearest(195), top Nearest(123.5) (even: 124); the
-    // centre (234, 189) is the scaled centre of the page at (150, 95).
+    // Size 3 (1.3): left Nearest(195) + Nearest(9), top Nearest(123.5) + Nearest(15).
     for (const Case& c : {Case{1, {150, 95, 210, 195}, {550, 95, 610, 195}},
-                          Case{3, {195, 124, 273, 254}, {715, 124, 793, 254}},
-                          Case{5, {300, 190, 420, 390}, {1100, 190, 1220, 390}}}) {
+                          Case{3, {204, 139, 264, 239}, {724, 139, 784, 239}},
+                          Case{5, {330, 240, 390, 340}, {1130, 240, 1190, 340}}}) {
         const CalendarBoxes boxes = PlaceCalendarBoxes(ScalingFor(c.windowSize));
         EXPECT_EQ(boxes.left, c.left) << c.windowSize;
         EXPECT_EQ(boxes.right, c.right) << c.windowSize;
