@@ -265,11 +265,13 @@ void TForm1::StartUp() {
     ApplyPaintFonts();
     ApplyButtonLook();
     ApplyLanguage();
-    // 6. The background music.
-    music_->PrepareMusic();
-    if (settings_.musicOn) {
-        music_->PlayMusic();
-    }
+    // 6. The background music: the soundfont loads and the audio output opens off the
+    //    window's thread, after the first frame; the tune starts when they are ready.
+    music_->PrepareMusicAside(this, [this] {
+        if (settings_.musicOn && (introRunning_ || menuShown_)) {
+            music_->PlayMusic();
+        }
+    });
     // 7. The radio and its station list, the music player and its playlist.
     radio_->Prepare();
 }

@@ -106,6 +106,8 @@ class TForm1 : public QWidget {
     /// The fifth member button while the account is signed in: the account window, then an
     /// account game when it was closed in the playing state.
     void AccountButtonClick();
+    /// The service's answer to the start of an account game: the game starts, or the notice.
+    void AccountGameStarted(bool started);
     /// A member button (slot 1..5) or "New Player" (slot 6): sign-in, then a game.
     void ClubButtonClick(int slot);
     void Button9Click();
@@ -301,6 +303,7 @@ class TForm1 : public QWidget {
     bool menuShown_ = false;
     bool onlineTable_ = false;
     int busy_ = 0;
+    net::Ticket accountStart_;
     QTimer timer1_;
     QTimer timer2_;
 

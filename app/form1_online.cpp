@@ -68,9 +68,17 @@ void TForm1::Online::CalendarTick() {
 }
 
 void TForm1::Online::CheckChat() {
-    if (!net::CheckNewChat(context_, chat_)) {
-        return;
+    if (net::StillRunning(chatCheck_)) {
+        return;  // the previous look has not come back yet
     }
+    chatCheck_ = net::CheckNewChat(context_, chat_, &form_, [this](bool found) {
+        if (found) {
+            TellNewChat();
+        }
+    });
+}
+
+void TForm1::Online::TellNewChat() {
     chat_.newChat = true;
     form_.ShowNotices();
     PlayNamedSound(game::sound::kChatLine, false, form_.settings_.soundOn);

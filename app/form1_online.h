@@ -34,8 +34,11 @@ class TForm1::Online {
     void OpenWriter(long long score);
     /// Each tick of the calendar timer: every 90th looks for new chat messages.
     void CalendarTick();
-    /// CheckNewChat and what follows a find: the flag, the sound, the window during a game.
+    /// CheckNewChat, unless the previous look is still out; a find raises the flag, sounds
+    /// and opens the window during a game.
     void CheckChat();
+    /// Whether a look for new chat messages is out.
+    bool CheckingChat() const { return net::StillRunning(chatCheck_); }
 
     /// PostGameCounters of a finished game.
     void PostGameCounters(const net::FinishedGame& game);
@@ -61,6 +64,8 @@ class TForm1::Online {
   private:
     /// The pauses of the status page, once it has been read.
     void SyncPauses();
+    /// A new chat message was found: the flag, the sound, the window during a game.
+    void TellNewChat();
 
     TForm1& form_;
     net::OnlineService service_;
@@ -68,6 +73,7 @@ class TForm1::Online {
     net::ChatState chat_;
     net::ChatCheckCounter chatCounter_;
     bool chatOpen_ = false;
+    net::Ticket chatCheck_;
     net::Ticket counterRequest_;
 };
 

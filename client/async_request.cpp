@@ -4,9 +4,11 @@
 #include <QCursor>
 #include <QPointer>
 #include <QRunnable>
+#include <QThread>
 #include <QThreadPool>
 #include <QVariant>
 #include <QWidget>
+#include <thread>
 
 #include "common/waiting_window.h"
 
@@ -75,6 +77,11 @@ class RequestRelay {
         }
     }
 };
+
+void PauseWorker(std::chrono::milliseconds pause) {
+    Q_ASSERT(QThread::currentThread() != QCoreApplication::instance()->thread());
+    std::this_thread::sleep_for(pause);
+}
 
 Ticket StartWork(QObject* context, QObject* waitingFor,
                  std::function<std::function<void()>()> work) {

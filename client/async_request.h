@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -49,6 +50,10 @@ int PendingRequests(const QWidget* window);
 /// window of `waitingFor` (when it is a widget) shows the waiting cursor until then.
 Ticket StartWork(QObject* context, QObject* waitingFor,
                  std::function<std::function<void()>()> work);
+
+/// Waits between the tries of a request, on the worker thread that runs it; never on the
+/// window's thread.
+void PauseWorker(std::chrono::milliseconds pause);
 
 /// Runs `work()` off the window's thread and hands its result to `done` on the thread of
 /// `context` (see StartWork).

@@ -68,7 +68,8 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
         window.accept();
     });
     test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
-    ASSERT_TRUE(w.form.DealActive());
+    // The game starts when the service has the advance loss.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.DealActive(); }, kWaitMs));
     EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kPlaying);
     auto during = watcher.ReadGameRecord();
     ASSERT_TRUE(during);
@@ -117,9 +118,13 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
         window.accept();
     });
     test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
+    // The tries and their pauses run while the menu stays usable; then the notice.
+    EXPECT_TRUE(w.form.MenuShown());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w.notices.contains(QStringLiteral("Could not connect to server!")); },
+        kWaitMs));
     EXPECT_FALSE(w.form.DealActive());
     EXPECT_TRUE(w.form.MenuShown());
-    EXPECT_TRUE(w.notices.contains(QStringLiteral("Could not connect to server!")));
     EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn);
     EXPECT_TRUE(w.form.Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Anna ")));
     // The local game is unaffected.
@@ -203,6 +208,7 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     // The games chat.
     test::WhenModal<net::TFormChat>([&](net::TFormChat& chat) {
         seen = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !chat.Waiting(); }, kWaitMs));
         EXPECT_EQ(chat.ShownRows(), noConnect);
         chat.accept();
     });
@@ -210,11 +216,13 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     EXPECT_TRUE(std::exchange(seen, false));
     // The chat's check on the calendar timer finds nothing and raises no notice.
     online.CheckChat();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !online.CheckingChat(); }, kWaitMs));
     EXPECT_FALSE(online.Chat().newChat);
     // The world top ten's writer after a series: the send fails with its notice.
     test::WhenModal<net::TFormServerWrite>([&](net::TFormServerWrite& writer) {
         seen = true;
         writer.Button1Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !writer.Waiting(); }, kWaitMs));
         EXPECT_FALSE(writer.Sent());
         EXPECT_TRUE(writer.Button1->isEnabled());
         writer.accept();

@@ -71,6 +71,14 @@ void Shot(QWidget& window, const QString& name) {
 
 /// Opens a modal window of the program with `open` and answers it with `answer` (which must close
 /// it); false when the window never came.
+/// Posts the chat window's line and waits for the service's answer; whether it went onto the
+/// board.
+bool PostAndWait(net::TFormChat& chat) {
+    chat.Post();
+    EXPECT_TRUE(QTest::qWaitFor([&chat] { return !chat.Waiting(); }, 20000));
+    return chat.LastPostWent();
+}
+
 template <typename W>
 bool Through(const std::function<void()>& open, std::function<void(W&)> answer) {
     bool seen = false;
@@ -176,7 +184,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
         w.accept();
     });
     test::TableDriver::Press(a.Form().Menu().ClubButtons[4]);
-    ASSERT_TRUE(a.Form().DealActive());
+    ASSERT_TRUE(QTest::qWaitFor([&a] { return a.Form().DealActive(); }, kWaitMs));
     const auto during = watcher.ReadGameRecord();
     ASSERT_TRUE(during);
     EXPECT_EQ(during->Kon, 1);
@@ -212,6 +220,8 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(Through<net::TFormServerWrite>([&] { a.Online().OpenWriter(1234); },
                                                [](net::TFormServerWrite& w) {
                                                    w.Button1Click();
+                                                   EXPECT_TRUE(QTest::qWaitFor(
+                                                       [&w] { return !w.Waiting(); }, 20000));
                                                    EXPECT_TRUE(w.Sent());
                                                    w.accept();
                                                }));
@@ -234,11 +244,11 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(Through<net::TFormChat>([&] { a.Online().OpenChat(); },
                                         [](net::TFormChat& chat) {
                                             chat.Edit1->setText(QStringLiteral("Hello from A"));
-                                            EXPECT_TRUE(chat.Post());
+                                            EXPECT_TRUE(PostAndWait(chat));
                                             chat.Timer1Timer();  // the next post is allowed
                                             chat.Edit1->setText(
                                                 QStringLiteral("Who plays tonight"));
-                                            EXPECT_TRUE(chat.Post());
+                                            EXPECT_TRUE(PostAndWait(chat));
                                             chat.accept();
                                         }));
     QProcess copyB;
@@ -252,7 +262,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(copyB.waitForFinished(kCopyBMs));
     EXPECT_EQ(copyB.exitCode(), 0) << copyB.readAll().toStdString();
     a.Online().CheckChat();
-    EXPECT_TRUE(a.Online().Chat().newChat);
+    EXPECT_TRUE(QTest::qWaitFor([&a] { return a.Online().Chat().newChat; }, kWaitMs));
     EXPECT_EQ(a.Online().Chat().newestOnBoard, 3);
 
     qunsetenv("FALBRIN_FTP");
@@ -272,12 +282,13 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
     // The check of the calendar timer: the notice file beside the program folder made (a fresh
     // one counts message 1 as seen), a message newer than that, the notice raised.
     b.Online().CheckChat();
-    EXPECT_TRUE(b.Online().Chat().newChat);
+    EXPECT_TRUE(QTest::qWaitFor([&b] { return b.Online().Chat().newChat; }, kWaitMs));
     EXPECT_EQ(b.Online().Chat().newestOnBoard, 2);
     EXPECT_TRUE(std::filesystem::exists(b.Online().Context().sharedFolder / "ZibChatZib.ini"));
     ASSERT_TRUE(Through<net::TFormChat>(
         [&] { b.Online().OpenChat(); },
         [](net::TFormChat& chat) {
+            ASSERT_TRUE(QTest::qWaitFor([&chat] { return !chat.Waiting(); }, 20000));
             ASSERT_EQ(chat.ShownRows().size(), 2);
             EXPECT_TRUE(
                 chat.ShownRows()[0].endsWith(QStringLiteral(": Anna / Who plays tonight (new)")))
@@ -285,7 +296,7 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
             EXPECT_TRUE(chat.ShownRows()[1].endsWith(QStringLiteral(": Anna / Hello from A")))
                 << chat.ShownRows()[1].toStdString();
             chat.Edit1->setText(QStringLiteral("Hello from B"));
-            EXPECT_TRUE(chat.Post());
+            EXPECT_TRUE(PostAndWait(chat));
             chat.accept();
         }));
     EXPECT_EQ(net::LoadChatNotice(b.Online().Context().sharedFolder).newestSeen, 3);

@@ -58,6 +58,21 @@ class OnlineService {
     /// Whether a call waits now (a call made meanwhile would fail at once).
     bool Busy() const { return calling_; }
 
+    /// How work off the window's thread calls the service: one call, waited for there.
+    using Caller = std::function<WebCallOutcome(const WebCallInput&)>;
+    /// Runs `work(caller)` off the window's thread, for calls that depend on each other's
+    /// answers; `done` gets what it returns on the window's thread (as Request).
+    template <typename Work, typename Done>
+    Ticket Run(QObject* context, Work work, Done done, Waiting waiting = Waiting::Shown) {
+        return RunRequest(
+            context,
+            [client = client_(), work = std::move(work)]() mutable {
+                return work(Caller(
+                    [client](const WebCallInput& input) { return CallThrough(client, input); }));
+            },
+            std::move(done), waiting);
+    }
+
     /// What the status page said at start-up.
     bool chatPaused = false;
     bool boardsPaused = false;
