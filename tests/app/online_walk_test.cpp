@@ -20,6 +20,7 @@
 
 #include "app/form1_online.h"
 #include "client/account.h"
+#include "client/async_request.h"
 #include "client/web_curl_transport.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
@@ -71,6 +72,11 @@ void Shot(QWidget& window, const QString& name) {
 
 /// Opens a modal window of the program with `open` and answers it with `answer` (which must close
 /// it); false when the window never came.
+/// Waits until the requests of the window are all answered.
+void Settle(const QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return net::PendingRequests(&window) == 0; }, 20000));
+}
+
 /// Posts the chat window's line and waits for the service's answer; whether it went onto the
 /// board.
 bool PostAndWait(net::TFormChat& chat) {
@@ -140,16 +146,20 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     // 1. The account picture: create the account, sign out, sign in again.
     ASSERT_TRUE(Through<app::TFAcc1>([&] { a.Form().SideIconClick(table::SideIcon::Account); },
                                      [&](app::TFAcc1& w) {
+                                         Settle(w);
                                          w.EditNick->setText(QStringLiteral("Anna"));
                                          w.EditPassword->setText(QStringLiteral("secret1"));
                                          w.EditCity->setText(QStringLiteral("Riga"));
                                          w.EditEMail->setText(QStringLiteral("anna@example.org"));
                                          w.ButtonCreate->click();
+                                         Settle(w);
                                          EXPECT_EQ(account.Status(), AccountStatus::SignedIn);
                                          w.ButtonLogin->click();
+                                         Settle(w);
                                          EXPECT_EQ(account.Status(), AccountStatus::SignedOut);
                                          w.EditPassword->setText(QStringLiteral("secret1"));
                                          w.ButtonLogin->click();
+                                         Settle(w);
                                          EXPECT_EQ(account.Status(), AccountStatus::SignedIn);
                                          w.accept();
                                      }));
@@ -162,13 +172,16 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(Through<app::TFAcc1>(
         [&] { a.Form().SideIconClick(table::SideIcon::Account); },
         [&](app::TFAcc1& w) {
+            Settle(w);
             w.PageControl1->SetCurrentIndex(4);
             EXPECT_TRUE(Through<app::TFAcc2>([&] { w.ButtonEditInfo->click(); },
                                              [](app::TFAcc2& details) {
                                                  EXPECT_TRUE(details.ChoosePhoto(GreenPhoto()));
                                                  details.ButtonRefresh->click();
+                                                 Settle(details);
                                                  details.accept();
                                              }));
+            Settle(w);
             const QImage shown = w.AboutDetails->ImagePhoto->pixmap().toImage();
             EXPECT_GT(QColor(shown.pixel(110, 135)).green(), 120);
             w.accept();
@@ -179,6 +192,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     net::Account watcher(client);
     ASSERT_TRUE(watcher.SignIn("Anna", "secret1"));
     WhenModal<app::TFAcc1>([](app::TFAcc1& w) {
+        Settle(w);
         EXPECT_TRUE(w.CheckPlay->isEnabled());
         w.CheckPlay->click();
         w.accept();
@@ -202,12 +216,15 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(service::WinSeriesPrize(client, "Anna"));
     ASSERT_TRUE(Through<app::TFAcc1>([&] { a.Form().SideIconClick(table::SideIcon::Account); },
                                      [&](app::TFAcc1& w) {
+                                         Settle(w);
                                          w.ButtonRefreshResults->click();
+                                         Settle(w);
                                          w.PageControl1->SetCurrentIndex(3);
                                          w.EditTransferNick->setText(QStringLiteral("Boris"));
                                          w.SpinAmount->setValue(7);
                                          AnswerYesSoon();
                                          w.ButtonTransfer->click();
+                                         Settle(w);
                                          EXPECT_EQ(w.LabelBalance->text(),
                                                    QStringLiteral("Balance: 18 Zibs"));
                                          w.accept();
@@ -303,9 +320,11 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
     // Boris signs in from the account picture (the Russian copy): the fifth button is his.
     ASSERT_TRUE(Through<app::TFAcc1>([&] { b.Form().SideIconClick(table::SideIcon::Account); },
                                      [](app::TFAcc1& w) {
+                                         Settle(w);
                                          w.EditNick->setText(QStringLiteral("Boris"));
                                          w.EditPassword->setText(QStringLiteral("secret1"));
                                          w.ButtonLogin->click();
+                                         Settle(w);
                                          w.accept();
                                      }));
     EXPECT_TRUE(b.Form().Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Boris ")));

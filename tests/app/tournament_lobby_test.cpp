@@ -500,8 +500,9 @@ class TournamentGame : public TournamentLobby {
             });
             seated->start();
         });
+        // The lobby opens once the service has said this machine's address.
         anna_->form.ShowTournament();
-        ASSERT_TRUE(lobbiesSeen_);
+        ASSERT_TRUE(WaitFor([this] { return lobbiesSeen_; }, kWaitMs));
         ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive && bob_->deal().DealActive; },
                             kWaitMs));
     }
@@ -832,7 +833,7 @@ TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
         }
     });
     anna_->form.ShowTournament();
-    ASSERT_TRUE(lobbiesSeen_);
+    ASSERT_TRUE(WaitFor([this] { return lobbiesSeen_; }, kWaitMs));
     ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive; }, kWaitMs))
         << house->Errors().toStdString();
 
