@@ -9,7 +9,7 @@
 //     client posting against ReadBoard alone, and posts from 8 connections against SQLite's own
 //     commit loop (one row a transaction) at the same synchronous level; ReadBoard from 1,000
 //     kept-alive connections.
-//   bench/service_scale_bench.sh [BUILD_DIR] [--seconds N]
+//   bench/service_scale_bench.sh [BUILD_DIR] [--seconds N] [--sqlite-only]
 #include <httplib.h>
 #include <unistd.h>
 
@@ -27,8 +27,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -202,16 +204,45 @@ void Print(const char* store, const char* what, const Figures& f) {
 
 // ---- the stack's limits, measured the same way as the service ----
 
-// wrk's figures for one run.
+// wrk's figures for one run, and the processor time the server spent on it.
 struct WrkFigures {
     double perSecond = 0;
     double p99 = 0;  // ms
+    double requests = 0;
+    double cpuSeconds = 0;
+    /// Microseconds of the server's processor time a request.
+    double CpuPerRequest() const { return requests > 0 ? cpuSeconds * 1e6 / requests : 0; }
 };
 
+// The processor time (user and system) a process has used, in seconds; 0 for this process means
+// the bare server's threads in here.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat(pid ? "/proc/" + std::to_string(pid) + "/stat" : "/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    std::istringstream rest(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && rest >> field; ++i) {
+        if (i >= 12) {
+            ticks += std::atof(field.c_str());
+        }
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 // wrk with `connections` keep-alive connections for `seconds` against 127.0.0.1:port, POSTing the
-// body (or GETting the path when the body is empty).
+// body (or GETting the path when the body is empty); `server` is the process whose processor
+// time is counted (0: this one).
 WrkFigures Wrk(int port, const std::string& path, const std::string& body, int connections,
-               double seconds) {
+               double seconds, pid_t server = 0) {
     const auto script = std::filesystem::temp_directory_path() /
                         ("falbrin-wrk-" + std::to_string(::getpid()) + ".lua");
     {
@@ -226,12 +257,15 @@ WrkFigures Wrk(int port, const std::string& path, const std::string& body, int c
                                 script.string() + " http://127.0.0.1:" + std::to_string(port) +
                                 path + " 2>&1";
     WrkFigures f;
+    const double cpuBefore = CpuSeconds(server);
     if (FILE* out = popen(command.c_str(), "r")) {
         char line[512];
         while (std::fgets(line, sizeof line, out)) {
             const std::string l = line;
             if (l.rfind("Requests/sec:", 0) == 0) {
                 f.perSecond = std::atof(l.c_str() + 13);
+            } else if (l.find(" requests in ") != std::string::npos) {
+                f.requests = std::atof(l.c_str());
             } else if (l.find(" 99%") != std::string::npos) {
                 const double value = std::atof(l.c_str() + l.find("99%") + 3);
                 f.p99 = l.find("us") != std::string::npos   ? value / 1000
@@ -241,8 +275,32 @@ WrkFigures Wrk(int port, const std::string& path, const std::string& body, int c
         }
         pclose(out);
     }
+    f.cpuSeconds = CpuSeconds(server) - cpuBefore;
     std::filesystem::remove(script);
     return f;
+}
+
+// The service and the bare server in turns (`rounds` runs each, `seconds` in all for each), so
+// that the other work on the machine weighs on both alike: the mean rate, the worst p99, the
+// processor time a request over all runs.
+std::pair<WrkFigures, WrkFigures> InTurns(const ServiceProcess& service, int barePort,
+                                          const std::string& path, const std::string& body,
+                                          int connections, double seconds, int rounds = 2) {
+    std::pair<WrkFigures, WrkFigures> both;
+    const double each = std::max(1.0, seconds / rounds);
+    for (int r = 0; r < rounds; ++r) {
+        for (bool bare : {false, true}) {
+            const WrkFigures f =
+                bare ? Wrk(barePort, path, body, connections, each)
+                     : Wrk(service.Port(), path, body, connections, each, service.Pid());
+            WrkFigures& sum = bare ? both.second : both.first;
+            sum.perSecond += f.perSecond / rounds;
+            sum.p99 = std::max(sum.p99, f.p99);
+            sum.requests += f.requests;
+            sum.cpuSeconds += f.cpuSeconds;
+        }
+    }
+    return both;
 }
 
 // The same HTTP stack as the service with the service's settings (Boost.Beast: two threads on
@@ -384,11 +442,13 @@ void MeasureAgainstLimits(const char* store, const ServiceProcess& service, doub
     for (const Read& r :
          {Read{"/status", "/status", ""}, Read{"SignIn", "/account", "nick=reader&pw=pw&label0=0"},
           Read{"ReadBoard (1,000,000 records)", "/board", kReadBoard}}) {
-        const WrkFigures ours = Wrk(service.Port(), r.path, r.body, 7, seconds);
-        const WrkFigures limit = Wrk(bare.Port(), r.path, r.body, 7, seconds);
+        const auto [ours, limit] = InTurns(service, bare.Port(), r.path, r.body, 7, seconds);
         PrintRatio(store, std::string(r.name) + ", 7 conn., vs bare", ours.perSecond,
                    limit.perSecond, ">= 0.85");
         std::printf("%-10s %-44s p99 %7.3f ms against %7.3f ms\n", store, "", ours.p99, limit.p99);
+        std::printf("%-10s %-44s CPU %6.1f us a request against %6.1f us: %.2f\n", store, "",
+                    ours.CpuPerRequest(), limit.CpuPerRequest(),
+                    limit.CpuPerRequest() / std::max(ours.CpuPerRequest(), 1e-9));
     }
     // ReadBoard alone, then beside one client posting all the time.
     const WrkFigures alone = Wrk(service.Port(), "/board", kReadBoard, 7, seconds);
@@ -412,9 +472,12 @@ void MeasureAgainstLimits(const char* store, const ServiceProcess& service, doub
                 beside.p99, alone.p99, posts.load());
     // Many kept-alive clients at once (the service trusts this address as its proxy, which lifts
     // the connections-per-address limit, as behind HAProxy).
-    const WrkFigures many = Wrk(service.Port(), "/board", kReadBoard, 1000, seconds);
+    const auto [many, manyBare] =
+        InTurns(service, bare.Port(), "/board", kReadBoard, 1000, seconds);
     std::printf("%-10s %-44s %9.0f /s   p99 %7.3f ms (target < 50 ms)\n", store,
                 "ReadBoard, 1,000 keep-alive connections", many.perSecond, many.p99);
+    std::printf("%-10s %-44s %9.0f /s   p99 %7.3f ms\n", store, "  the bare server, the same",
+                manyBare.perSecond, manyBare.p99);
     // Posts from 8 connections against the disk's commit loop at the same level.
     // The loop first, while the service is idle: each measured without the other's disk work.
     const double loop = synchronous ? CommitLoop(synchronous, seconds) : 0;
@@ -466,19 +529,23 @@ void Measure(const char* store, const ServiceProcess& service, double seconds) {
 
 int main(int argc, char** argv) {
     double seconds = 4;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--seconds") {
-            seconds = std::atof(argv[i + 1]);
+    bool sqliteOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--seconds" && i + 1 < argc) {
+            seconds = std::atof(argv[++i]);
+        } else if (std::string(argv[i]) == "--sqlite-only") {
+            sqliteOnly = true;
         }
     }
     const char* env = std::getenv("FALBRIN_TEST_POSTGRES");
-    const std::string postgres = env ? env : "";
+    const std::string postgres = env && !sqliteOnly ? env : "";
     unsetenv("FALBRIN_TEST_POSTGRES");
     const auto dir = std::filesystem::temp_directory_path() / "falbrin-scale-bench";
     std::filesystem::remove_all(dir);
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::printf("service_scale_bench: %.0f s a figure, loopback\n", seconds);
+    std::printf("service_scale_bench: %.0f s a figure, loopback; load average %s\n", seconds,
+                LoadAverage().c_str());
     {
         const auto data = dir / "sqlite";
         std::filesystem::create_directories(data);
@@ -506,5 +573,6 @@ int main(int argc, char** argv) {
         std::printf("PostgreSQL: not measured (run bench/service_scale_bench.sh)\n");
     }
     std::filesystem::remove_all(dir);
+    std::printf("load average at the end: %s\n", LoadAverage().c_str());
     return 0;
 }

@@ -7,17 +7,22 @@
 //
 //   strong_bench [--pairs N] [--seed S] [--opponent classic|strong|random] [--short]
 //                [--worlds N] [--exact-worlds N] [--exact-stock N] [--no-lead-fight]
-//                [--progress N]
+//                [--no-lead-inference] [--threads N] [--progress N] [--jobs N]
 //
 // --progress N prints the figures so far after every N pairs, so that a long run can be read
-// (or stopped) on the way.
+// (or stopped) on the way. --jobs N plays the pairs on N threads; the figures are the same as
+// on one (each decision is timed by its own thread's processor time). --threads 2 searches every
+// decision on two threads and times it by the wall clock.
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tools/cli/selfplay.h"
@@ -36,6 +41,14 @@ double ThreadMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// Decisions searched on two threads are timed by the wall clock: the processor time of one
+// thread would leave out the other's share.
+double WallMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) {
         return 0.0;
@@ -48,6 +61,7 @@ double Percentile(std::vector<double> v, double q) {
 struct Options {
     long pairs = 1000;
     long progress = 0;
+    int jobs = 1;
     std::uint64_t seed = 1;
     std::string_view opponent = "classic";
     bool shortGame = false;
@@ -64,6 +78,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--opponent" && value) {
             o.opponent = argv[++i];
+        } else if (a == "--threads" && value) {
+            o.budget.threads = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--jobs" && value) {
+            o.jobs = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--progress" && value) {
             o.progress = std::atol(argv[++i]);
         } else if (a == "--short") {
@@ -72,6 +90,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.budget.worlds = std::atoi(argv[++i]);
         } else if (a == "--exact-worlds" && value) {
             o.budget.exactWorlds = std::atoi(argv[++i]);
+        } else if (a == "--no-lead-inference") {
+            o.budget.inferFromLead = false;
         } else if (a == "--no-lead-fight") {
             o.budget.fightForLead = false;
         } else if (a == "--exact-stock" && value) {
@@ -110,14 +130,16 @@ void Report(const Options& o, const Results& r, const std::vector<double>& durat
         r.wins, 100 * rate, 100 * (centre - half), 100 * (centre + half),
         static_cast<double>(r.margin) / n);
     std::printf(
-        "decisions %zu, decisions per second %.1f, processor time in ms per decision: "
+        "decisions %zu, decisions per second %.1f, %s time in ms per decision: "
         "p50 %.2f p90 %.2f p99 %.2f max %.2f\n",
         durations.size(),
         decisionMs > 0 ? 1e3 * static_cast<double>(durations.size()) / decisionMs : 0.0,
-        Percentile(durations, 0.5), Percentile(durations, 0.9), Percentile(durations, 0.99),
-        Percentile(durations, 1.0));
-    std::printf("budget: worlds %d, exact worlds %d, exact at stock %d; %.1f s of processor time\n",
-                o.budget.worlds, o.budget.exactWorlds, o.budget.exactStock, r.seconds);
+        o.budget.threads > 1 ? "wall-clock" : "processor", Percentile(durations, 0.5),
+        Percentile(durations, 0.9), Percentile(durations, 0.99), Percentile(durations, 1.0));
+    std::printf(
+        "budget: worlds %d, exact worlds %d, exact at stock %d, threads %d; %.1f s of processor "
+        "time\n",
+        o.budget.worlds, o.budget.exactWorlds, o.budget.exactStock, o.budget.threads, r.seconds);
 }
 
 }  // namespace
@@ -128,7 +150,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: strong_bench [--pairs N] [--seed S] [--opponent classic|strong|random] "
-            "[--short] [--worlds N] [--exact-worlds N] [--exact-stock N]\n");
+            "[--short] [--worlds N] [--exact-worlds N] [--exact-stock N] [--no-lead-fight]\n"
+            "       [--no-lead-inference] [--threads N] [--progress N] [--jobs N]\n");
         return 2;
     }
     // The opponent on each side: player 1 classic, strong or random; player 2 the mirrored
@@ -139,37 +162,68 @@ int main(int argc, char** argv) {
     const SecondPlayer opponent2 = o.opponent == "strong"   ? SecondPlayer::Strong
                                    : o.opponent == "random" ? SecondPlayer::Random
                                                             : SecondPlayer::Mirror;
+    // The pairs are shared out over the jobs; each pair's games and times are the same on any
+    // thread (processor time is the thread's own), and the figures are sums over the pairs.
     std::vector<double> durations;
     Results results;
-    for (long k = 0; k < o.pairs; ++k) {
-        const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k);
-        for (int strongSide = 1; strongSide <= 2; ++strongSide) {
-            cli::SelfPlayer player(seed, o.shortGame, false,
-                                   strongSide == 1 ? opponent2 : SecondPlayer::Strong, false,
-                                   strongSide == 1 ? FirstPlayer::Strong : opponent1, o.budget);
-            // Only the measured side's decisions are timed.
-            player.strong(strongSide).MeasureDecisions(ThreadMs, &durations);
-            const double start = ThreadMs();
-            const cli::SelfPlayGame game = player.PlayGame();
-            results.seconds += (ThreadMs() - start) / 1e3;
-            if (game.broken) {
-                std::printf("invariant broken: seed %llu: %s\n",
-                            static_cast<unsigned long long>(seed), game.broken->c_str());
-                return 1;
+    std::atomic<long> nextPair{0};
+    std::atomic<bool> broken{false};
+    std::mutex lock;
+    const auto work = [&] {
+        for (long k = nextPair++; k < o.pairs && !broken; k = nextPair++) {
+            const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k);
+            Results pair;
+            std::vector<double> pairDurations;
+            for (int strongSide = 1; strongSide <= 2; ++strongSide) {
+                cli::SelfPlayer player(seed, o.shortGame, false,
+                                       strongSide == 1 ? opponent2 : SecondPlayer::Strong, false,
+                                       strongSide == 1 ? FirstPlayer::Strong : opponent1, o.budget);
+                // Only the measured side's decisions are timed.
+                player.strong(strongSide)
+                    .MeasureDecisions(o.budget.threads > 1 ? WallMs : ThreadMs, &pairDurations);
+                const double start = ThreadMs();
+                const cli::SelfPlayGame game = player.PlayGame();
+                pair.seconds += (ThreadMs() - start) / 1e3;
+                if (game.broken) {
+                    const std::lock_guard<std::mutex> guard(lock);
+                    std::printf("invariant broken: seed %llu: %s\n",
+                                static_cast<unsigned long long>(seed), game.broken->c_str());
+                    broken = true;
+                    return;
+                }
+                const int mine = strongSide == 1 ? game.score1 : game.score2;
+                const int theirs = strongSide == 1 ? game.score2 : game.score1;
+                pair.wins += mine > theirs ? 1.0 : mine == theirs ? 0.5 : 0.0;
+                pair.draws += mine == theirs ? 1 : 0;
+                pair.margin += mine - theirs;
+                pair.deals += game.deals;
+                ++pair.games;
             }
-            const int mine = strongSide == 1 ? game.score1 : game.score2;
-            const int theirs = strongSide == 1 ? game.score2 : game.score1;
-            results.wins += mine > theirs ? 1.0 : mine == theirs ? 0.5 : 0.0;
-            results.draws += mine == theirs ? 1 : 0;
-            results.margin += mine - theirs;
-            results.deals += game.deals;
-            ++results.games;
+            const std::lock_guard<std::mutex> guard(lock);
+            results.wins += pair.wins;
+            results.draws += pair.draws;
+            results.margin += pair.margin;
+            results.deals += pair.deals;
+            results.games += pair.games;
+            results.seconds += pair.seconds;
+            ++results.pairs;
+            durations.insert(durations.end(), pairDurations.begin(), pairDurations.end());
+            if (o.progress > 0 && results.pairs % o.progress == 0 && results.pairs < o.pairs) {
+                Report(o, results, durations);
+                std::fflush(stdout);
+            }
         }
-        ++results.pairs;
-        if (o.progress > 0 && results.pairs % o.progress == 0 && results.pairs < o.pairs) {
-            Report(o, results, durations);
-            std::fflush(stdout);
-        }
+    };
+    std::vector<std::thread> jobs;
+    for (int j = 1; j < o.jobs; ++j) {
+        jobs.emplace_back(work);
+    }
+    work();
+    for (std::thread& job : jobs) {
+        job.join();
+    }
+    if (broken) {
+        return 1;
     }
     Report(o, results, durations);
     return 0;

@@ -1,6 +1,9 @@
 #include "game/strong_policy.h"
 
 #include <array>
+#include <thread>
+
+#include "game/lead_inference.h"
 
 namespace falbrin::game {
 
@@ -68,22 +71,47 @@ int StrongChooser::StockPhaseCard(const PlayerKnowledge& k, bool exchangeBonus) 
         return candidates.empty() ? 0 : candidates.front();
     }
     std::mt19937_64 engine(Mix(seed_, k.fingerprint));
-    std::vector<long> totals(candidates.size(), 0);
     const int leader = k.led >= 0 ? 1 : 0;
     const bool exact = k.stockHidden + 1 <= budget_.exactStock;
-    EndgameSearcher* searcher = exact ? &searcher_ : nullptr;
-    const int worlds = exact ? budget_.exactWorlds : budget_.worlds;
-    for (int w = 0; w < worlds; ++w) {
-        const HiddenDeal world = DrawHiddenDeal(k, engine);
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            Playout playout(k.trump, k.own, world.other, world.stock, leader, k.ownDeclared,
-                            k.otherDeclared, exchangeBonus);
-            if (k.led >= 0) {
-                playout.SetLed(k.led);
+    const int count = exact ? budget_.exactWorlds : budget_.worlds;
+    // The worlds are drawn first, in order, so that how they are shared out over threads cannot
+    // change them; each thread plays its share with its own endgame searcher.
+    const LeadInference inference(k, exchangeBonus, budget_.inferFromLead);
+    std::vector<HiddenDeal> worlds;
+    worlds.reserve(static_cast<std::size_t>(count));
+    for (int w = 0; w < count; ++w) {
+        worlds.push_back(inference.Draw(engine));
+    }
+    const auto play = [&](std::size_t from, std::size_t to, EndgameSearcher& searcher) {
+        std::vector<long> totals(candidates.size(), 0);
+        for (std::size_t w = from; w < to; ++w) {
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                Playout playout(k.trump, k.own, worlds[w].other, worlds[w].stock, leader,
+                                k.ownDeclared, k.otherDeclared, exchangeBonus);
+                if (k.led >= 0) {
+                    playout.SetLed(k.led);
+                }
+                playout.Play(CardIndexOf(k.hand[candidates[i]]));
+                totals[i] += playout.Finish(exact ? &searcher : nullptr, weights_);
             }
-            playout.Play(CardIndexOf(k.hand[candidates[i]]));
-            totals[i] += playout.Finish(searcher, weights_);
         }
+        return totals;
+    };
+    std::vector<long> totals;
+    if (budget_.threads > 1 && worlds.size() > 1) {
+        if (!helperSearcher_) {
+            helperSearcher_ = std::make_unique<EndgameSearcher>(budget_.tableBits);
+        }
+        const std::size_t half = worlds.size() / 2;
+        std::vector<long> helperTotals;
+        std::thread helper([&] { helperTotals = play(half, worlds.size(), *helperSearcher_); });
+        totals = play(0, half, searcher_);
+        helper.join();
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            totals[i] += helperTotals[i];
+        }
+    } else {
+        totals = play(0, worlds.size(), searcher_);
     }
     // The best total; of equal ones the first in hand order.
     std::size_t best = 0;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/computer_mirror.h"
@@ -29,12 +30,14 @@ namespace falbrin::game {
 /// finish the deal by the quick rule, which is cheap enough for many worlds; once few stock
 /// cards are left the exact endgame search values them, in fewer worlds.
 struct StrongBudget {
-    int worlds = 96;           // worlds per card choice with quick playouts
-    int exactWorlds = 24;      // worlds per card choice with the exact final phase
-    int exactStock = 12;       // stock cards left (the trump card included) at or below which the
-                               // final phase is searched exactly
-    int tableBits = 15;        // the endgame table of the playouts (512 KiB)
-    bool fightForLead = true;  // the playouts' quick rule values the lead (playout.h)
+    int worlds = 96;            // worlds per card choice with quick playouts
+    int exactWorlds = 24;       // worlds per card choice with the exact final phase
+    int exactStock = 12;        // stock cards left (the trump card included) at or below which the
+                                // final phase is searched exactly
+    int tableBits = 15;         // the endgame table of the playouts (512 KiB)
+    bool fightForLead = true;   // the playouts' quick rule values the lead (playout.h)
+    bool inferFromLead = true;  // worlds follow what the other side's lead tells of its hand
+    int threads = 1;            // 2 shares the worlds of a decision out over two threads
 };
 
 /// The card choice of the strong player: hand positions for what the player knows.
@@ -59,6 +62,7 @@ class StrongChooser {
     StrongBudget budget_;
     PlayoutWeights weights_;
     EndgameSearcher searcher_;
+    std::unique_ptr<EndgameSearcher> helperSearcher_;  // the second thread's, made when first used
 };
 
 /// The strong player's card for a player who is to play a card now, from what that player sees

@@ -1,11 +1,14 @@
 // A fixed set of database connections shared by the request threads: a caller takes one for the
-// time of its work, waiting while all are out, and gives it back.
+// time of its work, waiting while all are out (a thread that must not wait gets WouldWait
+// instead), and gives it back.
 #pragma once
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "service/no_waiting.h"
 
 namespace falbrin::service {
 
@@ -14,6 +17,9 @@ class ConnectionPool {
   public:
     std::unique_ptr<Connection> Take() {
         std::unique_lock lock(mutex_);
+        if (idle_.empty()) {
+            MayWait();
+        }
         available_.wait(lock, [&] { return !idle_.empty(); });
         auto c = std::move(idle_.back());
         idle_.pop_back();

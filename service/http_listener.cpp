@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "service/caller_address.h"
+#include "service/no_waiting.h"
 #include "wire/web_reply.h"
 #include "wire/web_request.h"
 
@@ -180,13 +181,26 @@ class Session : public std::enable_shared_from_this<Session> {
         }
         in_.method = std::string(req.method_string());
         in_.path = std::move(*path);
-        in_.body = req.body();
+        in_.body = std::move(parser_->get().body());
         in_.peer = peer_;
         in_.forwardedFor = std::string(req["X-Forwarded-For"]);
         keepAlive_ = req.keep_alive();
         version_ = req.version();
-        // The handler may wait on the store or check a password: a worker runs it, and the reply
-        // comes back to this connection's strand.
+        // Answered here when nothing on the way waits; otherwise (the store's writes and syncs,
+        // another server, a password hash, the disk) a worker answers, and the reply comes back
+        // to this connection's strand.
+        try {
+            HttpOut out;
+            {
+                NoWaiting here;
+                out = owner_->handler_(in_);
+            }
+            return Write(std::move(out));
+        } catch (const WouldWait&) {
+            // Nothing was changed on the way: the worker answers from the start.
+        } catch (const std::exception&) {
+            return Write(HttpListener::Failure(503));
+        }
         asio::post(owner_->workers_, [self = shared_from_this()] {
             HttpOut out;
             try {

@@ -11,7 +11,9 @@
 #include <thread>
 
 #include "service/caller_address.h"
+#include "service/error_log.h"
 #include "service/http_listener.h"
+#include "service/no_waiting.h"
 #include "service/utc_time.h"
 #include "wire/web_reply.h"
 #include "wire/web_request.h"
@@ -128,8 +130,8 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
                        net::WebRoute::Usage, net::WebRoute::Stat}) {
         r.push_back({"POST", "/" + std::string(net::RouteName(route)), false,
                      [this, route, caller](const HttpIn& in, const std::string&) {
-                         const WebReplyOut reply = service_.Handle(route, in.body, caller(in));
-                         HttpOut out = Content(reply.body, kReplyType);
+                         WebReplyOut reply = service_.Handle(route, in.body, caller(in));
+                         HttpOut out = Content(std::move(reply.body), kReplyType);
                          out.status = reply.status;
                          out.operation = std::string(reply.operation);
                          return out;
@@ -141,21 +143,29 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
                          return answer(in);
                      }});
     };
+    // A page read from the data folder's files: the disk may keep it waiting.
+    auto file = [&](const char* path, std::function<HttpOut(const HttpIn&)> answer) {
+        page(path, [answer = std::move(answer)](const HttpIn& in) {
+            MayWait();
+            return answer(in);
+        });
+    };
     page("/status",
          [this](const HttpIn&) { return Content(StatusPage(), "text/plain; charset=utf-8"); });
     page("/get_ip.php", [caller](const HttpIn& in) { return Content(caller(in), "text/plain"); });
     page("/news", [this](const HttpIn&) {
         return Content(Pages::NewsPage(service_.News()), "text/html; charset=utf-8");
     });
-    page("/playlist",
+    file("/playlist",
          [this](const HttpIn&) { return Content(pages_.Playlist(), "text/plain; charset=utf-8"); });
-    page("/radio/ZibRadio.ser", [this](const HttpIn&) {
+    file("/radio/ZibRadio.ser", [this](const HttpIn&) {
         return ContentOrMissing(pages_.RadioList(BaseUrl()), "text/plain");
     });
-    page("/adv", [this](const HttpIn&) {
+    file("/adv", [this](const HttpIn&) {
         return ContentOrMissing(pages_.Advertising(BaseUrl()), "text/plain");
     });
     r.push_back({"GET", "/music/", true, [this](const HttpIn&, const std::string& rest) {
+                     MayWait();
                      // The player asks for the playlist's whole line, "Artist~File.mp3": the
                      // file is the part after the artist.
                      const auto tilde = rest.find('~');
@@ -166,10 +176,12 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
                          "audio/mpeg");
                  }});
     r.push_back({"GET", "/pictures/", true, [this](const HttpIn&, const std::string& rest) {
+                     MayWait();
                      return ContentOrMissing(pages_.File("pictures", rest, ".jpg"), "image/jpeg");
                  }});
     // The mobile edition's packages the operator lays into download/ (named on the status page).
     r.push_back({"GET", "/download/", true, [this](const HttpIn&, const std::string& rest) {
+                     MayWait();
                      return ContentOrMissing(pages_.File("download", rest, ".apk"),
                                              "application/vnd.android.package-archive");
                  }});
@@ -183,6 +195,7 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
     // too far behind or the service stops.
     r.push_back(
         {"GET", "/radio/stream/", true, [this](const HttpIn&, const std::string& rest) {
+             MayWait();  // a thread per listener
              RadioStation* station = rest.size() <= kMaxStationDigits && AllDigits(rest)
                                          ? impl_->radio->Station(std::stoi(rest))
                                          : nullptr;
@@ -222,12 +235,8 @@ HttpServer::HttpServer(WebService& service, const Pages& pages, HttpSettings set
         if (settings_.log) {
             settings_.log(line);
         } else {
-            // One write of the whole line: lines of concurrent requests never mix, and no lock is
-            // taken (the kernel orders writes to the same file or pipe).
             line += '\n';
-            if (::write(STDERR_FILENO, line.data(), line.size()) < 0) {
-                // Nowhere to tell: the request is answered all the same.
-            }
+            LogLine(line);
         }
     };
     impl_->connections = std::make_unique<HttpListener>(
@@ -251,6 +260,7 @@ bool HttpServer::Bind(std::string& error) {
 void HttpServer::Run() {
     impl_->connections->Run();
     impl_->WaitForStreams();
+    FlushLog();
 }
 
 void HttpServer::Stop() {

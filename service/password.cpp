@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "service/no_waiting.h"
+
 namespace falbrin::service {
 
 namespace {
@@ -20,6 +22,7 @@ bool InitCrypto() {
 }
 
 std::string HashPassword(std::string_view password) {
+    MayWait();  // slow on purpose
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, password.data(), password.size(), kOpsLimit, kMemLimit,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -29,6 +32,7 @@ std::string HashPassword(std::string_view password) {
 }
 
 bool PasswordMatches(std::string_view hash, std::string_view password) {
+    MayWait();
     const std::string terminated(hash);
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
 }

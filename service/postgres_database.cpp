@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "service/connection_pool.h"
+#include "service/no_waiting.h"
 #include "service/sql_schema.h"
 
 namespace falbrin::service {
@@ -232,14 +233,17 @@ PostgresDatabase::PostgresDatabase(const std::string& connection, unsigned conne
 PostgresDatabase::~PostgresDatabase() = default;
 
 std::unique_ptr<sql::Transaction> PostgresDatabase::Begin() {
+    MayWait();  // every statement is a round trip to the server
     return std::make_unique<Lease>(*pool_, Lease::Kind::Write);
 }
 
 std::unique_ptr<sql::Transaction> PostgresDatabase::Single() {
+    MayWait();
     return std::make_unique<Lease>(*pool_, Lease::Kind::Single);
 }
 
 std::unique_ptr<sql::Transaction> PostgresDatabase::Read() {
+    MayWait();
     return std::make_unique<Lease>(*pool_, Lease::Kind::Read);
 }
 

@@ -70,6 +70,9 @@ class Database {
     /// A consistent copy into a file; false when the database has no such copy (PostgreSQL has
     /// its own tools) or it failed.
     virtual bool Backup(const std::string& destination) = 0;
+    /// Whether every write goes through this object (an embedded database that one process
+    /// serves); false when other processes share the database.
+    virtual bool SoleWriter() const { return false; }
 };
 
 }  // namespace falbrin::service::sql

@@ -4,6 +4,9 @@
 // sql_store_tournament.cpp and sql_store_operation.cpp.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,7 +41,7 @@ class SqlStore : public Store {
 
     void RecordProof(std::string_view nick, std::string_view address,
                      std::int64_t untilSeconds) override;
-    bool Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) override;
+    std::int64_t ProofExpiry(std::string_view nick, std::string_view address) override;
     bool TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) override;
     void ReturnAttempts(const std::vector<AttemptLimit>& keys) override;
     void ForgetExpired(std::int64_t nowSeconds, std::int64_t attemptsBefore) override;
@@ -50,6 +53,7 @@ class SqlStore : public Store {
                                          std::string_view city) override;
     long long BoardSize(int board) override;
     long long PostBoard(BoardRecord record, bool numberedByService) override;
+    std::optional<std::uint64_t> BoardVersion(int board) override;
 
     SeatChange SetSeat(int gid, int table, int seat, const std::optional<TourPlayer>&) override;
     SeatChange FreeSeat(int gid, int table, int seat, std::string_view occupant) override;
@@ -78,6 +82,8 @@ class SqlStore : public Store {
 
   private:
     std::unique_ptr<sql::Database> db_;
+    /// Posts made through this store, by board (0 to 999).
+    std::array<std::atomic<std::uint64_t>, 1000> boardPosts_{};
 };
 
 }  // namespace falbrin::service

@@ -131,7 +131,17 @@ long long SqlStore::PostBoard(BoardRecord r, bool numberedByService) {
     const long long result =
         numberedByService ? r.score : t->Run(place.c_str(), {N(id)})->Int(0, 0);
     t->Commit();
+    if (r.board >= 0 && static_cast<std::size_t>(r.board) < boardPosts_.size()) {
+        boardPosts_[static_cast<std::size_t>(r.board)].fetch_add(1, std::memory_order_release);
+    }
     return result;
+}
+
+std::optional<std::uint64_t> SqlStore::BoardVersion(int board) {
+    if (!db_->SoleWriter() || board < 0 || static_cast<std::size_t>(board) >= boardPosts_.size()) {
+        return std::nullopt;
+    }
+    return boardPosts_[static_cast<std::size_t>(board)].load(std::memory_order_acquire);
 }
 
 }  // namespace falbrin::service

@@ -20,14 +20,11 @@ void SqlStore::RecordProof(std::string_view nick, std::string_view address,
     t->Commit();
 }
 
-bool SqlStore::Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) {
+std::int64_t SqlStore::ProofExpiry(std::string_view nick, std::string_view address) {
     auto t = db_->Read();
-    const bool proven =
-        t->Run("SELECT 1 FROM proofs WHERE nick = $1 AND address = $2 AND expires > $3",
-               {B(nick), B(address), N(nowSeconds)})
-            ->Count() == 1;
-    t->Commit();
-    return proven;
+    const auto q = t->Run("SELECT expires FROM proofs WHERE nick = $1 AND address = $2",
+                          {B(nick), B(address)});
+    return q->Count() == 1 ? q->Int(0, 0) : 0;
 }
 
 bool SqlStore::TakeAttempts(const std::vector<AttemptLimit>& keys, std::int64_t nowSeconds) {

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "service/connection_pool.h"
+#include "service/no_waiting.h"
 #include "service/sql_schema.h"
 
 namespace falbrin::service {
@@ -459,10 +460,12 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Begin() {
+    MayWait();  // for the other writers and the shared commit's sync
     return std::make_unique<SqliteTransaction>(*writer_, false);
 }
 
 std::unique_ptr<sql::Transaction> SqliteDatabase::Single() {
+    MayWait();
     return std::make_unique<SqliteTransaction>(*writer_, true);
 }
 

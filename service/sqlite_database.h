@@ -30,6 +30,8 @@ class SqliteDatabase : public sql::Database {
     std::unique_ptr<sql::Transaction> Single() override;
     std::unique_ptr<sql::Transaction> Read() override;
     bool Backup(const std::string& destination) override;
+    /// One service process serves a database file (the admin commands change no board).
+    bool SoleWriter() const override { return true; }
 
     class Connection;
     class Writer;

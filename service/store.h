@@ -137,9 +137,13 @@ class Store {
     /// (a later proof extends it).
     virtual void RecordProof(std::string_view nick, std::string_view address,
                              std::int64_t untilSeconds) = 0;
+    /// When the proof that the nick's password came from the address runs out (seconds since
+    /// the epoch); 0 when there is none.
+    virtual std::int64_t ProofExpiry(std::string_view nick, std::string_view address) = 0;
     /// Whether the nick's password came from the address and the proof still holds.
-    virtual bool Proven(std::string_view nick, std::string_view address,
-                        std::int64_t nowSeconds) = 0;
+    bool Proven(std::string_view nick, std::string_view address, std::int64_t nowSeconds) {
+        return ProofExpiry(nick, address) > nowSeconds;
+    }
     /// Reserves one attempt of each key in the key's current window (a window starts with the
     /// key's first attempt), all or none: false, with nothing counted, when a key has already
     /// taken its `limit` (at least 1) attempts of the window. Each reservation checks and counts
@@ -168,6 +172,10 @@ class Store {
     /// replaced by one more than the board's highest score (the chat's message numbers), and the
     /// number is returned instead of the place.
     virtual long long PostBoard(BoardRecord record, bool numberedByService) = 0;
+    /// A number that changes with every post to the board when every post to it goes through
+    /// this store object (and before the post returns); nothing when others may post too (other
+    /// processes on a shared database).
+    virtual std::optional<std::uint64_t> BoardVersion(int board) = 0;
 
     // ---- tournament ----
     /// Seats a player (take) or frees the seat (player empty). Taking a seat that someone else

@@ -38,7 +38,22 @@ std::optional<int> WebService::OpenBoard(long long board) const {
 
 std::string WebService::ReadBoard(const Asked& a) {
     const auto board = OpenBoard(a.q.Integer("gid"));
-    return board ? BoardReply(store_.BoardTop(*board)) : No();
+    if (!board) {
+        return No();
+    }
+    // The version before the records: a post that lands in between changes it, so a reply is
+    // never taken again once a post is newer than it.
+    const auto version = store_.BoardVersion(*board);
+    if (version) {
+        if (auto kept = boardTops_.Get(*board, *version)) {
+            return std::move(*kept);
+        }
+    }
+    std::string reply = BoardReply(store_.BoardTop(*board));
+    if (version) {
+        boardTops_.Remember(*board, *version, reply);
+    }
+    return reply;
 }
 
 std::string WebService::ReadPlayerBoard(const Asked& a) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "service/no_waiting.h"
 #include "service/web_answers.h"
 #include "wire/web_reply.h"
 #include "wire/web_request.h"
@@ -22,7 +23,11 @@ constexpr std::int64_t kForgetEverySeconds = 600;
 }  // namespace
 
 WebService::WebService(Store& store, ServiceSettings settings)
-    : store_(store), settings_(std::move(settings)) {}
+    : store_(store),
+      settings_(std::move(settings)),
+      chatPause_(settings_.rememberFor),
+      boardsPause_(settings_.rememberFor),
+      boardTops_(settings_.rememberFor) {}
 
 const WebService::Operation& WebService::OperationOf(WebOperation operation) {
     using W = WebService;
@@ -96,11 +101,11 @@ std::int64_t WebService::Now() const {
 }
 
 bool WebService::ChatPaused() const {
-    return store_.Switch(kChatPause);
+    return chatPause_.Get([this] { return store_.Switch(kChatPause); });
 }
 
 bool WebService::BoardsPaused() const {
-    return store_.Switch(kBoardsPause);
+    return boardsPause_.Get([this] { return store_.Switch(kBoardsPause); });
 }
 
 WebReplyOut WebService::Handle(net::WebRoute route, std::string_view body,
@@ -130,7 +135,7 @@ std::vector<AttemptLimit> WebService::SignInLimits(const std::string& nick,
         limits.push_back(
             {"nick " + nick + " at " + address, l.signInFailuresPerNickAtAddress, window});
     }
-    if (l.signInFailuresPerNick > 0 && !store_.Proven(nick, address, now)) {
+    if (l.signInFailuresPerNick > 0 && ProofExpiry(nick, address, now) <= now) {
         limits.push_back({"nick " + nick, l.signInFailuresPerNick, window});
     }
     return limits;
@@ -159,7 +164,11 @@ std::optional<Account> WebService::Authenticate(const std::string& nick, std::st
 
 void WebService::ForgetExpiredNowAndThen(std::int64_t now) {
     std::int64_t last = lastForget_.load();
-    if (now - last < kForgetEverySeconds || !lastForget_.compare_exchange_strong(last, now)) {
+    if (now - last < kForgetEverySeconds) {
+        return;
+    }
+    MayWait();  // before the turn is taken: the worker that answers instead takes it
+    if (!lastForget_.compare_exchange_strong(last, now)) {
         return;
     }
     const ServiceLimits& l = settings_.limits;
@@ -169,13 +178,31 @@ void WebService::ForgetExpiredNowAndThen(std::int64_t now) {
 
 void WebService::Prove(std::string_view nick, const std::string& address, std::int64_t now) {
     const std::int64_t span = settings_.proofSeconds;
-    if (!store_.Proven(nick, address, now + span - span / kProofRenewParts)) {
+    const std::int64_t renewBefore = now + span - span / kProofRenewParts;
+    if (ProofExpiry(nick, address, renewBefore) <= renewBefore) {
         store_.RecordProof(nick, address, now + span);
+        proofs_.Remember(nick, address, now + span);
     }
 }
 
 bool WebService::Proven(std::string_view nick, const std::string& address) {
-    return store_.Proven(nick, address, Now());
+    const std::int64_t now = Now();
+    return ProofExpiry(nick, address, now) > now;
+}
+
+std::int64_t WebService::ProofExpiry(std::string_view nick, const std::string& address,
+                                     std::int64_t needed) {
+    // A proof is only ever extended, and dropped only once it has run out: an expiry remembered
+    // beyond `needed` is one the store still holds (or a later one).
+    const std::int64_t remembered = proofs_.Expiry(nick, address);
+    if (remembered > needed) {
+        return remembered;
+    }
+    const std::int64_t stored = store_.ProofExpiry(nick, address);
+    if (stored > remembered) {
+        proofs_.Remember(nick, address, stored);
+    }
+    return stored;
 }
 
 }  // namespace falbrin::service

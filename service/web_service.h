@@ -13,6 +13,7 @@
 
 #include "service/password.h"
 #include "service/store.h"
+#include "service/store_memory.h"
 #include "wire/web_operations.h"
 #include "wire/web_request.h"
 
@@ -22,6 +23,9 @@ namespace falbrin::service {
 // guesser is slowed down without locking the owner out: the owner's proven address is not held
 // back by anybody else's guesses. The per-nick count, which stops guessing from many addresses,
 // holds back only addresses that have not proven the nick. 0 switches a limit off.
+/// How long what the service remembers of the store is taken as read unless told otherwise.
+inline constexpr std::chrono::milliseconds kRememberFor{1000};
+
 struct ServiceLimits {
     unsigned signInFailuresPerNickAtAddress = 10;  // per window
     unsigned signInFailuresPerAddress = 30;        // per window
@@ -43,6 +47,10 @@ struct ServiceSettings {
     ServiceLimits limits;
     /// Seconds since the epoch; empty: the system clock.
     std::function<std::int64_t()> clock;
+    /// How long the operator's switches are taken as read (an `admin pause` reaches every
+    /// process within this span), and at most a board's top ten on an embedded database (which
+    /// is read again after every post of this process).
+    std::chrono::milliseconds rememberFor = kRememberFor;
 };
 
 struct WebReplyOut {
@@ -59,7 +67,7 @@ class WebService {
     WebReplyOut Handle(net::WebRoute route, std::string_view body, const std::string& address);
 
     /// The operator's switches, kept in the store so that every service process sharing it sees
-    /// them.
+    /// them (each within the span `rememberFor`).
     bool ChatPaused() const;
     bool BoardsPaused() const;
     /// The published news, oldest first.
@@ -136,6 +144,10 @@ class WebService {
     /// Records (or renews, when it runs out within a day's twenty-fourth part) the proof.
     void Prove(std::string_view nick, const std::string& address, std::int64_t now);
     bool Proven(std::string_view nick, const std::string& address);
+    /// When the proof of the nick from the address runs out, from memory when it is known to
+    /// hold beyond `needed`, else from the store.
+    std::int64_t ProofExpiry(std::string_view nick, const std::string& address,
+                             std::int64_t needed);
     std::int64_t Now() const;
     /// Drops run-out proofs and old sign-in counts from the store now and then.
     void ForgetExpiredNowAndThen(std::int64_t now);
@@ -143,6 +155,10 @@ class WebService {
     Store& store_;
     ServiceSettings settings_;
     PasswordChecker passwords_;
+    RememberedSwitch chatPause_;
+    RememberedSwitch boardsPause_;
+    RememberedProofs proofs_;
+    RememberedReplies boardTops_;
     std::atomic<bool> gameServerRunning_{false};
     std::atomic<std::int64_t> lastForget_{0};
 };

@@ -1,10 +1,11 @@
-// The hint in the real main window (offscreen), against the strong computer: the H key and the
-// popup menu's "Hint" lift the card that the strong player chooses for the human's position (the
-// cursor's highlight stands on it, and Enter plays it), and nothing is lifted while it is not
-// the human's turn.
+// The hint in the real main window (offscreen, and under an X server), against the strong
+// computer: the H key and the popup menu's "Hint" lift the card that the strong player chooses for
+// the human's position (the cursor's highlight stands on it, and Enter plays it), and nothing is
+// lifted while it is not the human's turn.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 
 #include "testing/program_folder.h"
@@ -62,6 +63,12 @@ TEST(Hint, TheKeyAndThePopupItemLiftTheStrongPlayersCard) {
         EXPECT_TRUE(keys.HighlightShown());
         EXPECT_EQ(keys.Position(), expected);
         EXPECT_TRUE(hand->hasFocus());
+        if (hints == 0 && !qEnvironmentVariableIsEmpty("FALBRIN_HINT_SCREENSHOT")) {
+            QTest::qWait(100);
+            form.screen()
+                ->grabWindow(form.winId())
+                .save(qEnvironmentVariable("FALBRIN_HINT_SCREENSHOT"));
+        }
         // The popup item, with the cursor moved away first.
         QTest::keyClick(hand, expected == 1 ? Qt::Key_End : Qt::Key_Home);
         EXPECT_NE(keys.Position(), expected);

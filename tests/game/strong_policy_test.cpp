@@ -1,5 +1,6 @@
-// The strong computer player: the worlds it draws hold exactly the cards it cannot see, its
-// decisions depend only on what its player has seen, and a seed gives the same decisions.
+// The strong computer player: the worlds it draws hold exactly the cards it cannot see and follow
+// what the other side's lead tells, its decisions depend only on what its player has seen, and a
+// seed gives the same decisions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "game/chosen_opponent.h"
 #include "game/computer_player.h"
 #include "game/deal_setup.h"
+#include "game/lead_inference.h"
 #include "game/presentation_recorder.h"
 #include "game/random_policy.h"
 #include "game/random_source.h"
@@ -142,11 +144,12 @@ struct Move {
     DeclaredElements declared;
     friend bool operator==(const Move&, const Move&) = default;
 };
-Move MoveOf(const DealState& s, int player, std::uint64_t seed) {
+Move MoveOf(const DealState& s, int player, std::uint64_t seed,
+            const StrongBudget& budget = kSmallBudget) {
     PresentationRecorder view(false);
     GameContext g(view);
     g.deal = s;
-    StrongPolicy policy(seed, nullptr, kSmallBudget);
+    StrongPolicy policy(seed, nullptr, budget);
     Move m;
     m.position = PositionToPlay(g.deal, player, PrepareMove(g, policy, player));
     m.card = g.deal.HandCards[player][m.position];
@@ -243,6 +246,60 @@ TEST(StrongPolicy, DrawsWorldsOfExactlyTheUnseenCards) {
                     << where << " card " << ToAscii(CardOfIndex(c));
             }
         });
+}
+
+// Answering a lead, a world is drawn again while it gives the other side a combination it could
+// have declared with that lead or a seven of trumps it could have exchanged: the first of the
+// draws that agrees is kept. Plain worlds often disagree; leading, or with the inference off,
+// nothing is inferred.
+TEST(StrongPolicy, WorldsFollowWhatTheOtherSidesLeadTells) {
+    std::mt19937_64 engine(11);
+    int drawn = 0;
+    int plainAgainst = 0;
+    AtEveryPoint(
+        12, 23, [&](const DealState& s, int player, std::uint64_t, const std::string& where) {
+            const PlayerKnowledge k = KnowledgeOf(s, player, ShownTo(s, player));
+            const LeadInference inference(k, true, true);
+            const LeadInference off(k, true, false);
+            for (int w = 0; w < 10; ++w) {
+                const HiddenDeal plain = DrawHiddenDeal(k, engine);
+                EXPECT_TRUE(off.Fits(plain)) << where;
+                if (k.led < 0) {
+                    EXPECT_TRUE(inference.Fits(plain)) << where;
+                    continue;
+                }
+                ++drawn;
+                plainAgainst += inference.Fits(plain) ? 0 : 1;
+                // The same draws by hand: the first that agrees, if any.
+                std::mt19937_64 copy = engine;
+                std::optional<HiddenDeal> agreeing;
+                for (int n = 0; n < LeadInference::kDraws && !agreeing; ++n) {
+                    HiddenDeal world = DrawHiddenDeal(k, copy);
+                    if (inference.Fits(world)) {
+                        agreeing = world;
+                    }
+                }
+                const HiddenDeal kept = inference.Draw(engine);
+                if (agreeing) {
+                    EXPECT_TRUE(kept.other == agreeing->other && kept.stock == agreeing->stock)
+                        << where;
+                }
+            }
+        });
+    EXPECT_GT(plainAgainst, drawn / 10);
+}
+
+// The worlds shared out over two threads give the same choices as on one.
+TEST(StrongPolicy, TwoThreadsChooseAsOne) {
+    StrongBudget twoThreads = kSmallBudget;
+    twoThreads.threads = 2;
+    int compared = 0;
+    AtEveryPoint(
+        3, 29, [&](const DealState& s, int player, std::uint64_t seed, const std::string& where) {
+            EXPECT_EQ(MoveOf(s, player, seed), MoveOf(s, player, seed, twoThreads)) << where;
+            ++compared;
+        });
+    EXPECT_GE(compared, 20);
 }
 
 TEST(StrongPolicy, TheSameSeedGivesTheSameMovesAndAnotherSeedMayNot) {

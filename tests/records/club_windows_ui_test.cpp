@@ -551,6 +551,24 @@ TEST_F(ClubWindows, StatisticsShowTheLocalFigures) {
     EXPECT_EQ(GridText(window.StringGrid1, kTotalScoreRow, 2), "10000");
 }
 
+TEST_F(ClubWindows, StatisticsCountTheGamesAgainstTheStrongComputer) {
+    const std::string note = "Global statistics starting with version 5.4";
+    {
+        StatisticsMemory memory;
+        TFormStat window(host(), memory);
+        EXPECT_EQ(window.Label1->text().toStdString(), note);
+    }
+    WriteFileAtomically(folder() / kStatisticsFileName,
+                        FormatStatistics(fixture::StatisticsFigures(), 3));
+    StatisticsMemory memory;
+    TFormStat window(host(), memory);
+    EXPECT_EQ(window.Label1->text(), "Games against the strong computer: 3");
+    EXPECT_EQ(GridText(window.StringGrid1, kTotalGamesRow, 2), "24");
+    // The global figures keep their note.
+    window.Button2->click();
+    EXPECT_EQ(window.Label1->text().toStdString(), note);
+}
+
 TEST_F(ClubWindows, StatisticsSwitchToGlobalAndRememberTheMode) {
     StatisticsMemory memory;
     {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "service/web_service.h"
 #include "service_api.h"
 #include "service_process.h"
 #include "test_postgres.h"
@@ -176,14 +178,19 @@ TEST_F(HttpService, BoardsAndTheChat) {
     EXPECT_EQ(net::RecordWords(chat[0])[2], "2");
     EXPECT_EQ(net::RecordWords(chat[1])[9], ToCp1251("Привет"));
 
-    // The operator pauses the chat: the status page says so and the chat board refuses.
-    ASSERT_EQ(service_->Admin({"pause", "chat"}), 0);
+    // The operator pauses the chat from another process: within the span the service takes its
+    // switches as read, the status page says so and the chat board refuses.
+    const auto switched = [&](const std::vector<std::string>& command) {
+        ASSERT_EQ(service_->Admin(command), 0);
+        std::this_thread::sleep_for(kRememberFor + std::chrono::milliseconds(100));
+    };
+    switched({"pause", "chat"});
     EXPECT_NE(a.Get("/status").find("CTGamesPause"), std::string::npos);
     EXPECT_EQ(a.Form("/board", {{"gid", "100"}}), "no");
     EXPECT_EQ(post(38, 1, "cid", "#"), "$4");
-    ASSERT_EQ(service_->Admin({"resume", "chat"}), 0);
+    switched({"resume", "chat"});
     EXPECT_EQ(a.Get("/status").find("CTGamesPause"), std::string::npos);
-    ASSERT_EQ(service_->Admin({"pause", "boards"}), 0);
+    switched({"pause", "boards"});
     EXPECT_NE(a.Get("/status").find("WTGamesPause"), std::string::npos);
     EXPECT_EQ(a.Form("/board", {{"gid", "38"}}), "no");
 }

@@ -4,11 +4,14 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <filesystem>
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
+#include "records/file_bytes.h"
+#include "records/statistics.h"
 
 namespace falbrin::records {
 
@@ -91,7 +94,7 @@ TFormStat::TFormStat(ClubHost& host, StatisticsMemory& memory, QWidget* parent)
     }
     Button1 = AddOkButton();
     Button2 = new TZibCardsButton(content);
-    Label1 = new QLabel(qText("Global statistics starting with version 5.4"), content);
+    Label1 = new QLabel(content);
     Label1->setAlignment(Qt::AlignCenter);
     connect(Button2, &QPushButton::clicked, this, &TFormStat::Button2Click);
     FillGrid();
@@ -101,9 +104,15 @@ void TFormStat::FillGrid() {
     // 3, 4. The local figures of the file, or the service's sums ("No Connect" without them).
     const bool local = memory_.mode == StatisticsMode::kLocal;
     if (local) {
-        ShowGrid(ReadLocalStatistics(ToPath(host_.programFolder()) / kStatisticsFileName), false);
+        const std::filesystem::path file = ToPath(host_.programFolder()) / kStatisticsFileName;
+        ShowGrid(ReadLocalStatistics(file), false);
+        // The local figures also count the games against the strong computer, once there are
+        // any; the note about the global figures stands otherwise.
+        const auto bytes = ReadFileBytes(file);
+        ShowStrongGames(bytes ? ParseStrongGames(*bytes) : 0);
         return;
     }
+    ShowStrongGames(0);
     // The service's sums fill the grid when they come; a switch back meanwhile drops them.
     const int asked = ++gridAsked_;
     host_.readDealCounters(this, [this, asked](std::optional<StatisticsValues> values) {
@@ -111,6 +120,12 @@ void TFormStat::FillGrid() {
             ShowGrid(values, !values);
         }
     });
+}
+
+void TFormStat::ShowStrongGames(long long strongGames) {
+    Label1->setText(strongGames > 0 ? qText("Games against the strong computer:") +
+                                          QLatin1Char(' ') + QString::number(strongGames)
+                                    : qText("Global statistics starting with version 5.4"));
 }
 
 void TFormStat::ShowGrid(const std::optional<StatisticsValues>& values, bool noConnect) {

@@ -29,7 +29,8 @@ class TFormStat : public widgets::TDesignedForm {
     QTableWidget* StringGrid1;
     widgets::TZibCardsButton* Button1;  ///< OK
     widgets::TZibCardsButton* Button2;  ///< local / global
-    QLabel* Label1;                     ///< since which version the global figures are kept
+    QLabel* Label1;  ///< since which version the global figures are kept, or the local games
+                     ///< against the strong computer
 
     /// The switch: the other mode, and the grid filled again.
     void Button2Click();
@@ -41,6 +42,8 @@ class TFormStat : public widgets::TDesignedForm {
 
   private:
     void ShowGrid(const std::optional<StatisticsValues>& values, bool noConnect);
+    /// The note under the grid: the games against the strong computer, or about the global sums.
+    void ShowStrongGames(long long strongGames);
 
     void PaintHeader();
 
