@@ -246,11 +246,13 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
         [&] { a.Form().SideIconClick(table::SideIcon::AdvR2); },
         [](net::TFormServerRead& w) {
             w.ShowView(3);
+            Settle(w);
             EXPECT_TRUE(w.MainRows().contains(QStringLiteral("1. Anna Riga 1234")))
                 << w.MainRows().join('|').toStdString();
             EXPECT_TRUE(w.OwnRows().size() == 1 && w.OwnRows()[0].endsWith(" Riga 1234"))
                 << w.OwnRows().join('|').toStdString();
             w.ShowView(2);
+            Settle(w);
             EXPECT_TRUE(w.MainRows().contains(QStringLiteral("1. Anna Tver 900")))
                 << w.MainRows().join('|').toStdString();
             w.accept();
