@@ -434,6 +434,9 @@ void MeasureAgainstLimits(const char* store, const ServiceProcess& service, doub
                "nick=reader&pw=pw&city=Riga&country1=1-026&country2=Latvia&sex=M&email=b@b&"
                "dater=13.12.2026&R01=#&R02=#&R03=#&R04=0&R05=0&R06=0",
                "application/x-www-form-urlencoded");
+    // One sign-in first: the service checks a password against its slow hash once and then
+    // remembers it, and the bare server hashes nothing.
+    setup.Post("/account", "nick=reader&pw=pw&label0=0", "application/x-www-form-urlencoded");
     struct Read {
         const char* name;
         const char* path;

@@ -136,7 +136,13 @@ int Serve(const std::vector<std::string>& args) {
     TableEvents events;
     events.gameStarted = [&](int table) { results.GameStarted(table); };
     events.gameEnded = [&](int table, falbrin::net::TableResult r) { results.GameEnded(table, r); };
-    events.seatHolder = [&](int table, int seat) { return seats.Holder(table, seat); };
+    // Only this process's tables: the players of the others are at another game server.
+    events.seatHolder = [&](int table, int seat) -> std::optional<SeatHolder> {
+        if (table < config.firstTable || table > config.lastTable) {
+            return std::nullopt;
+        }
+        return seats.Holder(table, seat);
+    };
     events.freeSeat = [&](int table, int seat, const std::string& nick) {
         seats.Free(table, seat, nick);
     };

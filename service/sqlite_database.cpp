@@ -85,7 +85,11 @@ class SqliteDatabase::Connection {
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         const std::string setup =
-            reader ? std::string("PRAGMA query_only=ON;")
+            // Readers map the file (no copy of each page through a read call) and keep a larger
+            // cache of their own: a player's board reads pages all over a large board's indexes.
+            reader ? std::string(
+                         "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824; "
+                         "PRAGMA cache_size=-16384;")
                    : std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
                          (sync == SyncLevel::Full ? "FULL" : "NORMAL") +
                          // The checkpointer's thread copies the WAL back, not the writers.

@@ -166,7 +166,7 @@ class GameServerTest : public ::testing::Test {
                                  : Standing{};
     }
     std::string Tables() { return From("127.0.0.1").Raw("/tournament", "readtable10=38&gid=38"); }
-    int Port(int table) const { return service_->TablesPort() + table - 1; }
+    int Port(int table) const { return service_->TablesPort(table) + table - 1; }
     // Whether no seat names any of the nicks within a few seconds (seats are freed a moment
     // after their game).
     bool SeatsFreed(const std::vector<std::string>& nicks) {

@@ -20,15 +20,24 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRequestTimeoutSeconds = 2;
+// Behind HAProxy its own limits and time-outs answer such clients before the service sees them.
+constexpr const char* kMeetHaproxyFirst = "hostile clients meet HAProxy's limits first";
 
 class HostileClients : public ::testing::Test {
   protected:
     void SetUp() override {
+        if (ServiceProcess::ClusterMode()) {
+            GTEST_SKIP() << kMeetHaproxyFirst;
+        }
         service_ = std::make_unique<ServiceProcess>(
             std::vector<std::string>{"--request-timeout", std::to_string(kRequestTimeoutSeconds)});
         ASSERT_TRUE(service_->Started()) << service_->Log();
     }
-    void TearDown() override { EXPECT_EQ(service_->Stop(), 0) << service_->Log(); }
+    void TearDown() override {
+        if (service_) {
+            EXPECT_EQ(service_->Stop(), 0) << service_->Log();
+        }
+    }
     /// Whether /status answers from a fresh connection.
     bool StatusAnswers() {
         Api probe(service_->Port(), "127.0.0.1");
@@ -119,6 +128,9 @@ TEST_F(HostileClients, SlowClientsAreCutAtTheDeadlineWhileOthersAreServed) {
 }
 
 TEST(HostileIdleClients, IdleKeptAliveConnectionsHoldNoWorker) {
+    if (ServiceProcess::ClusterMode()) {
+        GTEST_SKIP() << kMeetHaproxyFirst;
+    }
     ServiceProcess service;  // the default deadline: the connections stay while /status is asked
     ASSERT_TRUE(service.Started()) << service.Log();
     // More idle connections than workers (16), each after a request of its own.

@@ -219,7 +219,7 @@ TEST_F(HttpService, TournamentSeatsAndStandings) {
     const auto third = net::RecordWords(records[2]);
     ASSERT_EQ(third.size(), 22u);
     EXPECT_EQ(third[0], "3");
-    EXPECT_EQ(third[2], std::to_string(service_->TablesPort()));
+    EXPECT_EQ(third[2], std::to_string(service_->TablesPort(3)));
     EXPECT_EQ(third[6], "ann");
     EXPECT_EQ(third[13], "127.0.0.1");  // the caller's address, not the one the request names
     EXPECT_EQ(third[14], "bob");

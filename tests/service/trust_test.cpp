@@ -221,6 +221,9 @@ TEST_F(Trust, ADuplicateContentLengthIsRefused) {
 }
 
 TEST(TrustBehindAProxy, OnlyTheTrustedProxyNamesTheCaller) {
+    if (ServiceProcess::ClusterMode()) {
+        GTEST_SKIP() << "behind HAProxy every caller comes through the trusted proxy";
+    }
     ServiceProcess service({"--trusted-proxy", "127.0.0.2"});
     ASSERT_TRUE(service.Started()) << service.Log();
     auto caller = [&](const char* from) {

@@ -212,7 +212,7 @@ TEST_F(WebClientService, TournamentSeatsTablesAndStandings) {
     const WebCallResult tables = Call({WebOperation::ReadTables, {{"gid", "38"}}});
     EXPECT_EQ(tables.result, "10");
     EXPECT_EQ(tables.Field("3.nick1"), "ann");
-    EXPECT_EQ(tables.Field("3.port"), std::to_string(service_->TablesPort()));
+    EXPECT_EQ(tables.Field("3.port"), std::to_string(service_->TablesPort(3)));
     EXPECT_EQ(tables.Field("3.nick2"), "X");
     const WebCallResult server = Call({WebOperation::ReadServerInfo, {{"gid", "38"}}});
     EXPECT_EQ(server.Field("state"), "Y");
