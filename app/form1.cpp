@@ -237,13 +237,17 @@ void TForm1::StartUp() {
     }
     serviceClient_->ReadStatusPage(settings_,
                                    records::UserFilePath(ToPath(programFolder_)).string());
-    connect(serviceClient_.get(), &net::ServiceClient::statusApplied, this, [this] {
+    // The account's state fills in when the service answers: at start-up (the account of the
+    // user file) and after any sign-in, registration or read.
+    const auto accountShown = [this] {
         if (menuShown_) {
-            PlaceSideIcons();  // the account of the user file may have signed in
+            PlaceSideIcons();
             LoadClubList();
             update();
         }
-    });
+    };
+    connect(serviceClient_.get(), &net::ServiceClient::statusApplied, this, accountShown);
+    connect(serviceClient_.get(), &net::ServiceClient::accountChanged, this, accountShown);
     // 2. The intro, drawn off screen and shown on the full-window picture.
     intro_ = std::make_unique<table::IntroScreen>(size());
     image1_->Picture() = intro_->Picture();
@@ -261,11 +265,13 @@ void TForm1::StartUp() {
     ApplyPaintFonts();
     ApplyButtonLook();
     ApplyLanguage();
-    // 6. The background music.
-    music_->PrepareMusic();
-    if (settings_.musicOn) {
-        music_->PlayMusic();
-    }
+    // 6. The background music: the soundfont loads and the audio output opens off the
+    //    window's thread, after the first frame; the tune starts when they are ready.
+    music_->PrepareMusicAside(this, [this] {
+        if (settings_.musicOn && (introRunning_ || menuShown_)) {
+            music_->PlayMusic();
+        }
+    });
     // 7. The radio and its station list, the music player and its playlist.
     radio_->Prepare();
 }
@@ -296,9 +302,10 @@ bool TForm1::CheckProfiles() {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                settings_.statsRegistered =
-                    online_->CountStart(!settings_.statsRegistered) || settings_.statsRegistered;
-                SaveSettings();
+                online_->CountStart(!settings_.statsRegistered, [this](bool counted) {
+                    settings_.statsRegistered = counted || settings_.statsRegistered;
+                    SaveSettings();
+                });
             },
             Qt::QueuedConnection);
     }

@@ -106,6 +106,8 @@ class TForm1 : public QWidget {
     /// The fifth member button while the account is signed in: the account window, then an
     /// account game when it was closed in the playing state.
     void AccountButtonClick();
+    /// The service's answer to the start of an account game: the game starts, or the notice.
+    void AccountGameStarted(bool started);
     /// A member button (slot 1..5) or "New Player" (slot 6): sign-in, then a game.
     void ClubButtonClick(int slot);
     void Button9Click();
@@ -116,6 +118,8 @@ class TForm1 : public QWidget {
     void SideIconClick(table::SideIcon icon);
     /// The menu's tournament picture: the lobby when the account is signed in.
     void ShowTournament();
+    /// The lobby for the account, once this machine's address is known.
+    void OpenLobby(net::TournamentPlayer me);
     /// The seat at the online table.
     app::OnlineTable& TournamentSeat() { return *tournamentSeat_; }
     /// True while a tournament game is on the table.
@@ -273,6 +277,8 @@ class TForm1 : public QWidget {
     void OpenOnlineHelp();
     /// The mobile edition's pictures: the download (or store page), or the notice without one.
     void MobileEditionClick(table::SideIcon icon);
+    /// The mobile edition's download is in (or failed): the file takes its place.
+    void MobileEditionLoaded(const QString& target, net::WebTransfer& transfer);
     void SaveSettings();
     /// A message box (or the test's notice) with the program's caption.
     void ShowMessage(QMessageBox::Icon icon, const QString& text);
@@ -297,6 +303,7 @@ class TForm1 : public QWidget {
     bool menuShown_ = false;
     bool onlineTable_ = false;
     int busy_ = 0;
+    net::Ticket accountStart_;
     QTimer timer1_;
     QTimer timer2_;
 
@@ -337,6 +344,8 @@ class TForm1 : public QWidget {
     app::LanGame* lan_ = nullptr;
     app::OnlineTable* tournamentSeat_ = nullptr;
     QPointer<net::TFTour> lobby_;  // the tournament window while it is open
+    bool addressAsked_ = false;    // the lobby waits for this machine's address
+    net::Ticket mobileDownload_;   // the mobile edition's file while it downloads
     std::unique_ptr<app::TableRecorder> dealRecorder_;
     QMenu* popupMenu1_ = nullptr;
     QAction* genCount_ = nullptr;

@@ -34,23 +34,30 @@ class TForm1::Club : public records::ClubHost {
     }
     void saveSettings() override { form_.SaveSettings(); }
     /// The web service's answer to "/get_ip.php"; empty when it cannot be reached.
-    QString externalAddress() override {
+    void externalAddress(QObject* asker, std::function<void(const QString&)> done) override {
         const net::ServiceBaseChoice service = net::ChooseServiceBase(std::nullopt);
-        return service.base.empty()
-                   ? QString()
-                   : net::FetchExternalAddress(QString::fromStdString(service.base));
+        if (service.base.empty()) {
+            done(QString());
+            return;
+        }
+        net::FetchExternalAddress(asker, QString::fromStdString(service.base), std::move(done));
     }
     void openHelpPage(const QString& page) override { form_.OpenHelpPage(page); }
     records::NetworkOutcome connectNetworkGame(const records::NetworkStart& start) override {
         return form_.lan_->Connect(start);
     }
-    std::optional<records::UsageCounters> readUsageCounters() override {
-        return form_.online_->ReadUsageCounters();
+    void readUsageCounters(
+        QObject* asker, std::function<void(std::optional<records::UsageCounters>)> done) override {
+        form_.online_->ReadUsageCounters(asker, std::move(done));
     }
-    std::optional<records::StatisticsValues> readDealCounters() override {
-        return form_.online_->ReadDealCounters();
+    void readDealCounters(
+        QObject* asker,
+        std::function<void(std::optional<records::StatisticsValues>)> done) override {
+        form_.online_->ReadDealCounters(asker, std::move(done));
     }
-    bool countLike(const QString& nick) override { return form_.online_->CountLike(nick); }
+    void countLike(QObject* asker, const QString& nick, std::function<void(bool)> done) override {
+        form_.online_->CountLike(asker, nick, std::move(done));
+    }
     bool passportNickValid(const QString& nick) override {
         return records::CheckPassportText(nick.toStdString(), records::kPassportNickLength).valid;
     }

@@ -2,7 +2,6 @@
 // items' availability, starting a game after the sign-in, changing the player's name and
 // leaving a game for the menu.
 #include <QPushButton>
-#include <thread>
 
 #include "app/busy.h"
 #include "app/form1.h"
@@ -13,7 +12,7 @@
 #include "app/form1_records.h"
 #include "app/game_rules.h"
 #include "client/account_game.h"
-#include "client/wait_for_work.h"
+#include "client/async_request.h"
 #include "client/world_top_ten.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
@@ -148,36 +147,50 @@ void TForm1::AccountButtonClick() {
                            records::UserFilePath(ToPath(programFolder_)), this);
     net::Account& account = serviceClient_->Account();
     if (account.Status() == net::AccountStatus::Playing) {
-        // The game counts as lost by 1000 before it starts; the post is tried three times, each
-        // failure sounding, the first two followed by a wait.
-        bool started = false;
-        const bool soundOn = settings_.soundOn;
-        net::WaitForWork([&] {
-            started = net::StartAccountGame(account, [this, soundOn](auto wait) {
-                QMetaObject::invokeMethod(
-                    this, [soundOn] { PlayNamedSound(game::sound::kRefused, false, soundOn); });
-                if (wait) {
-                    std::this_thread::sleep_for(*wait);
-                }
-            });
-        });
-        if (started) {
-            const net::TZibGame& record = account.Game();
-            records::CurrentPlayer player;
-            player.slot = records::kAccountSlot;
-            player.name = records::PadRight(account.User().Nick, records::kNameWidth);
-            player.games = record.Kon + 1;
-            player.rating = record.Rating;
-            player.seriesScore = record.Score;
-            PlaceSideIcons();
-            StartGame(player);
-            return;
+        if (net::StillRunning(accountStart_)) {
+            return;  // the start asked before is still on its way
         }
-        ShowNotice(qText("Could not connect to server!"));
-        account.SetPlaying(false);
+        // The game counts as lost by 1000 before it starts; the post is tried three times, each
+        // failure sounding, the first two followed by a wait, on a worker: the menu stays as it
+        // is, with the waiting cursor, until the service has answered.
+        const bool soundOn = settings_.soundOn;
+        accountStart_ = net::RunRequest(
+            this,
+            [this, &account, soundOn] {
+                return net::StartAccountGame(account, [this, soundOn](auto wait) {
+                    QMetaObject::invokeMethod(
+                        this, [soundOn] { PlayNamedSound(game::sound::kRefused, false, soundOn); });
+                    if (wait) {
+                        net::PauseWorker(*wait);
+                    }
+                });
+            },
+            [this](bool started) { AccountGameStarted(started); });
+        return;
     }
     PlaceSideIcons();
     LoadClubList();  // signing out in the window gives the fifth button back to the member
+    update();
+}
+
+void TForm1::AccountGameStarted(bool started) {
+    net::Account& account = serviceClient_->Account();
+    if (started) {
+        const net::TZibGame& record = account.Game();
+        records::CurrentPlayer player;
+        player.slot = records::kAccountSlot;
+        player.name = records::PadRight(account.User().Nick, records::kNameWidth);
+        player.games = record.Kon + 1;
+        player.rating = record.Rating;
+        player.seriesScore = record.Score;
+        PlaceSideIcons();
+        StartGame(player);
+        return;
+    }
+    ShowNotice(qText("Could not connect to server!"));
+    account.SetPlaying(false);
+    PlaceSideIcons();
+    LoadClubList();
     update();
 }
 

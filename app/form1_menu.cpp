@@ -19,7 +19,9 @@ void TForm1::CreateMenuScreen() {
     calendar_ = new table::HolidayCalendar(this, [this] { return menuShown_; });
     calendar_->SetProgramFolder(programFolder_);
     connect(calendar_, &table::HolidayCalendar::Ticked, this, [this] { online_->CalendarTick(); });
-    menu_->counterSource = [this](int mode) { return online_->CounterValues(mode); };
+    menu_->counterSource = [this](int mode, std::function<void(table::CounterValues)> shown) {
+        online_->CounterValues(mode, std::move(shown));
+    };
     CreateNotices();
     app::MenuScreen& m = *menu_;
     for (int k = 0; k < table::kClubButtons; ++k) {

@@ -9,8 +9,8 @@
 #include "app/form1.h"
 #include "app/form1_club.h"
 #include "app/form1_online.h"
+#include "client/async_request.h"
 #include "client/mobile_edition.h"
-#include "client/wait_for_work.h"
 #include "client/web_curl_transport.h"
 #include "common/atomic_file.h"
 #include "common/qt_path.h"
@@ -57,22 +57,35 @@ void TForm1::NewsTick() {
         return;
     }
     // CheckNews off the window's thread; a failed download is no news and says nothing.
+    // The check works on a copy of what is known of the news; the window takes it over with
+    // the answer.
     newsChecking_ = true;
-    const std::string base = serviceClient_->Addresses().Base();
-    const std::filesystem::path folder = online_->Context().sharedFolder;
-    bool fresh = false;
-    net::WaitForWork([&] {
-        fresh = net::CheckNews(
-            [](const std::string& address) {
-                return net::CurlGet(address, kNewsTimeout, net::kMaxNewsPageBytes).reply;
-            },
-            base, folder, news_);
-    });
-    newsChecking_ = false;
-    if (fresh) {
-        news_.newNews = true;
-        ShowNotices();
-    }
+    struct Checked {
+        net::NewsState news;
+        bool fresh = false;
+    };
+    net::RunRequest(
+        this,
+        [base = serviceClient_->Addresses().Base(), folder = online_->Context().sharedFolder,
+         news = news_]() mutable {
+            const bool fresh = net::CheckNews(
+                [](const std::string& address) {
+                    return net::CurlGet(address, net::LimitedTimeout(kNewsTimeout),
+                                        net::kMaxNewsPageBytes)
+                        .reply;
+                },
+                base, folder, news);
+            return Checked{news, fresh};
+        },
+        [this](const Checked& checked) {
+            newsChecking_ = false;
+            news_.newest = checked.news.newest;
+            if (checked.fresh) {
+                news_.newNews = true;
+                ShowNotices();
+            }
+        },
+        net::Waiting::Quiet);
 }
 
 void TForm1::OpenNews() {
@@ -131,9 +144,16 @@ void TForm1::MobileEditionClick(table::SideIcon icon) {
     if (target.isEmpty()) {
         return;
     }
-    net::WebTransfer transfer;
-    net::WaitForWork(
-        [&] { transfer = net::CurlGet(download, kMobileTimeout, net::kMaxMobileEditionBytes); });
+    if (net::StillRunning(mobileDownload_)) {
+        return;
+    }
+    mobileDownload_ = net::RunRequest(
+        this,
+        [download] { return net::CurlGet(download, kMobileTimeout, net::kMaxMobileEditionBytes); },
+        [this, target](net::WebTransfer transfer) { MobileEditionLoaded(target, transfer); });
+}
+
+void TForm1::MobileEditionLoaded(const QString& target, net::WebTransfer& transfer) {
     std::string error = transfer.error;
     if (transfer.reply && !WriteFileAtomically(ToPath(target), *transfer.reply, &error)) {
         transfer.reply.reset();

@@ -17,8 +17,8 @@ namespace falbrin {
 TForm1::Online::Online(TForm1& form, widgets::DesignHost& host)
     : form_(form),
       // The run's client, once the start-up has chosen the addresses.
-      service_([&form]() -> net::WebClient* {
-          return form.serviceClient_ ? &form.serviceClient_->Client() : nullptr;
+      service_([&form]() -> std::shared_ptr<net::WebClient> {
+          return form.serviceClient_ ? form.serviceClient_->Client() : nullptr;
       }),
       context_{host,
                service_,
@@ -68,9 +68,17 @@ void TForm1::Online::CalendarTick() {
 }
 
 void TForm1::Online::CheckChat() {
-    if (!net::CheckNewChat(context_, chat_)) {
-        return;
+    if (net::StillRunning(chatCheck_)) {
+        return;  // the previous look has not come back yet
     }
+    chatCheck_ = net::CheckNewChat(context_, chat_, &form_, [this](bool found) {
+        if (found) {
+            TellNewChat();
+        }
+    });
+}
+
+void TForm1::Online::TellNewChat() {
     chat_.newChat = true;
     form_.ShowNotices();
     PlayNamedSound(game::sound::kChatLine, false, form_.settings_.soundOn);
@@ -80,76 +88,99 @@ void TForm1::Online::CheckChat() {
 }
 
 void TForm1::Online::PostGameCounters(const net::FinishedGame& game) {
-    (void)service_.Call(net::GameCountersCall(game));
+    service_.Request(
+        net::GameCountersCall(game), &form_, [](net::WebCallOutcome) {}, net::Waiting::Quiet);
 }
 
 void TForm1::Online::PostDealCounters(const records::StatisticsValues& gameValues) {
-    (void)service_.Call(net::DealCountersCall(gameValues));
+    service_.Request(
+        net::DealCountersCall(gameValues), &form_, [](net::WebCallOutcome) {}, net::Waiting::Quiet);
 }
 
-std::optional<records::StatisticsValues> TForm1::Online::ReadDealCounters() {
-    return net::WorldDealCounters(service_.Result(
-        {net::WebOperation::ReadDealCounters, {{"gid", std::to_string(net::kGameNumber)}}}));
+void TForm1::Online::ReadDealCounters(
+    QObject* asker, std::function<void(std::optional<records::StatisticsValues>)> done) {
+    service_.Ask({net::WebOperation::ReadDealCounters, {{"gid", std::to_string(net::kGameNumber)}}},
+                 asker, [done = std::move(done)](const net::WebCallResult& result) {
+                     done(net::WorldDealCounters(result));
+                 });
 }
 
-bool TForm1::Online::CountStart(bool firstStart) {
-    return service_
-        .Result({net::WebOperation::CountStart,
-                 {{"gid", std::to_string(net::kGameNumber)},
-                  {"stat1", "1"},
-                  {"stat2", firstStart ? "1" : "0"}}})
-        .success;
+void TForm1::Online::CountStart(bool firstStart, std::function<void(bool counted)> done) {
+    service_.Ask(
+        {net::WebOperation::CountStart,
+         {{"gid", std::to_string(net::kGameNumber)},
+          {"stat1", "1"},
+          {"stat2", firstStart ? "1" : "0"}}},
+        &form_,
+        [done = std::move(done)](const net::WebCallResult& result) { done(result.success); },
+        net::Waiting::Quiet);
 }
 
-std::optional<records::UsageCounters> TForm1::Online::ReadUsageCounters() {
-    const net::WebCallResult result = service_.Result(
-        {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}});
-    if (!result.success) {
-        return std::nullopt;
+void TForm1::Online::ReadUsageCounters(
+    QObject* asker, std::function<void(std::optional<records::UsageCounters>)> done) {
+    service_.Ask(
+        {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}}, asker,
+        [done = std::move(done)](const net::WebCallResult& result) {
+            if (!result.success) {
+                done(std::nullopt);
+                return;
+            }
+            records::UsageCounters shown;
+            const std::array<std::string, 10> values = net::WorldStatisticsValues(result);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                shown[i] = net::ServiceText(values[i]);
+            }
+            done(shown);
+        });
+}
+
+void TForm1::Online::CountLike(QObject* asker, const QString& nick,
+                               std::function<void(bool)> done) {
+    service_.Ask({net::WebOperation::CountLike,
+                  {{"gid", std::to_string(net::kGameNumber)},
+                   {"stat3", "1"},
+                   {"stat4", net::ServiceBytes(nick.toStdString())}}},
+                 asker, [done = std::move(done)](const net::WebCallResult& result) {
+                     done(result.success);
+                 });
+}
+
+void TForm1::Online::CounterValues(int mode, std::function<void(table::CounterValues)> shown) {
+    // The display asks once a minute; a service that has not answered the last question is not
+    // asked again meanwhile.
+    if (net::StillRunning(counterRequest_)) {
+        return;
     }
-    records::UsageCounters shown;
-    const std::array<std::string, 10> values = net::WorldStatisticsValues(result);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        shown[i] = net::ServiceText(values[i]);
+    net::WebCallInput input{net::WebOperation::ReadClubMembers, {}};
+    if (mode == 1 || mode == 2) {
+        input = {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}};
+    } else if (mode >= 3 && mode <= 5) {
+        const int board = mode == 3 ? net::kOwnBoard
+                                    : (mode == 4 ? net::kOtherPlatformBoard : net::kAccountBoard);
+        input = {net::WebOperation::ReadBoard, {{"gid", std::to_string(board)}}};
     }
-    return shown;
+    counterRequest_ = service_.Ask(
+        input, &form_,
+        [mode, shown = std::move(shown)](const net::WebCallResult& result) {
+            shown(CounterValuesOf(mode, result));
+        },
+        net::Waiting::Quiet);
 }
 
-bool TForm1::Online::CountLike(const QString& nick) {
-    return service_
-        .Result({net::WebOperation::CountLike,
-                 {{"gid", std::to_string(net::kGameNumber)},
-                  {"stat3", "1"},
-                  {"stat4", net::ServiceBytes(nick.toStdString())}}})
-        .success;
-}
-
-table::CounterValues TForm1::Online::CounterValues(int mode) {
+table::CounterValues TForm1::Online::CounterValuesOf(int mode, const net::WebCallResult& result) {
     table::CounterValues values;
-    const auto counters = [this] {
-        return service_.Result(
-            {net::WebOperation::ReadUsageCounters, {{"gid", std::to_string(net::kGameNumber)}}});
-    };
+    values.answered = result.success;
     switch (mode) {
         case 1:
-        case 2: {
-            const net::WebCallResult result = counters();
-            values.answered = result.success;
+        case 2:
             // The people's won and lost points against the computer, and their games.
             values.iqCountA = net::NumberField(result, "statX4").value_or(0);
             values.iqCountB = net::NumberField(result, "statX3").value_or(0);
             values.games = net::NumberField(result, "statX1").value_or(0);
             break;
-        }
         case 3:
         case 4:
         case 5: {
-            const int board = mode == 3
-                                  ? net::kOwnBoard
-                                  : (mode == 4 ? net::kOtherPlatformBoard : net::kAccountBoard);
-            const net::WebCallResult result =
-                service_.Result({net::WebOperation::ReadBoard, {{"gid", std::to_string(board)}}});
-            values.answered = result.success;
             const net::BoardEntry best = net::BoardEntries(result).front();
             if (!best.Empty()) {
                 values.bestValue = best.score;
@@ -157,13 +188,9 @@ table::CounterValues TForm1::Online::CounterValues(int mode) {
             }
             break;
         }
-        default: {
-            const net::WebCallResult result =
-                service_.Result({net::WebOperation::ReadClubMembers, {}});
-            values.answered = result.success;
+        default:
             values.clubMembers = result.success ? std::stoll(result.result) : 0;
             break;
-        }
     }
     return values;
 }

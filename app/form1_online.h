@@ -4,6 +4,7 @@
 // counter display's values.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/form1.h"
@@ -33,27 +34,38 @@ class TForm1::Online {
     void OpenWriter(long long score);
     /// Each tick of the calendar timer: every 90th looks for new chat messages.
     void CalendarTick();
-    /// CheckNewChat and what follows a find: the flag, the sound, the window during a game.
+    /// CheckNewChat, unless the previous look is still out; a find raises the flag, sounds
+    /// and opens the window during a game.
     void CheckChat();
+    /// Whether a look for new chat messages is out.
+    bool CheckingChat() const { return net::StillRunning(chatCheck_); }
 
     /// PostGameCounters of a finished game.
     void PostGameCounters(const net::FinishedGame& game);
     /// PostDealCounters with what a game against the computer added to the statistics file.
     void PostDealCounters(const records::StatisticsValues& gameValues);
-    /// The world-wide statistics sums; nothing when the service does not answer.
-    std::optional<records::StatisticsValues> ReadDealCounters();
-    /// CountStart; true when the service counted it.
-    bool CountStart(bool firstStart);
-    /// The ten values of the world statistics window; nothing when the service does not answer.
-    std::optional<records::UsageCounters> ReadUsageCounters();
-    /// "I like this game!" with a nick (UTF-8).
-    bool CountLike(const QString& nick);
-    /// The values the counter display shows in a mode.
-    table::CounterValues CounterValues(int mode);
+    /// The world-wide statistics sums for `asker`; nothing when the service does not answer.
+    void ReadDealCounters(QObject* asker,
+                          std::function<void(std::optional<records::StatisticsValues>)> done);
+    /// CountStart; `done` hears whether the service counted it.
+    void CountStart(bool firstStart, std::function<void(bool counted)> done);
+    /// The ten values of the world statistics window for `asker`; nothing when the service does
+    /// not answer.
+    void ReadUsageCounters(QObject* asker,
+                           std::function<void(std::optional<records::UsageCounters>)> done);
+    /// "I like this game!" with a nick (UTF-8); `done` hears whether it was counted.
+    void CountLike(QObject* asker, const QString& nick, std::function<void(bool)> done);
+    /// Asks for the values the counter display shows in a mode; `shown` gets them when the
+    /// reply is in. Nothing is asked while the last question waits for its reply.
+    void CounterValues(int mode, std::function<void(table::CounterValues)> shown);
+    /// The counter display's values of a mode from the reply of its question.
+    static table::CounterValues CounterValuesOf(int mode, const net::WebCallResult& result);
 
   private:
     /// The pauses of the status page, once it has been read.
     void SyncPauses();
+    /// A new chat message was found: the flag, the sound, the window during a game.
+    void TellNewChat();
 
     TForm1& form_;
     net::OnlineService service_;
@@ -61,6 +73,8 @@ class TForm1::Online {
     net::ChatState chat_;
     net::ChatCheckCounter chatCounter_;
     bool chatOpen_ = false;
+    net::Ticket chatCheck_;
+    net::Ticket counterRequest_;
 };
 
 }  // namespace falbrin

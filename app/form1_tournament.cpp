@@ -7,7 +7,6 @@
 #include "app/form1_club.h"
 #include "app/form1_online.h"
 #include "client/external_address.h"
-#include "client/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_path.h"
 #include "common/qt_text.h"
@@ -28,7 +27,7 @@ void TForm1::WireTournament() {
     };
     hooks.service = [this] { return &online_->Service(); };
     hooks.fetchPicture = [this](std::string_view nick) {
-        return serviceClient_->FetchAccountPicture(nick);
+        return net::ServiceClient::FetchAccountPicture(serviceClient_->Addresses().Base(), nick);
     };
     hooks.programFolder = ToPath(programFolder_);
     tournamentSeat_ = new app::OnlineTable(*flow_, *view_, this, std::move(hooks));
@@ -74,11 +73,24 @@ void TForm1::ShowTournament() {
     me.country = user.Country1;
     me.city = user.City;
     me.sex = user.Sex;
+    // The lobby opens when the service has said what this machine's address is; a second click
+    // meanwhile asks nothing more.
+    if (addressAsked_) {
+        return;
+    }
+    addressAsked_ = true;
+    setCursor(Qt::WaitCursor);
     const QString base = QString::fromStdString(serviceClient_->Addresses().Base());
-    QString address;
-    net::WaitForWork([&] { address = net::FetchExternalAddress(base); });
-    me.ip = address.toStdString();
-    tournamentSeat_->SetOwnName(std::string(records::TrimRight(FromCp1251(user.Nick))));
+    net::FetchExternalAddress(this, base, [this, me](const QString& address) mutable {
+        addressAsked_ = false;
+        unsetCursor();
+        me.ip = address.toStdString();
+        OpenLobby(std::move(me));
+    });
+}
+
+void TForm1::OpenLobby(net::TournamentPlayer me) {
+    tournamentSeat_->SetOwnName(std::string(records::TrimRight(FromCp1251(me.nick))));
     host_->playSound(SoundName(game::sound::kWindowOpens));
     net::TFTour lobby(online_->Context(), *tournamentSeat_, std::move(me), this);
     connect(tournamentSeat_, &app::OnlineTable::gameStarting, &lobby, &net::TFTour::GameStarted);

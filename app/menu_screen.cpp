@@ -464,10 +464,21 @@ void MenuScreen::ShowControls() {
 }
 
 void MenuScreen::DrawCounter(int mode) {
-    if (counterSource) {
-        counterValues_ = counterSource(mode);
+    if (!counterSource) {
+        table::DrawCounterDisplay(*ImClock2, paint_, mode, counterValues_);
+        return;
     }
-    table::DrawCounterDisplay(*ImClock2, paint_, mode, counterValues_);
+    // The display shows the mode's values when the service's answer is in; a new mode shows
+    // nothing answered until then.
+    if (mode != counterMode_) {
+        counterMode_ = mode;
+        counterValues_ = {};
+        table::DrawCounterDisplay(*ImClock2, paint_, mode, counterValues_);
+    }
+    counterSource(mode, [this, mode](table::CounterValues values) {
+        counterValues_ = values;
+        table::DrawCounterDisplay(*ImClock2, paint_, mode, counterValues_);
+    });
 }
 
 void MenuScreen::UpdateMenuScreen(const QDateTime& now) {

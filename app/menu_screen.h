@@ -121,11 +121,12 @@ class MenuScreen {
     bool clocksShown_ = false;
     table::CounterLatch counterLatch_;
     table::CounterValues counterValues_;
+    int counterMode_ = 0;
 
   public:
     /// Where the counter display's values of a mode come from (the web service); without it
     /// the display shows that the service did not answer.
-    std::function<table::CounterValues(int mode)> counterSource;
+    std::function<void(int mode, std::function<void(table::CounterValues)> shown)> counterSource;
 };
 
 }  // namespace falbrin::app

@@ -19,8 +19,6 @@ constexpr int kClockMs = 1000;
 // The most the socket holds unread: the driver's stream has its own bounds behind it.
 constexpr qint64 kSocketBuffer = 64 * 1024;
 // How often, and how many times, the players' read is tried again while the service is busy.
-constexpr int kPlayersRetryMs = 50;
-constexpr int kPlayersMostTries = 200;
 
 // The Enter key in the chat entry sends the line while a tournament game is on.
 class ChatEnter : public QObject {
@@ -80,8 +78,6 @@ OnlineTable::OnlineTable(game::DealFlow& flow, TableView& view, QWidget* window,
     });
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, &OnlineTable::Pump);
-    playersTimer_.setSingleShot(true);
-    connect(&playersTimer_, &QTimer::timeout, this, &OnlineTable::ReadPlayers);
     view_.Edit1()->installEventFilter(new ChatEnter(*this, this));
     view_.Area(table::TableArea::Say1)->installEventFilter(this);
     view_.Area(table::TableArea::Say2)->installEventFilter(this);
@@ -127,7 +123,9 @@ void OnlineTable::Forfeit() {
 void OnlineTable::Close() {
     pumpTimer_.stop();
     timerTimer_.stop();
-    playersTimer_.stop();
+    if (playersTicket_) {
+        playersTicket_->Cancel();
+    }
     if (driver_ != nullptr) {
         driver_->Close();
     }
@@ -216,27 +214,28 @@ void OnlineTable::GameStarting() {
 
 void OnlineTable::Applying(const net::Action& action) {
     if (action.kind == net::ActionKind::Deal) {
-        playersTries_ = 0;
         ReadPlayers();
     }
 }
 
 void OnlineTable::ReadPlayers() {
     net::OnlineService* service = hooks_.service ? hooks_.service() : nullptr;
-    if (service == nullptr || driver_ == nullptr) {
-        return;
+    if (service == nullptr || driver_ == nullptr || net::StillRunning(playersTicket_)) {
+        return;  // a read that is out gives the players of this deal too
     }
-    if (service->Busy()) {
-        if (++playersTries_ <= kPlayersMostTries) {
-            playersTimer_.start(kPlayersRetryMs);
-        }
-        return;
+    playersTicket_ =
+        StoreTournamentPlayers(*service, hooks_.fetchPicture, hooks_.programFolder, table_, seat_,
+                               this, [this](TournamentPlayers players) { ShowPlayers(players); });
+}
+
+void OnlineTable::ShowPlayers(const TournamentPlayers& players) {
+    if (driver_ == nullptr) {
+        return;  // the table was left meanwhile
     }
-    players_ =
-        StoreTournamentPlayers(*service, hooks_.fetchPicture, hooks_.programFolder, table_, seat_);
+    players_ = players;
     if (!players_.opponent.nick.empty()) {
         driver_->SetOpponentName(FromCp1251(players_.opponent.nick));
-        // The deal may be laid out already (the read waited for the service): its name plates
+        // The deal may be laid out already (the read came back during it): its name plates
         // show the name now, not only from the next deal on.
         if (flow_.deal().DealActive) {
             game::ShowNames(flow_.table());

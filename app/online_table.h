@@ -98,10 +98,10 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     void GameOver(net::OnlineEnd end, const std::optional<net::EndNotice>& notice) override;
 
     void Pump();
-    // At each deal: the players, their pictures, the balloons, the opponent's name. While the
-    // service is busy with another window's call (the lobby's, when the first deal comes in
-    // during it) the read is made again a moment later, a bounded number of times.
+    // At each deal: the players, their pictures, the balloons, the opponent's name, as the
+    // service's answers come in.
     void ReadPlayers();
+    void ShowPlayers(const TournamentPlayers& players);
 
     game::DealFlow& flow_;
     TableView& view_;
@@ -109,8 +109,7 @@ class OnlineTable : public QObject, public net::TournamentLink, private net::Onl
     QTcpSocket socket_;
     QTimer timerTimer_;
     QTimer pumpTimer_;
-    QTimer playersTimer_;
-    int playersTries_ = 0;
+    net::Ticket playersTicket_;
     std::unique_ptr<net::OnlineTableDriver> driver_;
     std::function<bool()> tableBusy_;
     TournamentPlayers players_;

@@ -27,17 +27,32 @@ std::optional<int> NumberResult(const WebCallResult& result) {
 
 }  // namespace
 
-Account::Account(WebClient& client) : client_(client) {}
+Account::Account(WebClient& client) : client_(&client) {}
 
-WebCallResult Account::Call(WebCallInput input) {
-    return client_.Call(input).result;
+Account::Account(const Account& other, WebClient& client) : client_(&client) {
+    TakeStateOf(other);
 }
 
-bool Account::SignIn(std::string_view nick, std::string_view password) {
-    const WebCallResult reply =
-        Call({WebOperation::SignIn, {{"nick", std::string(nick)}, {"pw", std::string(password)}}});
+void Account::TakeStateOf(const Account& other) {
+    status_ = other.status_;
+    user_ = other.user_;
+    game_ = other.game_;
+    zibs_ = other.zibs_;
+}
+
+WebCallResult Account::Call(WebCallInput input) {
+    return client_->Call(input).result;
+}
+
+SignInOutcome Account::SignInAs(std::string_view nick, std::string_view password) {
+    const WebCallOutcome outcome = client_->Call(
+        {WebOperation::SignIn, {{"nick", std::string(nick)}, {"pw", std::string(password)}}});
+    if (!outcome.reply) {
+        return SignInOutcome::NoConnect;
+    }
+    const WebCallResult& reply = outcome.result;
     if (!reply.success) {
-        return false;
+        return SignInOutcome::Refused;
     }
     TZibUser user;
     user.Nick = std::string(nick);
@@ -60,7 +75,7 @@ bool Account::SignIn(std::string_view nick, std::string_view password) {
     ReadGame();
     ReadZibs();
     ReadInfo();
-    return true;
+    return SignInOutcome::SignedIn;
 }
 
 RegisterOutcome Account::Register(const TZibUser& user) {

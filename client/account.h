@@ -64,6 +64,9 @@ struct ClubPresident {
 };
 
 enum class AccountStatus { SignedOut, SignedIn, Playing };
+/// A sign-in's outcome: an unreachable service (no connection, no answer in time, an error
+/// status) is not a wrong nick or password.
+enum class SignInOutcome { SignedIn, Refused, NoConnect };
 enum class RegisterOutcome { Created, NickTaken, Failed };
 enum class TransferOutcome { Empty, NotEnough, Done, NoSuchMember, NoConnect };
 
@@ -73,6 +76,10 @@ extern const std::array<std::string_view, TInfo14::kFieldCount> kInfoFieldNames;
 class Account {
   public:
     explicit Account(WebClient& client);
+    /// A copy that works through `client` (a request off the window's thread works on one).
+    Account(const Account& other, WebClient& client);
+    /// Takes the state of `other` (status, account, record, balance), keeping its own client.
+    void TakeStateOf(const Account& other);
 
     AccountStatus Status() const { return status_; }
     const TZibUser& User() const { return user_; }
@@ -80,8 +87,12 @@ class Account {
     /// The balance of the last read; nothing while signed out or when the read failed.
     std::optional<int> Zibs() const { return zibs_; }
 
-    /// SignIn, then the game record, the Zibs and the details. False when the sign-in failed.
-    bool SignIn(std::string_view nick, std::string_view password);
+    /// SignIn, then the game record, the Zibs and the details.
+    SignInOutcome SignInAs(std::string_view nick, std::string_view password);
+    /// SignInAs; false when the sign-in failed for whatever reason.
+    bool SignIn(std::string_view nick, std::string_view password) {
+        return SignInAs(nick, password) == SignInOutcome::SignedIn;
+    }
     /// Registers the account (the registration date as given) and signs in when it was created.
     RegisterOutcome Register(const TZibUser& user);
     /// Forgets the account, its record, balance and details.
@@ -96,7 +107,9 @@ class Account {
     /// Posts a game record for the account.
     bool PostGame(const TZibGame& record);
     /// The client the account's requests go through.
-    WebClient& Client() { return client_; }
+    WebClient& Client() { return *client_; }
+    /// Goes on through `client` (the addresses of the run have moved).
+    void UseClient(WebClient& client) { client_ = &client; }
     /// Reads the balance again; false when the read failed (the balance is then unknown).
     bool ReadZibs();
     /// Reads the details again.
@@ -123,7 +136,7 @@ class Account {
   private:
     WebCallResult Call(WebCallInput input);
 
-    WebClient& client_;
+    WebClient* client_;
     AccountStatus status_ = AccountStatus::SignedOut;
     TZibUser user_;
     TZibGame game_;

@@ -4,12 +4,13 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 
 namespace falbrin::net {
 
 /// A server that does not accept the connection within this time counts as unreachable.
-inline constexpr long kCurlConnectTimeoutMs = 3000;
+inline constexpr std::chrono::milliseconds kCurlConnectTimeout{3000};
 
 struct CurlHandleDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }

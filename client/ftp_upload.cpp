@@ -47,7 +47,7 @@ std::string UploadToFtp(const FtpStore& store, std::string_view fileName, std::s
     // Plain passive mode (PASV), which every FTP server and firewall knows.
     curl_easy_setopt(h, CURLOPT_FTPPORT, nullptr);
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kCurlConnectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kCurlConnectTimeout.count()));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {

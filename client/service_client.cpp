@@ -1,7 +1,5 @@
 #include "client/service_client.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -29,12 +27,15 @@ constexpr std::chrono::milliseconds kPictureTimeout{5000};
 constexpr std::size_t kStatusPageLimit = 64 * 1024;
 constexpr std::chrono::milliseconds kStatusTimeout{3000};
 
-std::unique_ptr<net::WebTransport> MakeTransport() {
-    return std::make_unique<net::CurlTransport>();
+std::optional<std::string> ReadPage(const std::string& address) {
+    return net::CurlGet(address, LimitedTimeout(kStatusTimeout), kStatusPageLimit).reply;
 }
 
-std::optional<std::string> ReadPage(const std::string& address) {
-    return net::CurlGet(address, kStatusTimeout, kStatusPageLimit).reply;
+/// A client of `addresses` that keeps the transport alive as long as a request holds it.
+std::shared_ptr<net::WebClient> MakeClient(const std::shared_ptr<net::WebTransport>& transport,
+                                           const net::ServiceAddresses& addresses) {
+    return {new net::WebClient(*transport, addresses),
+            [transport](net::WebClient* client) { delete client; }};
 }
 
 /// The account of the user file, when the file holds one.
@@ -88,62 +89,63 @@ ServiceClient::ServiceClient(const std::optional<std::string>& explicitBase,
     error_ = chosen.error;
     addresses_ = net::StartingAddresses(chosen.base, chosen.byUser, settings.topTenAddress,
                                         settings.statsAddress);
-    transport_ = MakeTransport();
+    transport_ = std::make_shared<net::CurlTransport>();
+    client_ = MakeClient(transport_, addresses_);
+    account_ = std::make_unique<net::Account>(*client_);
 }
 
-ServiceClient::~ServiceClient() {
-    if (reader_) {
-        reader_->wait();  // at most the status page's time-outs
-    }
-}
+// A request still out keeps its own client and transport; its reply is dropped.
+ServiceClient::~ServiceClient() = default;
 
 void ServiceClient::ReadStatusPage(Settings& settings, std::string userFile) {
-    if (reader_) {
+    if (statusReading_ || statusApplied_) {
         return;
     }
-    // The thread works on its own copy of the addresses and its own client and account; the
-    // window's thread takes them over when the thread has finished.
+    statusReading_ = true;
     struct Reading {
         net::ServiceAddresses addresses;
         net::StatusOutcome outcome = net::StatusOutcome::Old;
-        std::unique_ptr<net::WebClient> client;
-        std::unique_ptr<net::Account> account;
     };
-    auto reading = std::make_shared<Reading>(Reading{addresses_, {}, nullptr, nullptr});
-    net::WebTransport& transport = *transport_;
-    reader_ = QThread::create([reading, &transport, userFile = std::move(userFile)] {
-        reading->outcome =
-            reading->addresses.ApplyStatusPage(ReadPage(reading->addresses.StatusPageAddress()));
-        reading->client = std::make_unique<net::WebClient>(transport, reading->addresses);
-        reading->account = std::make_unique<net::Account>(*reading->client);
-        if (const auto account = UserFileAccountOf(userFile)) {
-            reading->account->SignIn(account->nick, account->password);
-        }
-    });
-    reader_->setParent(this);
-    connect(reader_, &QThread::finished, this, [this, reading, &settings] {
-        addresses_ = reading->addresses;
-        client_ = std::move(reading->client);
-        account_ = std::move(reading->account);
-        if (reading->outcome == net::StatusOutcome::New) {
-            settings.topTenAddress = addresses_.Address(net::WebRoute::Board);
-        }
-        statusApplied_ = true;
-        emit statusApplied(reading->outcome);
-    });
-    reader_->start();
+    RunRequest(
+        this,
+        [addresses = addresses_]() mutable {
+            Reading reading{addresses, {}};
+            reading.outcome =
+                reading.addresses.ApplyStatusPage(ReadPage(reading.addresses.StatusPageAddress()));
+            return reading;
+        },
+        [this, &settings, userFile = std::move(userFile)](Reading reading) {
+            addresses_ = reading.addresses;
+            client_ = MakeClient(transport_, addresses_);
+            account_->UseClient(*client_);
+            if (reading.outcome == net::StatusOutcome::New) {
+                settings.topTenAddress = addresses_.Address(net::WebRoute::Board);
+            }
+            const auto account = UserFileAccountOf(userFile);
+            if (!account || account_->Status() != net::AccountStatus::SignedOut) {
+                FinishStatus(reading.outcome);
+                return;
+            }
+            WithAccount(
+                this,
+                [nick = account->nick, password = account->password](net::Account& signingIn) {
+                    return signingIn.SignInAs(nick, password);
+                },
+                [this, outcome = reading.outcome](net::SignInOutcome) { FinishStatus(outcome); },
+                Change::Keeps, Waiting::Quiet);
+        },
+        Waiting::Quiet);
 }
 
-net::WebClient& ServiceClient::Client() {
-    if (reader_ && !statusApplied_) {
-        reader_->wait();
-        QCoreApplication::sendPostedEvents(this);  // the finished handler takes the client over
-    }
-    if (!client_) {
-        client_ = std::make_unique<net::WebClient>(*transport_, addresses_);
-        account_ = std::make_unique<net::Account>(*client_);
-    }
-    return *client_;
+void ServiceClient::FinishStatus(net::StatusOutcome outcome) {
+    statusReading_ = false;
+    statusApplied_ = true;
+    emit statusApplied(outcome);
+}
+
+void ServiceClient::TakeAccountState(const net::Account& other) {
+    account_->TakeStateOf(other);
+    emit accountChanged();
 }
 
 records::AccountState ServiceClient::AccountLamp() const {
@@ -161,14 +163,14 @@ records::AccountState ServiceClient::AccountLamp() const {
     return records::AccountState::kSignedOut;
 }
 
-std::optional<std::string> ServiceClient::FetchAccountPicture(std::string_view nick) const {
-    return net::CurlGet(net::PictureAddress(addresses_.Base(), net::PictureFileName(nick)),
-                        kPictureTimeout, kPictureLimit)
+std::optional<std::string> ServiceClient::FetchAccountPicture(const std::string& base,
+                                                              std::string_view nick) {
+    return net::CurlGet(net::PictureAddress(base, net::PictureFileName(nick)),
+                        LimitedTimeout(kPictureTimeout), kPictureLimit)
         .reply;
 }
 
-std::string ServiceClient::UploadAccountPicture(std::string_view nick,
-                                                std::string_view jpeg) const {
+std::string ServiceClient::UploadAccountPicture(std::string_view nick, std::string_view jpeg) {
     const net::FtpStoreChoice store = net::ChooseFtpStore(std::nullopt);
     if (!store.store) {
         return store.error;
@@ -185,11 +187,6 @@ void ServiceClient::SetAccountPicture(int slot, const QImage& picture) {
     if (std::find(kPictureSlots.begin(), kPictureSlots.end(), slot) != kPictureSlots.end()) {
         pictures_[slot] = picture;
     }
-}
-
-net::Account& ServiceClient::Account() {
-    Client();
-    return *account_;
 }
 
 }  // namespace falbrin::net

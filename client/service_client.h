@@ -1,22 +1,24 @@
 // The web service of this run: where its routes are — the program's "--service URL" switch, else
 // the environment variable FALBRIN_SERVICE, else the built-in service with the settings' stored
-// board and usage addresses — and the service's status page, read once at start-up on a thread
-// of its own so that the window keeps painting; when it arrives it may move the boards, the
-// statistics and the accounts, or pause the games chat or the boards for this run. It also holds
-// the player's account: on the same thread, once the status page is in, the account of the user
-// file "ZibUser.zib" is signed in.
+// board and usage addresses — and the service's status page, read once at start-up off the
+// window's thread; when it arrives it may move the boards, the statistics and the accounts, or
+// pause the games chat or the boards for this run. It also holds the player's account: once the
+// status page is in, the account of the user file "ZibUser.zib" is signed in, again off the
+// window's thread. Nothing here waits: the account's requests run on workers (on a copy of the
+// account, whose new state is taken over when the reply is in) and answer as events.
 #pragma once
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
-#include <QThread>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "client/account.h"
+#include "client/async_request.h"
 #include "client/service_addresses.h"
 #include "client/web_client.h"
 #include "common/settings.h"
@@ -46,21 +48,48 @@ class ServiceClient : public QObject {
     /// stored in the settings (line 26) and statusApplied is emitted.
     void ReadStatusPage(Settings& settings, std::string userFile = {});
 
-    /// The account's state for the menu's lamp, without waiting: signed out until the start-up
-    /// reading is done.
+    /// The account's state for the menu's lamp: signed out until the start-up reading is done.
     records::AccountState AccountLamp() const;
 
-    /// The player's account (waits for the start-up reading when it still runs).
-    net::Account& Account();
-    /// The web client of the run's addresses (waits likewise).
-    net::WebClient& Client();
+    /// The player's account as it is known now (signed out while the start-up sign-in runs).
+    net::Account& Account() { return *account_; }
+    /// The web client of the addresses known now; a request off the window's thread keeps it.
+    std::shared_ptr<net::WebClient> Client() const { return client_; }
 
-    /// The JPEG bytes of an account's picture (nick in Windows-1251) from the service; nothing
-    /// when it cannot be loaded. Blocks: run it off the window's thread.
-    std::optional<std::string> FetchAccountPicture(std::string_view nick) const;
+    /// Runs `work(account)` off the window's thread on a copy of the account and hands its result
+    /// to `done` on the window's thread while `context` lives. With Change::Keeps the account
+    /// takes over the copy's state when the reply is in (even when `context` has gone), unless
+    /// the ticket was cancelled; accountChanged is then emitted.
+    enum class Change { Keeps, None };
+    template <typename Work, typename Done>
+    net::Ticket WithAccount(QObject* context, Work work, Done done, Change change,
+                            Waiting waiting = Waiting::Shown) {
+        auto copy = std::make_shared<net::Account>(*account_, *client_);
+        const std::shared_ptr<net::WebClient> client = client_;
+        QPointer<QObject> asker(context);
+        return StartWork(
+            this, waiting == Waiting::Shown ? context : nullptr,
+            [copy, client, work = std::move(work), done = std::move(done), asker, change,
+             self = QPointer<ServiceClient>(this)]() mutable -> std::function<void()> {
+                auto result = std::make_shared<decltype(work(*copy))>(work(*copy));
+                return [copy, done, asker, change, self, result]() mutable {
+                    if (self && change == Change::Keeps) {
+                        self->TakeAccountState(*copy);
+                    }
+                    if (asker) {
+                        done(std::move(*result));
+                    }
+                };
+            });
+    }
+
+    /// The JPEG bytes of an account's picture (nick in Windows-1251) from the service at `base`;
+    /// nothing when it cannot be loaded. Blocks: run it off the window's thread.
+    static std::optional<std::string> FetchAccountPicture(const std::string& base,
+                                                          std::string_view nick);
     /// Uploads a picture as the account's (by FTP to the picture store); empty on success, else
     /// why not. Blocks likewise.
-    std::string UploadAccountPicture(std::string_view nick, std::string_view jpeg) const;
+    static std::string UploadAccountPicture(std::string_view nick, std::string_view jpeg);
 
     /// The account pictures held for the windows, by slot (1, 2, 3, 11, 12, 13, 14); a null
     /// picture for an empty or unknown slot.
@@ -69,14 +98,19 @@ class ServiceClient : public QObject {
 
   signals:
     void statusApplied(net::StatusOutcome outcome);
+    /// The account's state changed with a reply (signed in, a new record or balance).
+    void accountChanged();
 
   private:
+    void TakeAccountState(const net::Account& other);
+    void FinishStatus(net::StatusOutcome outcome);
+
     net::ServiceAddresses addresses_;
     std::string error_;
     bool statusApplied_ = false;
-    QThread* reader_ = nullptr;
-    std::unique_ptr<net::WebTransport> transport_;
-    std::unique_ptr<net::WebClient> client_;
+    bool statusReading_ = false;
+    std::shared_ptr<net::WebTransport> transport_;
+    std::shared_ptr<net::WebClient> client_;
     std::unique_ptr<net::Account> account_;
     std::map<int, QImage> pictures_;
 };

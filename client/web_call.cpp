@@ -1,6 +1,9 @@
 #include "client/web_call.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 #include "wire/web_reply.h"
 
@@ -430,10 +433,24 @@ std::chrono::milliseconds CallTimeout(WebOperation operation) {
         case O::ReadTables:
         case O::ReadUsageCounters:
         case O::ReadDealCounters:
-            return kQuickReadTimeout;
+            return LimitedTimeout(kQuickReadTimeout);
         default:
-            return kRequestTimeout;
+            return LimitedTimeout(kRequestTimeout);
     }
+}
+
+std::chrono::milliseconds LimitedTimeout(std::chrono::milliseconds timeout) {
+    const char* limit = std::getenv(kTimeoutLimitVariable);
+    if (!limit) {
+        return timeout;
+    }
+    long long ms = 0;
+    const char* end = limit + std::strlen(limit);
+    const auto [stop, error] = std::from_chars(limit, end, ms);
+    if (error != std::errc{} || stop != end || ms <= 0) {
+        return timeout;
+    }
+    return std::min(timeout, std::chrono::milliseconds(ms));
 }
 
 std::string_view WebCallResult::Field(std::string_view name) const {

@@ -49,6 +49,12 @@ WebCallMaking MakeWebCall(const WebCallInput& input);
 /// How long the program waits for the reply of this operation.
 std::chrono::milliseconds CallTimeout(WebOperation operation);
 
+/// The environment variable that shortens every time-out of the web service's requests (in
+/// milliseconds), so that a test against a silent service need not wait the full time.
+inline constexpr char kTimeoutLimitVariable[] = "FALBRIN_SERVICE_TIMEOUT_MS";
+/// `timeout`, or the limit of kTimeoutLimitVariable when that is set and shorter.
+std::chrono::milliseconds LimitedTimeout(std::chrono::milliseconds timeout);
+
 struct WebCallResult {
     bool success = false;
     /// What the caller mostly wants: the code of RegisterAccount (0 created, 1 taken,

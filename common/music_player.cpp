@@ -1,7 +1,11 @@
 #include "common/music_player.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QThreadPool>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "common/atomic_file.h"
@@ -31,28 +35,66 @@ MusicPlayer::~MusicPlayer() {
     CloseMusic();
 }
 
+bool MusicPlayer::WriteTune(const QString& file) {
+    // The tune goes to the temporary folder once; a file already there is used as it is.
+    if (QFile::exists(file)) {
+        return true;
+    }
+    const auto tune = ReadBuiltinResource(kMusicResource, kTypeRawData);
+    return tune && WriteFileAtomically(
+                       std::filesystem::path(file.toStdU16String()),
+                       std::string_view(tune->constData(), static_cast<std::size_t>(tune->size())));
+}
+
 void MusicPlayer::PrepareMusic() {
     if (prepared_) {
         return;
     }
     prepared_ = true;
-    // 1. The tune goes to the temporary folder once; a file already there is used as it is.
-    if (!QFile::exists(file_)) {
-        const auto tune = ReadBuiltinResource(kMusicResource, kTypeRawData);
-        const bool written =
-            tune && WriteFileAtomically(std::filesystem::path(file_.toStdU16String()),
-                                        std::string_view(tune->constData(),
-                                                         static_cast<std::size_t>(tune->size())));
-        if (!written) {
-            if (reportError_) {
-                reportError_(qText("Can`t create music file!"));
-            }
-            return;
+    // 1. The tune file.
+    if (!WriteTune(file_)) {
+        if (reportError_) {
+            reportError_(qText("Can`t create music file!"));
         }
+        return;
     }
     // 2. The synthesiser on the first audio output that opens; without one the player stays
     //    silent.
     synth_ = MidiSynth::Open(output_);
+}
+
+void MusicPlayer::PrepareMusicAside(QObject* context, std::function<void()> prepared) {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
+    QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start([this, guard, file = file_, output = output_,
+                                          prepared = std::move(prepared)] {
+        const bool written = WriteTune(file);
+        auto synth = std::make_shared<std::unique_ptr<MidiSynth>>(written ? MidiSynth::Open(output)
+                                                                          : nullptr);
+        // Posted to the application, which outlives every window, and checked there: the
+        // asker may go while the soundfont loads.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, guard, written, synth, prepared] {
+                if (!guard) {
+                    return;
+                }
+                if (!written) {
+                    if (reportError_) {
+                        reportError_(qText("Can`t create music file!"));
+                    }
+                    return;
+                }
+                synth_ = std::move(*synth);
+                if (prepared) {
+                    prepared();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool MusicPlayer::ready() const {

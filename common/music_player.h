@@ -47,6 +47,10 @@ class MusicPlayer {
     /// file!" when that fails) and opens the synthesiser on the audio output. Once is enough;
     /// later calls do nothing.
     void PrepareMusic();
+    /// PrepareMusic off the window's thread (loading the soundfont and opening the audio output
+    /// take long): the player stays silent until `prepared` runs on the thread of `context`,
+    /// unless `context` has gone by then. The player must live as long as `context`.
+    void PrepareMusicAside(QObject* context, std::function<void()> prepared);
     /// Starts the tune from its beginning unless it is playing. False when nothing plays: no
     /// file, no audio output.
     bool PlayMusic();
@@ -65,6 +69,8 @@ class MusicPlayer {
 
   private:
     bool ready() const;
+    /// Writes the tune file unless it is there; false when that fails.
+    static bool WriteTune(const QString& file);
 
     ReportError reportError_;
     QString file_;

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "common/drawing.h"
 #include "common/qt_colour.h"
 #include "common/qt_text.h"
+#include "common/waiting_window.h"
 #include "common/word_table.h"
 #include "widgets/band_title.h"
 #include "widgets/field_colours.h"
@@ -71,6 +73,7 @@ QColor ButtonFace() {
 TDesignedForm::TDesignedForm(DesignedWindow window, DesignHost& host, QWidget* parent)
     : QDialog(parent), host_(host), row_(DesignRow(window)) {
     setModal(true);
+    setProperty(kShowsOwnWaitingProperty, true);
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Image1 = new FramePicture(this);
@@ -203,11 +206,25 @@ bool TDesignedForm::PaintBand(QImage& band) {
     return true;
 }
 
+bool TDesignedForm::event(QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+            kPendingRequestsProperty) {
+        ShowWaiting();
+    }
+    return QDialog::event(event);
+}
+
+void TDesignedForm::ShowWaiting() {
+    const bool waiting = property(kPendingRequestsProperty).toInt() > 0;
+    setCursor(host_.cursor(waiting ? CursorRole::Wait : CursorRole::Arrow));
+}
+
 void TDesignedForm::ApplyColoursFontsAndCursors() {
     const Settings& settings = host_.settings();
     const bool purple = look_ == Look::Purple;
     setFont(RoleFont(FontRole::Small, kWindowTextHeight));
-    setCursor(host_.cursor(CursorRole::Arrow));
+    ShowWaiting();
     // Buttons: the look's colour style and text colours, the button look of the settings.
     const TColorSB style = ButtonStyleFor(look_);
     for (TZibCardsButton* button : findChildren<TZibCardsButton*>()) {

@@ -83,12 +83,16 @@ class TDesignedForm : public QDialog {
     virtual void ArrangeContent(Look look);
 
     void showEvent(QShowEvent* event) override;
+    /// A request of the window going out or coming in: the waiting cursor of the look.
+    bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     bool PaintBand(QImage& band);
     void ApplyColoursFontsAndCursors();
+    /// The look's waiting cursor while a request of the window is out, else its arrow.
+    void ShowWaiting();
 
     DesignHost& host_;
     const WindowDesignRow& row_;

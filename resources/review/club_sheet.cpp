@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/fonts.h"
 #include "common/qt_path.h"
@@ -60,10 +61,13 @@ class SheetHost : public ClubHost {
         game.account = AccountState::kSignedIn;
         return game;
     }
-    QString externalAddress() override { return QStringLiteral("203.0.113.7"); }
-    std::optional<UsageCounters> readUsageCounters() override {
-        return UsageCounters{"15230", "9211",    "318",     "Zibster", "120554",
-                             "4120",  "1893377", "2210460", "8032",    "2290"};
+    void externalAddress(QObject*, std::function<void(const QString&)> done) override {
+        done(QStringLiteral("203.0.113.7"));
+    }
+    void readUsageCounters(QObject*,
+                           std::function<void(std::optional<UsageCounters>)> done) override {
+        done(UsageCounters{"15230", "9211", "318", "Zibster", "120554", "4120", "1893377",
+                           "2210460", "8032", "2290"});
     }
 
   private:

@@ -12,6 +12,7 @@
 
 #include "app/form1_online.h"
 #include "client/account.h"
+#include "client/async_request.h"
 #include "client/web_curl_transport.h"
 #include "records/club_list.h"
 #include "tests/app/program_window.h"
@@ -67,7 +68,8 @@ TEST_F(AccountGame, TheServiceHoldsTheAdvanceLossUntilTheGameEnds) {
         window.accept();
     });
     test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
-    ASSERT_TRUE(w.form.DealActive());
+    // The game starts when the service has the advance loss.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.form.DealActive(); }, kWaitMs));
     EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kPlaying);
     auto during = watcher.ReadGameRecord();
     ASSERT_TRUE(during);
@@ -116,9 +118,13 @@ TEST_F(AccountGame, WithTheServiceGoneTheGameDoesNotStart) {
         window.accept();
     });
     test::TableDriver::Press(w.form.Menu().ClubButtons[4]);
+    // The tries and their pauses run while the menu stays usable; then the notice.
+    EXPECT_TRUE(w.form.MenuShown());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w.notices.contains(QStringLiteral("Could not connect to server!")); },
+        kWaitMs));
     EXPECT_FALSE(w.form.DealActive());
     EXPECT_TRUE(w.form.MenuShown());
-    EXPECT_TRUE(w.notices.contains(QStringLiteral("Could not connect to server!")));
     EXPECT_EQ(w.form.Service()->AccountLamp(), records::AccountState::kSignedIn);
     EXPECT_TRUE(w.form.Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Anna ")));
     // The local game is unaffected.
@@ -140,6 +146,7 @@ TEST_F(AccountGame, WithANetworkGameChosenTheFifthButtonStaysTheMembers) {
         window.EditPassword->setText(QStringLiteral("secret1"));
         loginEnabled = window.ButtonLogin->isEnabled();
         window.ButtonLogin->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return net::PendingRequests(&window) == 0; }, kWaitMs));
         window.accept();
     });
     w.form.SideIconClick(table::SideIcon::Account);
@@ -176,7 +183,10 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     TForm1::Online& online = w.form.OnlineServices();
     // The counter display: every mode keeps "00" and marks its hint.
     for (int mode = 1; mode <= 7; ++mode) {
-        EXPECT_FALSE(online.CounterValues(mode).answered) << mode;
+        std::optional<table::CounterValues> shown;
+        online.CounterValues(mode, [&shown](table::CounterValues values) { shown = values; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, kWaitMs)) << mode;
+        EXPECT_FALSE(shown->answered) << mode;
     }
     // The world top ten picture: every list of the reader.
     const QStringList noConnect{QStringLiteral("No Connect")};
@@ -185,6 +195,8 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
         seen = true;
         for (int view = 1; view <= 5; ++view) {
             reader.ShowView(view);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return net::PendingRequests(&reader) == 0; }, kWaitMs));
             EXPECT_EQ(reader.MainRows(), noConnect) << view;
         }
         EXPECT_EQ(reader.RankingRows(), noConnect);
@@ -196,6 +208,7 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     // The games chat.
     test::WhenModal<net::TFormChat>([&](net::TFormChat& chat) {
         seen = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !chat.Waiting(); }, kWaitMs));
         EXPECT_EQ(chat.ShownRows(), noConnect);
         chat.accept();
     });
@@ -203,11 +216,13 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     EXPECT_TRUE(std::exchange(seen, false));
     // The chat's check on the calendar timer finds nothing and raises no notice.
     online.CheckChat();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !online.CheckingChat(); }, kWaitMs));
     EXPECT_FALSE(online.Chat().newChat);
     // The world top ten's writer after a series: the send fails with its notice.
     test::WhenModal<net::TFormServerWrite>([&](net::TFormServerWrite& writer) {
         seen = true;
         writer.Button1Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !writer.Waiting(); }, kWaitMs));
         EXPECT_FALSE(writer.Sent());
         EXPECT_TRUE(writer.Button1->isEnabled());
         writer.accept();
@@ -218,6 +233,8 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     // The world statistics picture.
     test::WhenModal<records::TFStat>([&](records::TFStat& stats) {
         seen = true;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return stats.Values[0]->text() != QStringLiteral("Please, wait..."); }, kWaitMs));
         EXPECT_EQ(stats.Values[0]->text(), QStringLiteral("No Connect"));
         stats.accept();
     });
@@ -226,10 +243,17 @@ TEST_F(AccountGame, WithNoServiceEveryOnlinePartSaysNoConnectAndTheLocalGamePlay
     // The account picture: the club's size, the top ten and the president.
     test::WhenModal<app::TFAcc1>([&](app::TFAcc1& account) {
         seen = true;
+        const auto settle = [&] {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return net::PendingRequests(&account) == 0; }, kWaitMs));
+        };
+        settle();
         EXPECT_EQ(account.LabelMembers->text(), QStringLiteral("Club members: No Connect"));
         account.PageControl1->SetCurrentIndex(2);
+        settle();
         EXPECT_EQ(account.TopRows[0]->text(), QStringLiteral("No Connect"));
         account.PageControl1->SetCurrentIndex(5);
+        settle();
         EXPECT_EQ(account.LabelPresident->text(), QStringLiteral("No Connect"));
         account.accept();
     });

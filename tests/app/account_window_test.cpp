@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 
@@ -41,6 +42,11 @@ void WaitForStatus(net::ServiceClient& online) {
     while (!online.StatusApplied() && clock.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+}
+
+/// Turns the event loop until the window's requests are all answered.
+void Settle(const QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return net::PendingRequests(&window) == 0; }, 20000));
 }
 
 /// Answers the next question box with Yes.
@@ -77,6 +83,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     WaitForStatus(online);
     TFAcc1 window(host_, online, true, userFile_);
     window.show();
+    Settle(window);
     EXPECT_EQ(window.LabelMembers->text(), QStringLiteral("Club members: 0"));
     EXPECT_EQ(window.LabelRegistration->text(), QStringLiteral("00.00.0000"));
     EXPECT_FALSE(window.ButtonCreate->isEnabled());
@@ -89,6 +96,7 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     window.EditEMail->setText(QStringLiteral("anna@example.org"));
     ASSERT_TRUE(window.ButtonCreate->isEnabled());
     window.ButtonCreate->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("Your account has been successfully created!"));
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedIn);
     EXPECT_EQ(online.AccountLamp(), records::AccountState::kSignedIn);
@@ -121,25 +129,30 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     // Zibs: an empty transfer and one above the balance are refused before any question.
     window.SpinAmount->setValue(0);
     window.ButtonTransfer->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("I can not make an empty transfer!"));
     window.SpinAmount->setValue(5);
     window.ButtonTransfer->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("You do not have enough Zibs to transfer!"));
     // 25 Zibs won, then 5 of them to Boris after the question.
-    net::WebClient& client = online.Client();
+    net::WebClient& client = *online.Client();
     ASSERT_EQ(net::Account(client).Register(service::SampleAccount("Boris")),
               net::RegisterOutcome::Created);
     ASSERT_TRUE(service::WinSeriesPrize(client, "Anna"));
     window.ButtonRefreshResults->click();
+    Settle(window);
     EXPECT_EQ(window.LabelBalance->text(), QStringLiteral("Balance: 25 Zibs"));
     window.EditTransferNick->setText(QStringLiteral("Boris"));
     AnswerYesSoon();
     window.ButtonTransfer->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("Transfer is successful!"));
     EXPECT_EQ(window.LabelBalance->text(), QStringLiteral("Balance: 20 Zibs"));
     window.EditTransferNick->setText(QStringLiteral("Nobody"));
     AnswerYesSoon();
     window.ButtonTransfer->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("There is no club member with that nick!"));
 
     // The account top ten, read when its page is shown: Anna has played a game.
@@ -150,10 +163,12 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
     played.Rating = 42.05;
     ASSERT_TRUE(anna.PostGame(played));
     window.PageControl1->SetCurrentIndex(2);
+    Settle(window);
     EXPECT_EQ(window.TopRows[0]->text(), QStringLiteral("1. Anna, Тверь, Unknown (M)  42.05"));
     EXPECT_EQ(window.TopRows[1]->text(), QString());
     // "President": the leader of the top ten, read when the page is first shown; no photo yet.
     window.PageControl1->SetCurrentIndex(5);
+    Settle(window);
     EXPECT_EQ(window.LabelPresident->text(), QStringLiteral("President: Anna"));
     EXPECT_EQ(window.LabelPresidentPlace->text(), QStringLiteral("Unknown, Тверь"));
     EXPECT_EQ(window.LabelPresidentRating->text(), QStringLiteral("Rating: 42.05"));
@@ -162,16 +177,20 @@ TEST_F(AccountWindow, CreateSaveSignOutSignInAndTransfer) {
 
     // Signing out and in again.
     window.ButtonLogin->click();
+    Settle(window);
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedOut);
     EXPECT_TRUE(window.EditNick->isEnabled());
     EXPECT_EQ(window.LabelRegistration->text(), QStringLiteral("00.00.0000"));
     window.ButtonCreate->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("The club already has a player with the same Nick!"));
     window.EditPassword->setText(QStringLiteral("wrong1"));
     window.ButtonLogin->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(), QStringLiteral("Login failed!"));
     window.EditPassword->setText(QStringLiteral("secret1"));
     window.ButtonLogin->click();
+    Settle(window);
     EXPECT_EQ(online.Account().Status(), AccountStatus::SignedIn);
 
     // The next start signs in from the user file by itself.
@@ -195,15 +214,20 @@ TEST_F(AccountWindow, AStoppedServiceShowsNoConnect) {
     clock.start();
     TFAcc1 window(host_, online, false, userFile_);  // waits for nothing: no status page read
     window.show();
+    Settle(window);
     EXPECT_EQ(window.LabelMembers->text(), QStringLiteral("Club members: No Connect"));
     window.EditNick->setText(QStringLiteral("Anna"));
     window.EditPassword->setText(QStringLiteral("secret1"));
     window.ButtonLogin->click();
-    EXPECT_EQ(LastNotice(), QStringLiteral("Login failed!"));
+    Settle(window);
+    // A service that cannot be reached is not a wrong password.
+    EXPECT_EQ(LastNotice(), QStringLiteral("No Connect"));
     EXPECT_FALSE(window.CheckPlay->isEnabled());  // not opened for an account game
     window.ButtonRefreshTop->click();
+    Settle(window);
     EXPECT_EQ(window.TopRows[0]->text(), QStringLiteral("No Connect"));
     window.PageControl1->SetCurrentIndex(5);
+    Settle(window);
     EXPECT_EQ(window.LabelPresident->text(), QStringLiteral("No Connect"));
     EXPECT_EQ(window.PresidentDetails->Texts[0]->text(), QString());
     EXPECT_LT(clock.elapsed(), 8000);
@@ -231,6 +255,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
 
     TFAcc2 window(host_, online);
     window.show();
+    Settle(window);
     EXPECT_FALSE(window.ButtonUpdate->isEnabled());
     EXPECT_FALSE(window.ButtonRefresh->isEnabled());
     for (const auto& picture : window.Pictures) {
@@ -256,6 +281,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     emit window.Edits[2]->textEdited(window.Edits[2]->text());
     ASSERT_TRUE(window.ButtonUpdate->isEnabled());
     window.ButtonUpdate->click();
+    Settle(window);
     EXPECT_FALSE(window.ButtonUpdate->isEnabled());
     EXPECT_EQ(LastNotice(), QStringLiteral("Your details have been saved!"));
     EXPECT_EQ(window.Edits[2]->text(), QStringLiteral("Cards   and   more"));
@@ -273,6 +299,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     ASSERT_TRUE(window.ButtonRefresh->isEnabled());
     notices = host_.notices.size();
     window.ButtonRefresh->click();
+    Settle(window);
     EXPECT_EQ(host_.notices.size(), notices + 1);
     EXPECT_EQ(LastNotice(), QStringLiteral("Your photo has been saved!"));
     EXPECT_FALSE(window.ButtonRefresh->isEnabled());
@@ -291,12 +318,14 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     {
         TFAcc1 account(host_, online, false, userFile_);
         account.show();
+        Settle(account);
         const AccountDetailsView* about = account.AboutDetails;
         EXPECT_EQ(about->Texts[2]->text(), QStringLiteral("Cards and more"));
         for (std::size_t i = 0; i < about->Texts.size(); ++i) {
             EXPECT_FALSE(about->Pictures[i]->pixmap().isNull()) << i;
         }
         account.PageControl1->SetCurrentIndex(5);
+        Settle(account);
         EXPECT_EQ(account.LabelPresident->text(), QStringLiteral("President: Борис"));
         EXPECT_EQ(account.PresidentDetails->Texts[2]->text(), QStringLiteral("Cards and more"));
         const QImage president = online.AccountPicture(2);
@@ -308,6 +337,7 @@ TEST_F(AccountWindow, TheDetailsAndThePhotoByFtp) {
     ftp.Stop();
     ASSERT_TRUE(window.ChoosePhoto(Jpeg({200, 250}, Qt::blue)));
     window.ButtonRefresh->click();
+    Settle(window);
     EXPECT_EQ(LastNotice(),
               QStringLiteral("The photo must be in jpg format 200x250 pixels in size!"));
     EXPECT_GT(QColor(online.AccountPicture(1).pixel(100, 125)).green(), 120);

@@ -18,6 +18,7 @@
 
 #include "app/form1.h"
 #include "app/form1_online.h"
+#include "client/async_request.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
 #include "records/thanks_list.h"
@@ -261,6 +262,11 @@ TEST_F(NewsWindow, TheMobileEditionIsDownloadedWhereTheServiceNamesIt) {
         return chosen;
     });
     w.form->SideIconClick(table::SideIcon::AdvL2);
+    // The download runs while the window waits; its end is waited for here.
+    const auto downloaded = [&w] {
+        return WaitFor([&w] { return net::PendingRequests(w.form.get()) == 0; }, 20000);
+    };
+    EXPECT_TRUE(downloaded());
     EXPECT_EQ(asked, (QStringList{QStringLiteral("Falbrin-mobile.apk"), QStringLiteral("*.apk")}));
     EXPECT_EQ(ReadFile(chosen), package);
     EXPECT_TRUE(w.notices.isEmpty()) << w.notices.join(QLatin1Char('|')).toStdString();
@@ -272,6 +278,7 @@ TEST_F(NewsWindow, TheMobileEditionIsDownloadedWhereTheServiceNamesIt) {
     ASSERT_EQ(files.Stop(), 0);
     chosen = target.path() + QStringLiteral("/missing.apk");
     w.form->SideIconClick(table::SideIcon::AdvL2);
+    EXPECT_TRUE(downloaded());
     EXPECT_FALSE(QFile::exists(chosen));
     ASSERT_EQ(w.notices.size(), 1);
     EXPECT_TRUE(w.notices[0].startsWith(qText("Could not download the mobile edition!")));
@@ -294,6 +301,8 @@ TEST_F(NewsWindow, WithoutTheServiceEveryPlaceShowsItsNoticeAndNothingHangs) {
     // The advertising window: "No Connect" in all four places.
     QStringList shown;
     test::WhenModal<net::TFormAdv>([&shown](net::TFormAdv& window) {
+        // The window opens at once and waits for the service's answer.
+        WaitFor([&window] { return net::PendingRequests(&window) == 0; }, 10000);
         for (QLabel* image : window.Images) {
             shown << image->text();
         }

@@ -104,7 +104,9 @@ std::vector<std::pair<QString, QImage>> AccountShots(ShotHost& host,
         shots.emplace_back(QStringLiteral("signed out"), window.grab().toImage());
     }
     account.SignIn("Anna", "secret1");
-    if (const auto photo = online.FetchAccountPicture("Anna")) {
+    // The tour is a program of its own: it fetches the picture as a worker would.
+    if (const auto photo =
+            falbrin::net::ServiceClient::FetchAccountPicture(online.Addresses().Base(), "Anna")) {
         online.SetAccountPicture(1, QImage::fromData(QByteArray::fromStdString(*photo), "JPEG"));
     }
     account.SetPlaying(true);

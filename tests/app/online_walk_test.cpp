@@ -20,6 +20,7 @@
 
 #include "app/form1_online.h"
 #include "client/account.h"
+#include "client/async_request.h"
 #include "client/web_curl_transport.h"
 #include "common/resource_library.h"
 #include "common/word_table.h"
@@ -71,6 +72,19 @@ void Shot(QWidget& window, const QString& name) {
 
 /// Opens a modal window of the program with `open` and answers it with `answer` (which must close
 /// it); false when the window never came.
+/// Waits until the requests of the window are all answered.
+void Settle(const QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return net::PendingRequests(&window) == 0; }, 20000));
+}
+
+/// Posts the chat window's line and waits for the service's answer; whether it went onto the
+/// board.
+bool PostAndWait(net::TFormChat& chat) {
+    chat.Post();
+    EXPECT_TRUE(QTest::qWaitFor([&chat] { return !chat.Waiting(); }, 20000));
+    return chat.LastPostWent();
+}
+
 template <typename W>
 bool Through(const std::function<void()>& open, std::function<void(W&)> answer) {
     bool seen = false;
@@ -132,16 +146,20 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     // 1. The account picture: create the account, sign out, sign in again.
     ASSERT_TRUE(Through<app::TFAcc1>([&] { a.Form().SideIconClick(table::SideIcon::Account); },
                                      [&](app::TFAcc1& w) {
+                                         Settle(w);
                                          w.EditNick->setText(QStringLiteral("Anna"));
                                          w.EditPassword->setText(QStringLiteral("secret1"));
                                          w.EditCity->setText(QStringLiteral("Riga"));
                                          w.EditEMail->setText(QStringLiteral("anna@example.org"));
                                          w.ButtonCreate->click();
+                                         Settle(w);
                                          EXPECT_EQ(account.Status(), AccountStatus::SignedIn);
                                          w.ButtonLogin->click();
+                                         Settle(w);
                                          EXPECT_EQ(account.Status(), AccountStatus::SignedOut);
                                          w.EditPassword->setText(QStringLiteral("secret1"));
                                          w.ButtonLogin->click();
+                                         Settle(w);
                                          EXPECT_EQ(account.Status(), AccountStatus::SignedIn);
                                          w.accept();
                                      }));
@@ -154,13 +172,16 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(Through<app::TFAcc1>(
         [&] { a.Form().SideIconClick(table::SideIcon::Account); },
         [&](app::TFAcc1& w) {
+            Settle(w);
             w.PageControl1->SetCurrentIndex(4);
             EXPECT_TRUE(Through<app::TFAcc2>([&] { w.ButtonEditInfo->click(); },
                                              [](app::TFAcc2& details) {
                                                  EXPECT_TRUE(details.ChoosePhoto(GreenPhoto()));
                                                  details.ButtonRefresh->click();
+                                                 Settle(details);
                                                  details.accept();
                                              }));
+            Settle(w);
             const QImage shown = w.AboutDetails->ImagePhoto->pixmap().toImage();
             EXPECT_GT(QColor(shown.pixel(110, 135)).green(), 120);
             w.accept();
@@ -171,12 +192,13 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     net::Account watcher(client);
     ASSERT_TRUE(watcher.SignIn("Anna", "secret1"));
     WhenModal<app::TFAcc1>([](app::TFAcc1& w) {
+        Settle(w);
         EXPECT_TRUE(w.CheckPlay->isEnabled());
         w.CheckPlay->click();
         w.accept();
     });
     test::TableDriver::Press(a.Form().Menu().ClubButtons[4]);
-    ASSERT_TRUE(a.Form().DealActive());
+    ASSERT_TRUE(QTest::qWaitFor([&a] { return a.Form().DealActive(); }, kWaitMs));
     const auto during = watcher.ReadGameRecord();
     ASSERT_TRUE(during);
     EXPECT_EQ(during->Kon, 1);
@@ -194,12 +216,15 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(service::WinSeriesPrize(client, "Anna"));
     ASSERT_TRUE(Through<app::TFAcc1>([&] { a.Form().SideIconClick(table::SideIcon::Account); },
                                      [&](app::TFAcc1& w) {
+                                         Settle(w);
                                          w.ButtonRefreshResults->click();
+                                         Settle(w);
                                          w.PageControl1->SetCurrentIndex(3);
                                          w.EditTransferNick->setText(QStringLiteral("Boris"));
                                          w.SpinAmount->setValue(7);
                                          AnswerYesSoon();
                                          w.ButtonTransfer->click();
+                                         Settle(w);
                                          EXPECT_EQ(w.LabelBalance->text(),
                                                    QStringLiteral("Balance: 18 Zibs"));
                                          w.accept();
@@ -212,6 +237,8 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(Through<net::TFormServerWrite>([&] { a.Online().OpenWriter(1234); },
                                                [](net::TFormServerWrite& w) {
                                                    w.Button1Click();
+                                                   EXPECT_TRUE(QTest::qWaitFor(
+                                                       [&w] { return !w.Waiting(); }, 20000));
                                                    EXPECT_TRUE(w.Sent());
                                                    w.accept();
                                                }));
@@ -219,11 +246,13 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
         [&] { a.Form().SideIconClick(table::SideIcon::AdvR2); },
         [](net::TFormServerRead& w) {
             w.ShowView(3);
+            Settle(w);
             EXPECT_TRUE(w.MainRows().contains(QStringLiteral("1. Anna Riga 1234")))
                 << w.MainRows().join('|').toStdString();
             EXPECT_TRUE(w.OwnRows().size() == 1 && w.OwnRows()[0].endsWith(" Riga 1234"))
                 << w.OwnRows().join('|').toStdString();
             w.ShowView(2);
+            Settle(w);
             EXPECT_TRUE(w.MainRows().contains(QStringLiteral("1. Anna Tver 900")))
                 << w.MainRows().join('|').toStdString();
             w.accept();
@@ -234,11 +263,11 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(Through<net::TFormChat>([&] { a.Online().OpenChat(); },
                                         [](net::TFormChat& chat) {
                                             chat.Edit1->setText(QStringLiteral("Hello from A"));
-                                            EXPECT_TRUE(chat.Post());
+                                            EXPECT_TRUE(PostAndWait(chat));
                                             chat.Timer1Timer();  // the next post is allowed
                                             chat.Edit1->setText(
                                                 QStringLiteral("Who plays tonight"));
-                                            EXPECT_TRUE(chat.Post());
+                                            EXPECT_TRUE(PostAndWait(chat));
                                             chat.accept();
                                         }));
     QProcess copyB;
@@ -252,7 +281,7 @@ TEST_F(OnlineWalk, TwoCopiesAgainstTheServiceAndItsPictureStore) {
     ASSERT_TRUE(copyB.waitForFinished(kCopyBMs));
     EXPECT_EQ(copyB.exitCode(), 0) << copyB.readAll().toStdString();
     a.Online().CheckChat();
-    EXPECT_TRUE(a.Online().Chat().newChat);
+    EXPECT_TRUE(QTest::qWaitFor([&a] { return a.Online().Chat().newChat; }, kWaitMs));
     EXPECT_EQ(a.Online().Chat().newestOnBoard, 3);
 
     qunsetenv("FALBRIN_FTP");
@@ -272,12 +301,13 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
     // The check of the calendar timer: the notice file beside the program folder made (a fresh
     // one counts message 1 as seen), a message newer than that, the notice raised.
     b.Online().CheckChat();
-    EXPECT_TRUE(b.Online().Chat().newChat);
+    EXPECT_TRUE(QTest::qWaitFor([&b] { return b.Online().Chat().newChat; }, kWaitMs));
     EXPECT_EQ(b.Online().Chat().newestOnBoard, 2);
     EXPECT_TRUE(std::filesystem::exists(b.Online().Context().sharedFolder / "ZibChatZib.ini"));
     ASSERT_TRUE(Through<net::TFormChat>(
         [&] { b.Online().OpenChat(); },
         [](net::TFormChat& chat) {
+            ASSERT_TRUE(QTest::qWaitFor([&chat] { return !chat.Waiting(); }, 20000));
             ASSERT_EQ(chat.ShownRows().size(), 2);
             EXPECT_TRUE(
                 chat.ShownRows()[0].endsWith(QStringLiteral(": Anna / Who plays tonight (new)")))
@@ -285,16 +315,18 @@ TEST(OnlineWalkCopyB, FindsTheNoticeReadsAndAnswers) {
             EXPECT_TRUE(chat.ShownRows()[1].endsWith(QStringLiteral(": Anna / Hello from A")))
                 << chat.ShownRows()[1].toStdString();
             chat.Edit1->setText(QStringLiteral("Hello from B"));
-            EXPECT_TRUE(chat.Post());
+            EXPECT_TRUE(PostAndWait(chat));
             chat.accept();
         }));
     EXPECT_EQ(net::LoadChatNotice(b.Online().Context().sharedFolder).newestSeen, 3);
     // Boris signs in from the account picture (the Russian copy): the fifth button is his.
     ASSERT_TRUE(Through<app::TFAcc1>([&] { b.Form().SideIconClick(table::SideIcon::Account); },
                                      [](app::TFAcc1& w) {
+                                         Settle(w);
                                          w.EditNick->setText(QStringLiteral("Boris"));
                                          w.EditPassword->setText(QStringLiteral("secret1"));
                                          w.ButtonLogin->click();
+                                         Settle(w);
                                          w.accept();
                                      }));
     EXPECT_TRUE(b.Form().Menu().ClubButtons[4]->text().startsWith(QStringLiteral("Boris ")));

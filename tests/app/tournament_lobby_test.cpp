@@ -39,6 +39,7 @@
 #include "table/chat_lines.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
+#include "tests/app/delaying_proxy.h"
 #include "tests/app/lan_cli_peer.h"
 #include "tests/service/account_fixture.h"
 #include "tests/service/service_process.h"
@@ -128,6 +129,20 @@ struct Copy {
         QObject::connect(&form.TournamentSeat(), &OnlineTable::gameStarting, window.get(),
                          &TFTour::GameStarted);
         window->show();
+        Settle();
+    }
+    // The lobby's requests are answered as events: waits until none is out.
+    void Settle() const {
+        EXPECT_TRUE(WaitFor([this] { return !window->Waiting(); }, kWaitMs));
+    }
+    // What the user does, then the answers of the requests it started.
+    void Click(int table, int seat) const {
+        window->SeatButtons[table - 1][seat - 1]->click();
+        Settle();
+    }
+    void Refresh() const {
+        window->RefreshTables();
+        Settle();
     }
     OnlineTable& link() { return form.TournamentSeat(); }
     const game::DealState& deal() { return form.Flow().deal(); }
@@ -197,7 +212,7 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
     EXPECT_TRUE(anna->window->ServerOn());
     EXPECT_EQ(anna->window->ResultLines().first(), QStringLiteral("Nick: anna"));
 
-    anna->window->SeatButtons[2][0]->click();
+    anna->Click(3, 1);
     EXPECT_TRUE(anna->window->Seat().Is(3, 1));
     EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Log off"));
     EXPECT_TRUE(anna->SeatEnabled(3, 1));
@@ -212,12 +227,12 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
     EXPECT_TRUE(anna->window->isVisible());
     ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
 
-    bob->window->RefreshTables();
+    bob->Refresh();
     EXPECT_EQ(bob->Seat(3, 1), QStringLiteral("anna : 0"));
     EXPECT_FALSE(bob->SeatEnabled(3, 1));
     EXPECT_EQ(bob->Seat(3, 2), QStringLiteral("Take the place of"));
     ASSERT_TRUE(bob->SeatEnabled(3, 2));
-    bob->window->SeatButtons[2][1]->click();
+    bob->Click(3, 2);
 
     // Both seats joined: the game server deals, and the deal closes both lobbies.
     ASSERT_TRUE(WaitFor([&] { return !anna->window->isVisible() && !bob->window->isVisible(); }));
@@ -235,10 +250,10 @@ TEST_F(TournamentLobby, TwoCopiesTakeTableThreeAndTheDealStartsTheGame) {
 TEST_F(TournamentLobby, LogOffFreesTheSeat) {
     Start();
     auto anna = MakeCopy("anna", "127.0.0.2");
-    anna->window->SeatButtons[4][0]->click();
+    anna->Click(5, 1);
     ASSERT_TRUE(anna->window->Seat().Is(5, 1));
     ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
-    anna->window->SeatButtons[4][0]->click();
+    anna->Click(5, 1);
     EXPECT_FALSE(anna->window->Seat().Seated());
     EXPECT_EQ(anna->Seat(5, 1), QStringLiteral("Take the place of"));
     EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
@@ -247,7 +262,7 @@ TEST_F(TournamentLobby, LogOffFreesTheSeat) {
     EXPECT_EQ(anna->window->LabelWelcome->text(),
               QStringLiteral("Welcome to the Falbrin tournament!"));
     SetLanguageIndex(kGerman);
-    anna->window->RefreshTables();
+    anna->Refresh();
     EXPECT_EQ(anna->window->LabelWelcome->text(),
               QStringLiteral("Willkommen zum Falbrin-Turnier!"));
     SetLanguageIndex(kEnglish);
@@ -259,26 +274,26 @@ TEST_F(TournamentLobby, SameAddressRule) {
     // Both from this machine: the service records the address a seat was taken from.
     auto anna = MakeCopy("anna", "127.0.0.1");
     auto twin = MakeCopy("twin", "127.0.0.1");
-    anna->window->SeatButtons[2][0]->click();
+    anna->Click(3, 1);
     ASSERT_TRUE(anna->window->Seat().Is(3, 1));
-    twin->window->RefreshTables();
+    twin->Refresh();
     ASSERT_TRUE(twin->SeatEnabled(3, 2));
-    twin->window->SeatButtons[2][1]->click();
+    twin->Click(3, 2);
     EXPECT_EQ(twin->LastNotice(),
               QStringLiteral("This table is already occupied by a player with your IP!"));
     EXPECT_FALSE(twin->window->Seat().Seated());
-    twin->window->RefreshTables();
+    twin->Refresh();
     EXPECT_EQ(twin->Seat(3, 2), QStringLiteral("Take the place of"));
-    anna->window->SeatButtons[2][0]->click();  // log off again
+    anna->Click(3, 1);  // log off again
 }
 
 TEST_F(TournamentLobby, SameAddressAllowedOnALocalGameServer) {
     Start();
     auto anna = MakeCopy("anna", "127.0.0.1");
     auto bob = MakeCopy("bob", "127.0.0.1");
-    anna->window->SeatButtons[6][0]->click();
-    bob->window->RefreshTables();
-    bob->window->SeatButtons[6][1]->click();
+    anna->Click(7, 1);
+    bob->Refresh();
+    bob->Click(7, 2);
     EXPECT_TRUE(bob->host.notices.empty());
     // Both seated: the game server starts the game.
     EXPECT_TRUE(WaitFor([&] { return bob->window->result() == QDialog::Accepted; }));
@@ -287,18 +302,67 @@ TEST_F(TournamentLobby, SameAddressAllowedOnALocalGameServer) {
 TEST_F(TournamentLobby, GameServerGoneWhileSeatedGivesTheSeatUp) {
     Start();
     auto anna = MakeCopy("anna", "127.0.0.2");
-    anna->window->SeatButtons[2][0]->click();
+    anna->Click(3, 1);
     ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
     // The whole service (and its game server) dies: the one-second check finds the connection
     // gone, says so and clears the seat; the tables read "Server Off".
     service_->Kill();
     ASSERT_TRUE(WaitFor([&] { return !anna->window->Seat().Seated(); }, 8000));
+    anna->Settle();
     EXPECT_EQ(anna->LastNotice(), QStringLiteral("Server connection error!"));
     EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Server Off"));
     EXPECT_FALSE(anna->SeatEnabled(3, 1));
     EXPECT_EQ(anna->window->LabelWelcome->text(), QStringLiteral("No Connect"));
     EXPECT_TRUE(anna->window->ButtonClose->isEnabled());
     service_.reset();
+}
+
+// A service that answers ReadServerInfo only after 2.5 s, with the lobby's refresh every 300 ms:
+// the timers never start a request of a kind that is still out, and "Log off" pressed while the
+// slow answer is out reaches the service, which frees the seat.
+TEST_F(TournamentLobby, LogOffReachesASlowServiceAndNoRequestOverlapsItsKind) {
+    Start();
+    const std::string info = "serverinforead", tables = "readtable10", seat = "clienton";
+    test::DelayingProxy proxy(service_->Port(), {{info, 2500}}, {info, tables, seat});
+    ASSERT_NE(proxy.Port(), 0);
+    net::CurlTransport transport;
+    net::WebClient direct(transport, Base(service_->Port()));
+    ASSERT_NE(net::Account(direct).Register(service::SampleAccount("anna")),
+              net::RegisterOutcome::Failed);
+    Copy anna(Base(proxy.Port()), "anna", "127.0.0.2", ++seed_);
+    anna.form.TournamentSeat().SetOwnName(anna.me.nick);
+    QElapsedTimer opened;
+    opened.start();
+    anna.window = std::make_unique<TFTour>(*anna.context, anna.form.TournamentSeat(), anna.me);
+    anna.window->show();
+    // The window is there at once and waits for the slow answer without holding the program.
+    EXPECT_LT(opened.elapsed(), 500);
+    EXPECT_TRUE(anna.window->Waiting());
+    anna.window->TimerRefresh->setInterval(300);
+    anna.Settle();
+    ASSERT_EQ(anna.Seat(5, 1), QStringLiteral("Take the place of"));
+
+    anna.Click(5, 1);
+    ASSERT_TRUE(anna.window->Seat().Is(5, 1));
+    ASSERT_TRUE(WaitFor([&] { return anna.link().Driver()->state() == net::RelayState::Joined; }));
+    // Log off while a slow refresh is out.
+    ASSERT_TRUE(WaitFor([&] { return anna.window->Waiting(); }));
+    const int leavesBefore = proxy.Seen(seat);
+    anna.window->SeatButtons[4][0]->click();
+    ASSERT_TRUE(WaitFor([&] { return !anna.window->Seat().Seated(); }, kWaitMs));
+    EXPECT_EQ(proxy.Seen(seat), leavesBefore + 1);
+    const net::LobbyTables onService =
+        net::ReadLobbyTables(direct.Call(net::TablesRequest()).result);
+    ASSERT_TRUE(onService.received);
+    EXPECT_TRUE(onService.tables[4].seats[0].Free()) << onService.tables[4].seats[0].nick;
+    anna.Settle();
+    EXPECT_EQ(anna.Seat(5, 1), QStringLiteral("Take the place of"));
+    // Several refreshes came due while the slow answer was out; each kind went out one at a time.
+    EXPECT_GE(proxy.Seen(info), 3);
+    EXPECT_EQ(proxy.MostAtOnce(info), 1);
+    EXPECT_EQ(proxy.MostAtOnce(tables), 1);
+    EXPECT_EQ(proxy.MostAtOnce(seat), 1);
+    anna.window->close();
 }
 
 // The notice stays open longer than the one-second check and the (shortened) refresh: the seat
@@ -313,7 +377,7 @@ TEST_F(TournamentLobby, ALostGameServerIsToldOnceWhileTheNoticeIsOpen) {
         // While the notice is up the tables are read again, several times.
         anna->window->TimerRefresh->setInterval(300);
     };
-    anna->window->SeatButtons[2][0]->click();
+    anna->Click(3, 1);
     ASSERT_TRUE(WaitFor([&] { return anna->link().Driver()->state() == net::RelayState::Joined; }));
     service_->Kill();
     ASSERT_TRUE(WaitFor([&] { return !anna->window->Seat().Seated(); }, 8000));
@@ -345,6 +409,7 @@ TEST_F(TournamentLobby, WithoutTheServiceTheResultsSayNoConnect) {
     EXPECT_EQ(anna->window->ResultLines(), expected);
     EXPECT_EQ(anna->Seat(3, 1), QStringLiteral("Server Off"));
     anna->window->TakeOrLeaveSeat(3, 1);
+    anna->Settle();
     EXPECT_FALSE(anna->window->Seat().Seated());
     ASSERT_FALSE(anna->host.sounds.empty());
     EXPECT_EQ(anna->host.sounds.back(), QStringLiteral("WWrongs"));
@@ -356,16 +421,21 @@ TEST_F(TournamentLobby, TopTenWithAMedalForATopTenPlace) {
     auto anna = MakeCopy("anna", "127.0.0.2");
     net::TFormTourTop10 top(*anna->context, anna->window->Player());
     top.show();
+    const auto choose = [&top](char kind) {
+        top.Choose(kind);
+        EXPECT_TRUE(WaitFor([&top] { return !top.Waiting(); }, kWaitMs));
+    };
+    ASSERT_TRUE(WaitFor([&top] { return !top.Waiting(); }, kWaitMs));
     // Nobody has played yet: the list says so, and the place is 1 by score (nobody above).
     EXPECT_EQ(top.Rows(), QStringList{QStringLiteral("No entries yet")});
     ASSERT_TRUE(top.Place());
     EXPECT_EQ(*top.Place(), 1);
     EXPECT_FALSE(top.ImageMedal->isHidden());
-    top.Choose('r');
+    choose('r');
     EXPECT_EQ(net::TFormTourTop10::LastKind(), 'r');
-    top.Choose('s');
+    choose('s');
     service_->Kill();
-    top.Choose('k');
+    choose('k');
     EXPECT_EQ(top.Rows(), QStringList{QStringLiteral("No Connect")});
     EXPECT_FALSE(top.Place());
     EXPECT_TRUE(top.ImageMedal->isHidden());
@@ -383,7 +453,8 @@ class TournamentGame : public TournamentLobby {
         poll->setInterval(10);
         QObject::connect(poll, &QTimer::timeout, [poll, nick, action = std::move(action)] {
             auto* lobby = qobject_cast<TFTour*>(QApplication::activeModalWidget());
-            if (lobby != nullptr && lobby->Player().nick == nick) {
+            // Once it has read the tables (the lobby opens at once and fills in).
+            if (lobby != nullptr && lobby->Player().nick == nick && !lobby->Waiting()) {
                 poll->stop();
                 poll->deleteLater();
                 action(*lobby);
@@ -417,10 +488,21 @@ class TournamentGame : public TournamentLobby {
                 EXPECT_EQ(b.SeatButtons[2][0]->text(), QStringLiteral("anna : 0"));
                 b.SeatButtons[2][1]->click();
             });
-            QTimer::singleShot(0, [this] { bob_->form.ShowTournament(); });
+            // Bob's lobby opens once the service has seated anna.
+            auto* seated = new QTimer;
+            seated->setInterval(10);
+            QObject::connect(seated, &QTimer::timeout, [this, seated, &a] {
+                if (a.Seat().Seated()) {
+                    seated->stop();
+                    seated->deleteLater();
+                    bob_->form.ShowTournament();
+                }
+            });
+            seated->start();
         });
+        // The lobby opens once the service has said this machine's address.
         anna_->form.ShowTournament();
-        ASSERT_TRUE(lobbiesSeen_);
+        ASSERT_TRUE(WaitFor([this] { return lobbiesSeen_; }, kWaitMs));
         ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive && bob_->deal().DealActive; },
                             kWaitMs));
     }
@@ -555,6 +637,7 @@ TEST_F(TournamentGame, AWholeGameIsFiledAsTourneyOnBothSides) {
     // The tournament top ten shows both.
     net::TFormTourTop10 top(*anna_->context, anna_->me);
     top.Choose('k');
+    ASSERT_TRUE(WaitFor([&top] { return !top.Waiting(); }, kWaitMs));
     ASSERT_EQ(top.Rows().size(), 2);
     EXPECT_TRUE(top.Rows()[0].endsWith(QStringLiteral(" 1")));
     EXPECT_TRUE(anna_->messages.isEmpty()) << anna_->messages.join('|').toStdString();
@@ -750,7 +833,7 @@ TEST_P(AgainstTheHouse, AWholeGameWithTheSameTotalsOnBothSides) {
         }
     });
     anna_->form.ShowTournament();
-    ASSERT_TRUE(lobbiesSeen_);
+    ASSERT_TRUE(WaitFor([this] { return lobbiesSeen_; }, kWaitMs));
     ASSERT_TRUE(WaitFor([this] { return anna_->deal().DealActive; }, kWaitMs))
         << house->Errors().toStdString();
 

@@ -1,10 +1,12 @@
 #include "common/music_player.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -143,6 +145,43 @@ TEST(MusicPlayer, WithoutAudioOutputNothingPlays) {
         player.CloseMusic();
     }
     qunsetenv("PULSE_SERVER");
+}
+
+// Prepared off the window's thread: the player stays silent until the ready call comes as an
+// event, then plays; when the asker has gone by then, nothing is called.
+TEST(MusicPlayer, PreparedAsideItPlaysOnceReadyAndNotForAnAskerThatWent) {
+    static int argc = 1;
+    static char name[] = "test_common_music";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() == nullptr) {
+        new QCoreApplication(argc, argv);  // left alive: Qt's globals must not outlive it
+    }
+    const QTemporaryDir dir;
+    MusicPlayer player(kGameNumber, {}, dir.path(), FileOutput(dir));
+    QObject asker;
+    bool ready = false;
+    player.PrepareMusicAside(&asker, [&ready] { ready = true; });
+    EXPECT_FALSE(player.PlayMusic()) << "the synthesiser comes as an event";
+    QElapsedTimer waited;
+    waited.start();
+    while (!ready && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(player.PlayMusic());
+    player.CloseMusic();
+
+    const QTemporaryDir other;
+    MusicPlayer late(kGameNumber, {}, other.path(), FileOutput(other));
+    bool called = false;
+    {
+        QObject gone;
+        late.PrepareMusicAside(&gone, [&called] { called = true; });
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(late.PlayMusic());
 }
 
 // Played into a sound file: the tune sounds at once, a second start while it plays changes

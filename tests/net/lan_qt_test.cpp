@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "client/external_address.h"
 #include "client/lan_sockets.h"
@@ -140,6 +141,16 @@ class FixedAnswer {
     QByteArray answer_;
 };
 
+/// The address the service at `base` gives, waited for in the test (the request itself never
+/// waits); nothing when no answer came at all.
+std::optional<QString> ExternalAddressOf(const QString& base) {
+    QObject asker;
+    std::optional<QString> address;
+    FetchExternalAddress(&asker, base, [&address](const QString& got) { address = got; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return address.has_value(); }, 10000));
+    return address;
+}
+
 TEST(ExternalAddress, TheServicesAnswerOrNothing) {
     struct Case {
         QByteArray answer;
@@ -152,7 +163,7 @@ TEST(ExternalAddress, TheServicesAnswerOrNothing) {
     };
     for (const Case& c : cases) {
         FixedAnswer service(c.answer);
-        EXPECT_EQ(FetchExternalAddress(service.Base()), c.address) << c.answer.left(30).data();
+        EXPECT_EQ(ExternalAddressOf(service.Base()), c.address) << c.answer.left(30).data();
     }
     // Nobody listening, and an address that is no web address.
     quint16 port = 0;
@@ -160,8 +171,17 @@ TEST(ExternalAddress, TheServicesAnswerOrNothing) {
         Listening probe;
         port = probe.port();
     }
-    EXPECT_EQ(FetchExternalAddress(QStringLiteral("http://127.0.0.1:%1").arg(port)), "");
-    EXPECT_EQ(FetchExternalAddress(QStringLiteral("ftp://127.0.0.1")), "");
+    EXPECT_EQ(ExternalAddressOf(QStringLiteral("http://127.0.0.1:%1").arg(port)), "");
+    EXPECT_EQ(ExternalAddressOf(QStringLiteral("ftp://127.0.0.1")), "");
+    // A window that closed before the answer hears nothing.
+    FixedAnswer service("HTTP/1.0 200 OK\r\nContent-Length: 11\r\n\r\n203.0.113.7");
+    bool heard = false;
+    {
+        QObject asker;
+        FetchExternalAddress(&asker, service.Base(), [&heard](const QString&) { heard = true; });
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(heard);
 }
 
 class WaitWindow : public ::testing::Test {

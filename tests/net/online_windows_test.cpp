@@ -5,7 +5,10 @@
 // ("No Connect" or its message, the window's event loop turning while it waits).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -14,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "client/async_request.h"
 #include "client/usage_counters.h"
 #include "client/world_top_ten.h"
 #include "common/cp1251.h"
@@ -34,8 +38,39 @@ namespace falbrin::net {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Turns the event loop until the window's requests are all answered.
+void Settle(const QWidget& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (PendingRequests(&window) > 0 && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(PendingRequests(&window), 0);
+}
 using service::ServiceProcess;
 using service::SilentPort;
+
+/// Posts the chat window's line and waits for the answer; whether it went onto the board.
+bool PostAndWait(TFormChat& chat) {
+    chat.Post();
+    Settle(chat);
+    return chat.LastPostWent();
+}
+
+/// CheckNewChat, waited for.
+bool CheckAndWait(OnlineContext& context, ChatState& state) {
+    std::optional<bool> found;
+    QObject asker;
+    CheckNewChat(context, state, &asker, [&found](bool f) { found = f; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!found && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(found.has_value());
+    return found.value_or(false);
+}
 
 std::string Base(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
@@ -155,6 +190,7 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
 
     TFormServerRead window(*a_->context, 3);
     window.show();
+    Settle(window);
     EXPECT_EQ(window.View(), 3);
     EXPECT_EQ(window.MainRows(),
               QStringList({"1. Anna Riga 950", "2. bob Oslo 800", "3. Anna Riga 300"}));
@@ -163,10 +199,13 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
     EXPECT_EQ(window.OwnRows(), QStringList({"1. Riga 950", "3. Riga 300"}));
 
     window.ShowView(1);
+    Settle(window);
     EXPECT_EQ(window.MainRows(), QStringList({"1. Anna Riga 12,500"}));
     window.ShowView(4);
+    Settle(window);
     EXPECT_EQ(window.MainRows(), QStringList({"1. droid Kyiv 400"}));
     window.ShowView(5);
+    Settle(window);
     EXPECT_TRUE(window.SortZones[0]->isVisible());
     // No tournament results yet, but an answer: the list says so.
     EXPECT_EQ(window.MainRows(), QStringList({"No entries yet"}));
@@ -176,6 +215,7 @@ TEST_F(OnlineWindows, ReaderShowsTheBoardsRatingsAndOwnRecords) {
 
     // The other platform's board names the country beside the city.
     window.ChoosePlatform(2);
+    Settle(window);
     EXPECT_EQ(window.RankingRows(), QStringList({"1. droid Ukraine, Kyiv 400"}));
     EXPECT_EQ(window.OwnRows(), QStringList());
     EXPECT_EQ(a_->host.sounds.back(), "WOpenFo");
@@ -237,6 +277,8 @@ TEST_F(OnlineWindows, WriterSendsTheSeriesOnceAndShowsThePlace) {
     EXPECT_EQ(a_->passportOpened, 1);
     ASSERT_TRUE(window.Button1->isEnabled());
     window.Button1Click();
+    EXPECT_FALSE(window.Button1->isEnabled());  // while the score is on its way
+    Settle(window);
     EXPECT_TRUE(window.Sent());
     EXPECT_EQ(window.Place(), 1);
     EXPECT_FALSE(window.Button1->isEnabled());
@@ -258,7 +300,7 @@ TEST_F(OnlineWindows, WriterSendsTheSeriesOnceAndShowsThePlace) {
 
 TEST_F(OnlineWindows, TwoCopiesExchangeChatMessages) {
     // Copy B has seen nothing yet: its notice file is made with "1", "0", "0".
-    EXPECT_FALSE(CheckNewChat(*b_->context, b_->chat));
+    EXPECT_FALSE(CheckAndWait(*b_->context, b_->chat));
     {
         std::ifstream file(b_->context->sharedFolder / "ZibChatZib.ini");
         std::string text((std::istreambuf_iterator<char>(file)), {});
@@ -266,10 +308,11 @@ TEST_F(OnlineWindows, TwoCopiesExchangeChatMessages) {
     }
     TFormChat chatA(*a_->context, a_->chat);
     chatA.show();
+    Settle(chatA);
     EXPECT_EQ(chatA.ShownRows(), QStringList());
     ASSERT_TRUE(chatA.Edit1->isEnabled());
     chatA.Edit1->setText("hello world & more");
-    ASSERT_TRUE(chatA.Post());
+    ASSERT_TRUE(PostAndWait(chatA));
     EXPECT_TRUE(chatA.Edit1->text().isEmpty());
     EXPECT_FALSE(chatA.Edit1->isEnabled());
     ASSERT_EQ(chatA.ShownRows().size(), 1);
@@ -281,23 +324,25 @@ TEST_F(OnlineWindows, TwoCopiesExchangeChatMessages) {
 
     chatA.Timer1Timer();
     chatA.Edit1->setText(QStringLiteral("second"));
-    ASSERT_TRUE(chatA.Post());
+    ASSERT_TRUE(PostAndWait(chatA));
 
     // The other copy finds two new messages, in Cyrillic passport too.
-    EXPECT_TRUE(CheckNewChat(*b_->context, b_->chat));
+    EXPECT_TRUE(CheckAndWait(*b_->context, b_->chat));
     EXPECT_EQ(b_->chat.newestOnBoard, 2);
     TFormChat chatB(*b_->context, b_->chat);
+    Settle(chatB);
     ASSERT_EQ(chatB.ShownRows().size(), 2);
     EXPECT_TRUE(chatB.ShownRows()[0].startsWith("2. "));
     EXPECT_TRUE(chatB.ShownRows()[0].endsWith("/ second (new)"));
     chatB.Edit1->setText(QString::fromUtf8("Привет всем"));
-    ASSERT_TRUE(chatB.Post());
+    ASSERT_TRUE(PostAndWait(chatB));
     EXPECT_TRUE(chatB.ShownRows()[0].startsWith(QString::fromUtf8("3. Омск : ")));
     EXPECT_TRUE(chatB.ShownRows()[0].endsWith(QString::fromUtf8(": Борис / Привет всем")))
         << chatB.ShownRows()[0].toStdString();
 
     // "Last message at the bottom" turns the list and is kept in the notice file.
     chatB.CheckBox1->click();
+    Settle(chatB);
     EXPECT_TRUE(chatB.ShownRows().back().startsWith("3. "));
     EXPECT_FALSE(chatB.CheckBox1->isEnabled());
     chatB.Timer1Timer();
@@ -305,7 +350,7 @@ TEST_F(OnlineWindows, TwoCopiesExchangeChatMessages) {
     EXPECT_TRUE(chatB.Image3->isVisibleTo(&chatB));
     EXPECT_TRUE(LoadChatNotice(b_->context->sharedFolder).lastAtBottom);
     // Copy A has seen its own two messages, not the third.
-    EXPECT_TRUE(CheckNewChat(*a_->context, a_->chat));
+    EXPECT_TRUE(CheckAndWait(*a_->context, a_->chat));
     EXPECT_EQ(a_->chat.notice.newestSeen, 2);
     EXPECT_EQ(a_->chat.newestOnBoard, 3);
 }
@@ -313,6 +358,7 @@ TEST_F(OnlineWindows, TwoCopiesExchangeChatMessages) {
 TEST_F(OnlineWindows, PassportlessCopyCannotPostAndAPausedChatIsRefused) {
     a_->host.settings().topTenCity = "";
     TFormChat chat(*a_->context, a_->chat);
+    Settle(chat);
     EXPECT_FALSE(chat.Edit1->isEnabled());
     chat.Timer1Timer();
     EXPECT_FALSE(chat.Edit1->isEnabled());
@@ -356,6 +402,7 @@ TEST_F(OnlineWindows, StoppedServiceShowsNoConnectEverywhereButTheLocalViews) {
     const QStringList noConnect{"No Connect"};
     for (int view = 1; view <= kViewCount; ++view) {
         reader.ShowView(view);
+        Settle(reader);
         if (view >= 6) {
             EXPECT_NE(reader.MainRows(), noConnect) << view;
         } else {
@@ -367,16 +414,18 @@ TEST_F(OnlineWindows, StoppedServiceShowsNoConnectEverywhereButTheLocalViews) {
     EXPECT_EQ(reader.BoardSize(), "No Connect");
 
     TFormChat chat(*a_->context, a_->chat);
+    Settle(chat);
     EXPECT_EQ(chat.ShownRows(), noConnect);
     chat.Edit1->setText("anyone?");
-    EXPECT_FALSE(chat.Post());
+    EXPECT_FALSE(PostAndWait(chat));
     EXPECT_EQ(a_->host.notices.back().front(), "Unable to send a message!");
     EXPECT_EQ(chat.Edit1->text(), "anyone?");
-    EXPECT_FALSE(CheckNewChat(*a_->context, a_->chat));
+    EXPECT_FALSE(CheckAndWait(*a_->context, a_->chat));
     EXPECT_TRUE(std::filesystem::exists(a_->context->sharedFolder / "ZibChatZib.ini"));
 
     TFormServerWrite writer(*a_->context, 700);
     writer.Button1Click();
+    Settle(writer);
     EXPECT_EQ(a_->host.notices.back().front(), "Unable to write the result of the game!");
     EXPECT_TRUE(writer.Button1->isEnabled());
     EXPECT_FALSE(writer.Sent());
@@ -403,14 +452,15 @@ TEST_F(OnlineWindows, Screenshots) {
     shots.host.settings().auxDesignPurple = false;
     shots.host.settings().auxDesign = 2;
     TFormChat poster(*shots.context, shots.chat);
+    Settle(poster);
     for (const char* text : {"Hello everybody!", "Who plays tonight?", "Good game, thanks"}) {
         poster.Edit1->setText(QString::fromUtf8(text));
-        ASSERT_TRUE(poster.Post());
+        ASSERT_TRUE(PostAndWait(poster));
         poster.Timer1Timer();
     }
     TFormChat russian(*b_->context, b_->chat);
     russian.Edit1->setText(QString::fromUtf8("Всем привет из Омска!"));
-    ASSERT_TRUE(russian.Post());
+    ASSERT_TRUE(PostAndWait(russian));
     shots.chat.notice.newestSeen = 2;
     const auto save = [&](QWidget& window, const QString& name) {
         window.show();
@@ -426,14 +476,18 @@ TEST_F(OnlineWindows, Screenshots) {
         shots.host.settings().language = language;
         const QString tail = QLatin1Char('-') + QString::fromLatin1(suffix);
         TFormServerRead reader(*shots.context, 3);
+        Settle(reader);
         save(reader, QStringLiteral("top-ten-reader") + tail);
         reader.ChoosePlatform(2);
         reader.ShowView(4);
+        Settle(reader);
         save(reader, QStringLiteral("top-ten-reader-android") + tail);
         TFormServerWrite writer(*shots.context, 1020);
         writer.Button1Click();
+        Settle(writer);
         save(writer, QStringLiteral("top-ten-writer") + tail);
         TFormChat chat(*shots.context, shots.chat);
+        Settle(chat);
         save(chat, QStringLiteral("chat") + tail);
     }
     SetLanguageIndex(kEnglish);
@@ -451,8 +505,17 @@ TEST(OnlineWindowsSilent, TheWindowKeepsTurningWhileASilentServiceTimesOut) {
     paint.start(50);
     const auto start = std::chrono::steady_clock::now();
     TFormChat chat(*copy.context, copy.chat);
+    chat.show();
+    // The window is there at once, shows that it waits, and takes input meanwhile.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_TRUE(chat.Waiting());
+    EXPECT_EQ(PendingRequests(&chat), 1);  // the window shows its waiting cursor
+    chat.CheckBox2->click();
+    EXPECT_TRUE(chat.CheckBox2->isChecked());
+    Settle(chat);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(chat.ShownRows(), QStringList{"No Connect"});
+    EXPECT_EQ(PendingRequests(&chat), 0);
     EXPECT_GE(waited, 2900ms);  // the quick read's time-out
     EXPECT_LT(waited, 20s);     // only catches a hang
     EXPECT_GT(ticks, 10);       // the event loop went on meanwhile

@@ -29,17 +29,25 @@ class TestClubHost : public ClubHost {
         starts.push_back(start);
         return outcome ? *outcome : ClubHost::connectNetworkGame(start);
     }
-    QString externalAddress() override { return external; }
+    void externalAddress(QObject*, std::function<void(const QString&)> done) override {
+        done(external);
+    }
     bool openUrl(const QUrl& url) override {
         opened.push_back(url);
         return true;
     }
     void openHelpPage(const QString& page) override { helpPages.push_back(page); }
-    std::optional<StatisticsValues> readDealCounters() override { return worldFigures; }
-    std::optional<UsageCounters> readUsageCounters() override { return usage; }
-    bool countLike(const QString& nick) override {
+    void readDealCounters(QObject*,
+                          std::function<void(std::optional<StatisticsValues>)> done) override {
+        done(worldFigures);
+    }
+    void readUsageCounters(QObject*,
+                           std::function<void(std::optional<UsageCounters>)> done) override {
+        done(usage);
+    }
+    void countLike(QObject*, const QString& nick, std::function<void(bool)> done) override {
         likes.push_back(nick);
-        return likeAccepted;
+        done(likeAccepted);
     }
     void saveSettings() override { ++settingsSaved; }
     void showMessage(const QString& text, bool error) override {

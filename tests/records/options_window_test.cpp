@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "common/word_table.h"
 #include "testing/accessible_walk.h"
 #include "testing/options_host_recorder.h"
 #include "widgets/font_roles.h"
 #include "widgets/text_font.h"
+#include "windows/options/library_download.h"
 #include "windows/options/options_window.h"
 
 namespace falbrin::records {
@@ -363,6 +365,41 @@ TEST_F(OptionsWindow, EveryPageIsReachedByKeysAndEveryControlHasANameAndARole) {
         inside->setFocus();
         QTest::keyClick(inside, Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(pages.CurrentIndex(), 0);
+    }
+}
+
+// A library download ends as an event after the call has returned; it is stored beside the
+// program folder only when the whole of it came, and an older copy stays when nothing came.
+TEST_F(OptionsWindow, ALibraryIsStoredBesideTheProgramFolderOnlyWhenItCame) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("Program")));
+    const QString program = root.filePath(QStringLiteral("Program"));
+    QFile source(root.filePath(QStringLiteral("served.dll")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("library bytes");
+    source.close();
+    struct Case {
+        const char* name;
+        QUrl url;
+        bool stored;
+        QByteArray after;  // what the file beside the program folder holds then
+    };
+    const Case cases[] = {
+        {"served", QUrl::fromLocalFile(source.fileName()), true, "library bytes"},
+        {"missing", QUrl::fromLocalFile(root.filePath(QStringLiteral("none.dll"))), false,
+         "library bytes"},
+    };
+    for (const Case& c : cases) {
+        std::optional<bool> stored;
+        QObject asker;
+        records::DownloadLibrary(QStringLiteral("Zib.dll"), program, c.url, &asker,
+                                 [&stored](bool s) { stored = s; });
+        EXPECT_FALSE(stored.has_value()) << c.name;  // the answer comes as an event
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stored.has_value(); }, 5000)) << c.name;
+        EXPECT_EQ(*stored, c.stored) << c.name;
+        QFile kept(root.filePath(QStringLiteral("Zib.dll")));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(kept.readAll(), c.after) << c.name;
     }
 }
 

@@ -20,20 +20,21 @@ NetworkOutcome ClubHost::connectNetworkGame(const NetworkStart&) {
     return NetworkOutcome::kCancelled;
 }
 
-QString ClubHost::externalAddress() {
-    return {};
+void ClubHost::externalAddress(QObject*, std::function<void(const QString&)> done) {
+    done(QString());
 }
 
-std::optional<StatisticsValues> ClubHost::readDealCounters() {
-    return std::nullopt;
+void ClubHost::readDealCounters(QObject*,
+                                std::function<void(std::optional<StatisticsValues>)> done) {
+    done(std::nullopt);
 }
 
-std::optional<UsageCounters> ClubHost::readUsageCounters() {
-    return std::nullopt;
+void ClubHost::readUsageCounters(QObject*, std::function<void(std::optional<UsageCounters>)> done) {
+    done(std::nullopt);
 }
 
-bool ClubHost::countLike(const QString&) {
-    return false;
+void ClubHost::countLike(QObject*, const QString&, std::function<void(bool)> done) {
+    done(false);
 }
 
 bool ClubHost::passportNickValid(const QString& nick) {

@@ -29,8 +29,10 @@
 //   ShowHistory(host)              "History" (windows/club/history_window.h)
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "records/after_game.h"
@@ -69,14 +71,21 @@ class ClubHost : public WindowHost {
     virtual NetworkOutcome connectNetworkGame(const NetworkStart& start);
     /// Opens a page of the help book ("network.html"); stand-in: nothing.
     virtual void openHelpPage(const QString& /*page*/) {}
+    // The web service's requests never hold the window that asks (`asker`): each answer is
+    // handed to `done` on the window's thread when it comes, and not at all once the asker has
+    // gone. The stand-ins answer at once.
+
     /// This machine's address as the web service sees it; empty when unknown (stand-in).
-    virtual QString externalAddress();
+    virtual void externalAddress(QObject* asker, std::function<void(const QString&)> done);
     /// The world-wide statistics sums; nothing when the service cannot be reached (stand-in).
-    virtual std::optional<StatisticsValues> readDealCounters();
+    virtual void readDealCounters(QObject* asker,
+                                  std::function<void(std::optional<StatisticsValues>)> done);
     /// The usage counters of the game; nothing when the service cannot be reached (stand-in).
-    virtual std::optional<UsageCounters> readUsageCounters();
+    virtual void readUsageCounters(QObject* asker,
+                                   std::function<void(std::optional<UsageCounters>)> done);
     /// Sends "I like this game!" with a nick; false on failure (stand-in).
-    virtual bool countLike(const QString& nick);
+    virtual void countLike(QObject* asker, const QString& nick,
+                           std::function<void(bool counted)> done);
     /// True when a nick passes the passport check (stand-in: 2 to 12 characters, no blank).
     virtual bool passportNickValid(const QString& nick);
     /// Writes the settings file now (the like is remembered at once); by default the settings

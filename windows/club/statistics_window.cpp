@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <filesystem>
 
 #include "common/drawing.h"
 #include "common/qt_colour.h"
@@ -102,18 +103,33 @@ TFormStat::TFormStat(ClubHost& host, StatisticsMemory& memory, QWidget* parent)
 void TFormStat::FillGrid() {
     // 3, 4. The local figures of the file, or the service's sums ("No Connect" without them).
     const bool local = memory_.mode == StatisticsMode::kLocal;
-    const auto values =
-        local ? ReadLocalStatistics(ToPath(host_.programFolder()) / kStatisticsFileName)
-              : host_.readDealCounters();
-    const StatisticsGrid grid = BuildStatisticsGrid(values, !local && !values);
-    // The local figures also count the games against the strong computer, once there are any;
-    // the note about the global figures stands otherwise.
-    const auto bytes =
-        local ? ReadFileBytes(ToPath(host_.programFolder()) / kStatisticsFileName) : std::nullopt;
-    const long long strongGames = bytes ? ParseStrongGames(*bytes) : 0;
+    if (local) {
+        const std::filesystem::path file = ToPath(host_.programFolder()) / kStatisticsFileName;
+        ShowGrid(ReadLocalStatistics(file), false);
+        // The local figures also count the games against the strong computer, once there are
+        // any; the note about the global figures stands otherwise.
+        const auto bytes = ReadFileBytes(file);
+        ShowStrongGames(bytes ? ParseStrongGames(*bytes) : 0);
+        return;
+    }
+    ShowStrongGames(0);
+    // The service's sums fill the grid when they come; a switch back meanwhile drops them.
+    const int asked = ++gridAsked_;
+    host_.readDealCounters(this, [this, asked](std::optional<StatisticsValues> values) {
+        if (asked == gridAsked_) {
+            ShowGrid(values, !values);
+        }
+    });
+}
+
+void TFormStat::ShowStrongGames(long long strongGames) {
     Label1->setText(strongGames > 0 ? qText("Games against the strong computer:") +
                                           QLatin1Char(' ') + QString::number(strongGames)
                                     : qText("Global statistics starting with version 5.4"));
+}
+
+void TFormStat::ShowGrid(const std::optional<StatisticsValues>& values, bool noConnect) {
+    const StatisticsGrid grid = BuildStatisticsGrid(values, noConnect);
     for (int row = 0; row < kStatisticsGridRows; ++row) {
         for (int column = 0; column < kStatisticsGridColumns; ++column) {
             StringGrid1->item(row, column)

@@ -41,9 +41,14 @@ class TFormStat : public widgets::TDesignedForm {
     void ArrangeContent(widgets::Look look) override;
 
   private:
+    void ShowGrid(const std::optional<StatisticsValues>& values, bool noConnect);
+    /// The note under the grid: the games against the strong computer, or about the global sums.
+    void ShowStrongGames(long long strongGames);
+
     void PaintHeader();
 
     ClubHost& host_;
+    int gridAsked_ = 0;  // the last question for the service's sums
     StatisticsMemory& memory_;
     QString title_;
 };

@@ -444,8 +444,14 @@ void TFormPassword::Button3Click() {
             fill(address, qText("Local network"));
         }
     }
-    fill(host_.externalAddress(), qText("Internet"));
+    // The internet address fills its box when the service's answer comes.
+    const std::size_t internet = next;
+    fill(QString(), qText("Internet"));
     fill(QString::fromLatin1(kLoopbackAddress), qText("Loop"));
+    if (internet < EditIP.size()) {
+        host_.externalAddress(
+            this, [this, internet](const QString& address) { EditIP[internet]->setText(address); });
+    }
     for (std::size_t i = 0; i < EditIP.size(); ++i) {
         EditIP[i]->show();
         LabelIP[i]->show();

@@ -61,10 +61,9 @@ TFStat::TFStat(ClubHost& host, QWidget* parent)
     : TDesignedForm(widgets::DesignedWindow::TFStat, host, parent), host_(host) {
     setWindowTitle(qText("Statistics"));
     QWidget* content = Content();
-    const UsageCounters values = ShownUsageCounters(host.readUsageCounters());
     for (std::size_t i = 0; i < kCounterNames.size(); ++i) {
         Labels[i] = new QLabel(qText(kCounterNames[i].english) + QLatin1Char(':'), content);
-        Values[i] = new QLabel(values[i], content);
+        Values[i] = new QLabel(i == 0 ? qText("Please, wait...") : QString(), content);
     }
     AlignValues(Values);
     Label0 = new QLabel(qText("This statistic is maintained since version 5.2"), content);
@@ -73,6 +72,13 @@ TFStat::TFStat(ClubHost& host, QWidget* parent)
     Button2 = new TZibCardsButton(qText("I like this game!"), content);
     Button2->setEnabled(!host.settings().likeSent);
     connect(Button2, &QPushButton::clicked, this, &TFStat::Button2Click);
+    // The values fill in when the service answers.
+    host.readUsageCounters(this, [this](std::optional<UsageCounters> read) {
+        const UsageCounters values = ShownUsageCounters(read);
+        for (std::size_t i = 0; i < Values.size(); ++i) {
+            Values[i]->setText(values[i]);
+        }
+    });
 }
 
 void TFStat::Button2Click() {
@@ -91,11 +97,18 @@ void TFStat::Button2Click() {
         } while (!host_.passportNickValid(nick));
         settings.topTenNick = nick.toStdString();
     }
-    // 2. The like; on success it is counted, shown and remembered.
-    if (!host_.countLike(nick)) {
+    // 2. The like; on success it is counted, shown and remembered. The button takes no second
+    //    click while the service is asked.
+    Button2->setEnabled(false);
+    host_.countLike(this, nick, [this, nick](bool counted) { LikeCounted(nick, counted); });
+}
+
+void TFStat::LikeCounted(const QString& nick, bool liked) {
+    Settings& settings = host_.settings();
+    if (!liked) {
+        Button2->setEnabled(!settings.likeSent);
         return;
     }
-    Button2->setEnabled(false);
     bool counted = false;
     const int likes = Values[kLikes]->text().toInt(&counted);
     if (counted) {

@@ -34,6 +34,8 @@ class TFStat : public widgets::TDesignedForm {
     void ArrangeContent(widgets::Look look) override;
 
   private:
+    void LikeCounted(const QString& nick, bool liked);
+
     ClubHost& host_;
 };
 

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "client/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "widgets/png_resource.h"
@@ -129,38 +128,53 @@ void TFAcc2::ButtonUpdateClick() {
     for (std::size_t i = 0; i < Edits.size(); ++i) {
         info.fields[i] = ToCp1251(Edits[i]->text().toStdString());
     }
-    bool saved = false;
-    net::Account& account = online_.Account();
-    net::WaitForWork([&] { saved = account.SaveInfo(info); });
-    if (saved) {
-        ShowDetails();
-        Host().showNotice(qText("Your details have been saved!"));
-    } else {
-        Host().showNotice(qText("No Connect!"));
+    if (net::StillRunning(request_)) {
+        return;
     }
+    request_ = online_.WithAccount(
+        this, [info](net::Account& account) { return account.SaveInfo(info); },
+        [this](bool saved) {
+            if (saved) {
+                ShowDetails();
+                Host().showNotice(qText("Your details have been saved!"));
+            } else {
+                Host().showNotice(qText("No Connect!"));
+            }
+        },
+        net::ServiceClient::Change::Keeps);
 }
 
 void TFAcc2::ButtonRefreshClick() {
-    const std::string nick = online_.Account().User().Nick;
-    const std::string bytes(chosen_.constData(), static_cast<std::size_t>(chosen_.size()));
-    std::string error;
-    std::optional<std::string> loaded;
-    net::WaitForWork([&] {
-        error = online_.UploadAccountPicture(nick, bytes);
-        if (error.empty()) {
-            loaded = online_.FetchAccountPicture(nick);
-        }
-    });
-    const QImage photo =
-        loaded ? QImage::fromData(QByteArray::fromStdString(*loaded), "JPEG") : QImage();
-    if (!error.empty() || photo.isNull()) {
-        Host().showNotice(qText(kPhotoNotice));
+    if (net::StillRunning(request_)) {
         return;
     }
-    online_.SetAccountPicture(kOwnPhotoSlot, photo);
-    ShowPhoto(photo);
-    ButtonRefresh->setEnabled(false);
-    Host().showNotice(qText("Your photo has been saved!"));
+    struct Upload {
+        std::string error;
+        std::optional<std::string> loaded;
+    };
+    request_ = net::RunRequest(
+        this,
+        [base = online_.Addresses().Base(), nick = online_.Account().User().Nick,
+         bytes = std::string(chosen_.constData(), static_cast<std::size_t>(chosen_.size()))] {
+            Upload upload{net::ServiceClient::UploadAccountPicture(nick, bytes), std::nullopt};
+            if (upload.error.empty()) {
+                upload.loaded = net::ServiceClient::FetchAccountPicture(base, nick);
+            }
+            return upload;
+        },
+        [this](const Upload& upload) {
+            const QImage photo =
+                upload.loaded ? QImage::fromData(QByteArray::fromStdString(*upload.loaded), "JPEG")
+                              : QImage();
+            if (!upload.error.empty() || photo.isNull()) {
+                Host().showNotice(qText(kPhotoNotice));
+                return;
+            }
+            online_.SetAccountPicture(kOwnPhotoSlot, photo);
+            ShowPhoto(photo);
+            ButtonRefresh->setEnabled(false);
+            Host().showNotice(qText("Your photo has been saved!"));
+        });
 }
 
 bool TFAcc2::eventFilter(QObject* watched, QEvent* event) {

@@ -47,6 +47,7 @@ class TFAcc2 : public widgets::TDesignedForm {
 
     net::ServiceClient& online_;
     QByteArray chosen_;
+    net::Ticket request_;  // saving the details or the photo
 };
 
 /// Opens the second account window.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "client/wait_for_work.h"
 #include "common/cp1251.h"
 #include "common/qt_text.h"
 #include "common/word_table.h"
@@ -25,6 +24,8 @@ namespace falbrin::app {
 namespace {
 
 using net::AccountStatus;
+using net::StillRunning;
+using Change = net::ServiceClient::Change;
 using records::AccountField;
 using records::Lamp;
 
@@ -216,9 +217,13 @@ QWidget* TFAcc1::MakeTopTenPage() {
 }
 
 void TFAcc1::ButtonRefreshTopClick() {
-    std::optional<std::vector<net::TZibTop10>> top;
-    net::Account& account = online_.Account();
-    net::WaitForWork([&] { top = account.ReadTopTen(); });
+    online_.WithAccount(
+        this, [](net::Account& account) { return account.ReadTopTen(); },
+        [this](const std::optional<std::vector<net::TZibTop10>>& top) { ShowTopTen(top); },
+        Change::None);
+}
+
+void TFAcc1::ShowTopTen(const std::optional<std::vector<net::TZibTop10>>& top) {
     const bool none =
         top && std::none_of(top->begin(), top->end(),
                             [](const net::TZibTop10& entry) { return !entry.Nick.empty(); });
@@ -297,21 +302,30 @@ QWidget* TFAcc1::MakePresidentPage() {
 }
 
 void TFAcc1::ReadPresident() {
-    std::optional<net::ClubPresident> president;
-    std::optional<std::string> picture;
-    net::Account& account = online_.Account();
-    net::WaitForWork([&] {
-        president = account.ReadPresident();
-        if (president && !president->leader.Nick.empty()) {
-            picture = online_.FetchAccountPicture(president->leader.Nick);
-        }
-    });
-    presidentRead_ = true;
-    president_ = std::move(president);
-    online_.SetAccountPicture(
-        kPresidentPhotoSlot,
-        picture ? QImage::fromData(QByteArray::fromStdString(*picture), "JPEG") : QImage());
-    ShowPresident();
+    struct Read {
+        std::optional<net::ClubPresident> president;
+        std::optional<std::string> picture;
+    };
+    online_.WithAccount(
+        this,
+        [base = online_.Addresses().Base()](net::Account& account) {
+            Read read{account.ReadPresident(), std::nullopt};
+            if (read.president && !read.president->leader.Nick.empty()) {
+                read.picture =
+                    net::ServiceClient::FetchAccountPicture(base, read.president->leader.Nick);
+            }
+            return read;
+        },
+        [this](Read read) {
+            presidentRead_ = true;
+            president_ = std::move(read.president);
+            online_.SetAccountPicture(
+                kPresidentPhotoSlot,
+                read.picture ? QImage::fromData(QByteArray::fromStdString(*read.picture), "JPEG")
+                             : QImage());
+            ShowPresident();
+        },
+        Change::None);
 }
 
 void TFAcc1::ShowPresident() {
@@ -401,8 +415,9 @@ void TFAcc1::ShowAccount() {
     LabelRegistration->setText(signedIn ? FromBytes(account.User().DateR)
                                         : QStringLiteral("00.00.0000"));
     CheckPlay->setChecked(account.Status() == AccountStatus::Playing);
-    LabelMembers->setText(qText("Club members: ") +
-                          (clubMembers_ ? QString::number(*clubMembers_) : qText("No Connect")));
+    LabelMembers->setText(qText("Club members: ") + (membersWaiting_ ? qText("Please, wait...")
+                                                     : clubMembers_ ? QString::number(*clubMembers_)
+                                                                    : qText("No Connect")));
     const net::TZibGame& game = account.Game();
     LabelResults->setText(
         signedIn ? qText("Games played") + QStringLiteral(": ") + QString::number(game.Kon) +
@@ -426,10 +441,15 @@ void TFAcc1::ShowAccount() {
 }
 
 void TFAcc1::ReadClubMembers() {
-    std::optional<int> members;
-    net::Account& account = online_.Account();
-    net::WaitForWork([&] { members = account.ReadClubMembers(); });
-    clubMembers_ = members;
+    membersWaiting_ = true;
+    online_.WithAccount(
+        this, [](net::Account& account) { return account.ReadClubMembers(); },
+        [this](std::optional<int> members) {
+            membersWaiting_ = false;
+            clubMembers_ = members;
+            ShowAccount();
+        },
+        Change::None);
 }
 
 void TFAcc1::ButtonCreateClick() {
@@ -444,9 +464,15 @@ void TFAcc1::ButtonCreateClick() {
     user.Sex = ComboSex->currentIndex() == 1 ? 'W' : 'M';
     user.EMail = ToBytes(EditEMail->text());
     user.DateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-    net::RegisterOutcome outcome{};
-    net::Account& account = online_.Account();
-    net::WaitForWork([&] { outcome = account.Register(user); });
+    if (StillRunning(accountRequest_)) {
+        return;
+    }
+    accountRequest_ = online_.WithAccount(
+        this, [user](net::Account& account) { return account.Register(user); },
+        [this](net::RegisterOutcome outcome) { ShowRegistered(outcome); }, Change::Keeps);
+}
+
+void TFAcc1::ShowRegistered(net::RegisterOutcome outcome) {
     switch (outcome) {
         case net::RegisterOutcome::Created:
             Host().showNotice(qText("Your account has been successfully created!"));
@@ -470,18 +496,30 @@ void TFAcc1::ButtonLoginClick() {
         ShowAccount();
         return;
     }
-    const std::string nick = ToBytes(EditNick->text());
-    const std::string password = ToBytes(EditPassword->text());
-    bool signedIn = false;
-    net::WaitForWork([&] { signedIn = account.SignIn(nick, password); });
-    if (!signedIn) {
-        Host().showNotice(qText("Login failed!"));
-    } else {
-        ReadClubMembers();
-        LoadOwnPicture();
-        ReadPresident();
+    if (StillRunning(accountRequest_)) {
+        return;
     }
-    ShowAccount();
+    accountRequest_ = online_.WithAccount(
+        this,
+        [nick = ToBytes(EditNick->text()), password = ToBytes(EditPassword->text())](
+            net::Account& signingIn) { return signingIn.SignInAs(nick, password); },
+        [this](net::SignInOutcome outcome) {
+            switch (outcome) {
+                case net::SignInOutcome::NoConnect:
+                    Host().showNotice(qText("No Connect"));
+                    break;
+                case net::SignInOutcome::Refused:
+                    Host().showNotice(qText("Login failed!"));
+                    break;
+                case net::SignInOutcome::SignedIn:
+                    ReadClubMembers();
+                    LoadOwnPicture();
+                    ReadPresident();
+                    break;
+            }
+            ShowAccount();
+        },
+        Change::Keeps);
 }
 
 void TFAcc1::ButtonSaveClick() {
@@ -519,9 +557,18 @@ void TFAcc1::ButtonTransferClick() {
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes) {
         return;
     }
-    const std::string nick = ToBytes(EditTransferNick->text());
-    net::TransferOutcome outcome{};
-    net::WaitForWork([&] { outcome = account.Transfer(nick, amount); });
+    if (StillRunning(accountRequest_)) {
+        return;
+    }
+    accountRequest_ = online_.WithAccount(
+        this,
+        [nick = ToBytes(EditTransferNick->text()), amount](net::Account& giving) {
+            return giving.Transfer(nick, amount);
+        },
+        [this](net::TransferOutcome outcome) { ShowTransfer(outcome); }, Change::Keeps);
+}
+
+void TFAcc1::ShowTransfer(net::TransferOutcome outcome) {
     switch (outcome) {
         case net::TransferOutcome::Done:
             Host().showNotice(qText("Transfer is successful!"));
@@ -541,26 +588,31 @@ void TFAcc1::ButtonTransferClick() {
 }
 
 void TFAcc1::ButtonRefreshResultsClick() {
-    net::Account& account = online_.Account();
-    net::WaitForWork([&] {
-        account.ReadGame();
-        account.ReadZibs();
-    });
-    ShowAccount();
+    online_.WithAccount(
+        this,
+        [](net::Account& account) {
+            account.ReadGame();
+            return account.ReadZibs();
+        },
+        [this](bool) { ShowAccount(); }, Change::Keeps);
 }
 
 void TFAcc1::LoadOwnPicture() {
-    const std::string nick = online_.Account().User().Nick;
-    std::optional<std::string> bytes;
-    net::WaitForWork([&] { bytes = online_.FetchAccountPicture(nick); });
-    online_.SetAccountPicture(
-        kOwnPhotoSlot,
-        bytes ? QImage::fromData(QByteArray::fromStdString(*bytes), "JPEG") : QImage());
+    net::RunRequest(
+        this,
+        [base = online_.Addresses().Base(), nick = online_.Account().User().Nick] {
+            return net::ServiceClient::FetchAccountPicture(base, nick);
+        },
+        [this](const std::optional<std::string>& bytes) {
+            online_.SetAccountPicture(
+                kOwnPhotoSlot,
+                bytes ? QImage::fromData(QByteArray::fromStdString(*bytes), "JPEG") : QImage());
+            ShowAccount();
+        });
 }
 
 void TFAcc1::ButtonRefreshPhotoClick() {
     LoadOwnPicture();
-    ShowAccount();
 }
 
 void TFAcc1::ButtonEditInfoClick() {

@@ -4,8 +4,9 @@
 // account, sign in and out and save or delete the user file; "My results" shows the account's
 // record for this game, "Top 10" the account top ten, "Zibs" its balance and the transfer to
 // another member, "About me" its photo and personal details, "President" those of the club's
-// president (the leader of the account top ten). Every request runs off the window's thread
-// (client/wait_for_work.h).
+// president (the leader of the account top ten). Every request runs off the window's thread and
+// its answer comes back as an event (client/async_request.h); the window shows the waiting cursor
+// meanwhile and takes no second sign-in, registration or transfer while one is out.
 #pragma once
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QSpinBox>
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "client/service_client.h"
 #include "records/passport.h"
@@ -106,6 +109,9 @@ class TFAcc1 : public widgets::TDesignedForm {
     void ShowPresident();
     void ShowAccount();
     void ReadClubMembers();
+    void ShowTopTen(const std::optional<std::vector<net::TZibTop10>>& top);
+    void ShowRegistered(net::RegisterOutcome outcome);
+    void ShowTransfer(net::TransferOutcome outcome);
     /// Loads the account's picture into its slot (off the window's thread).
     void LoadOwnPicture();
     records::Lamp FieldLamp(records::AccountField field) const;
@@ -114,6 +120,8 @@ class TFAcc1 : public widgets::TDesignedForm {
     bool forAccountGame_;
     std::filesystem::path userFile_;
     std::optional<int> clubMembers_;
+    bool membersWaiting_ = false;
+    net::Ticket accountRequest_;                   // a sign-in, registration or transfer
     bool presidentRead_ = false;                   // read at least once
     std::optional<net::ClubPresident> president_;  // nothing when the read failed
 };

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "client/wait_for_work.h"
+#include "client/async_request.h"
 #include "client/web_curl_transport.h"
 #include "common/qt_text.h"
 #include "game/sound_names.h"
@@ -56,7 +56,7 @@ AdvShowing LoadAdvertising(const std::string& base, game::RandomSource& random) 
 }
 
 TFormAdv::TFormAdv(widgets::DesignHost& host, AdvShowing showing, QWidget* parent)
-    : TDesignedForm(widgets::DesignedWindow::TFormAdv, host, parent), showing_(std::move(showing)) {
+    : TDesignedForm(widgets::DesignedWindow::TFormAdv, host, parent) {
     setWindowTitle(qText("Advertising"));
     for (std::size_t i = 0; i < Images.size(); ++i) {
         Images[i] = new QLabel(Content());
@@ -64,10 +64,39 @@ TFormAdv::TFormAdv(widgets::DesignHost& host, AdvShowing showing, QWidget* paren
         Names[i] = new QLabel(Content());
         Names[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Names[i]->setWordWrap(true);
+    }
+    Button1 = AddOkButton();
+    Show(std::move(showing));
+}
+
+TFormAdv::TFormAdv(widgets::DesignHost& host, const std::string& base, QWidget* parent)
+    : TFormAdv(host, AdvShowing{}, parent) {
+    waiting_ = true;
+    for (QLabel* image : Images) {
+        image->setText(qText("Please, wait..."));
+    }
+    RunRequest(
+        this,
+        [base] {
+            game::ClockRandom random;
+            random.BeginShuffle();
+            return LoadAdvertising(base, random);
+        },
+        [this](AdvShowing showing) {
+            waiting_ = false;
+            Show(std::move(showing));
+            ArrangeContent(CurrentLook());
+        });
+}
+
+void TFormAdv::Show(AdvShowing showing) {
+    showing_ = std::move(showing);
+    for (std::size_t i = 0; i < Images.size(); ++i) {
         if (!showing_.connected) {
             Images[i]->setText(qText("No Connect"));
             continue;
         }
+        Images[i]->clear();
         Names[i]->setText(ServiceText(showing_.entries[i].name));
         Images[i]->setToolTip(Names[i]->text());
         if (IsWebAddress(showing_.entries[i].link)) {
@@ -75,7 +104,6 @@ TFormAdv::TFormAdv(widgets::DesignHost& host, AdvShowing showing, QWidget* paren
             Images[i]->installEventFilter(this);
         }
     }
-    Button1 = AddOkButton();
 }
 
 void TFormAdv::ImageClick(std::size_t i) {
@@ -112,7 +140,7 @@ void TFormAdv::ArrangeContent(widgets::Look) {
         if (!showing_.pictures[i].isNull()) {
             Images[i]->setPixmap(QPixmap::fromImage(showing_.pictures[i].scaled(
                 width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        } else if (showing_.connected) {
+        } else if (showing_.connected && !waiting_) {
             Images[i]->setText(qText("No Connect"));
         }
         Images[i]->setFont(names);
@@ -123,13 +151,7 @@ void TFormAdv::ArrangeContent(widgets::Look) {
 }
 
 void OpenAdvertisingWindow(widgets::DesignHost& host, const std::string& base, QWidget* parent) {
-    host.playSound(SoundName(game::sound::kWindowOpens));
-    AdvShowing showing;
-    game::ClockRandom random;
-    random.BeginShuffle();
-    WaitForWork([&] { showing = LoadAdvertising(base, random); });
-    records::OpenModal<TFormAdv>(host, records::OpeningSound::Silent, host, std::move(showing),
-                                 parent);
+    records::OpenModal<TFormAdv>(host, records::OpeningSound::WindowOpens, host, base, parent);
 }
 
 }  // namespace falbrin::net

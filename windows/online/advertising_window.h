@@ -2,7 +2,8 @@
 // advertising document names the games, four different ones are chosen at random, their pictures
 // are downloaded and shown with their names, and a click on a picture opens its link in the
 // browser. Without the document every place shows "No Connect"; a picture that cannot be loaded
-// leaves its place with the name alone. The downloads run off the window's thread.
+// leaves its place with the name alone. The downloads run off the window's thread while the
+// window is open and waits.
 #pragma once
 
 #include <QImage>
@@ -33,6 +34,9 @@ class TFormAdv : public widgets::TDesignedForm {
   public:
     /// The window with what LoadAdvertising gave.
     TFormAdv(widgets::DesignHost& host, AdvShowing showing, QWidget* parent = nullptr);
+    /// The window at once, waiting, while the advertising of the service at `base` is read off
+    /// its thread; it fills in when the reading is in.
+    TFormAdv(widgets::DesignHost& host, const std::string& base, QWidget* parent = nullptr);
 
     std::array<QLabel*, kAdvShown> Images{};  ///< the pictures (or "No Connect")
     std::array<QLabel*, kAdvShown> Names{};   ///< the games' names
@@ -47,11 +51,14 @@ class TFormAdv : public widgets::TDesignedForm {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Show(AdvShowing showing);
+
     AdvShowing showing_;
+    bool waiting_ = false;
 };
 
-/// Opens the advertising window after the opening sound; the document and the pictures are
-/// read first with the window's event loop turning.
+/// Opens the advertising window with the opening sound; the document and the pictures are read
+/// while it is open.
 void OpenAdvertisingWindow(widgets::DesignHost& host, const std::string& base,
                            QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <optional>
 
@@ -28,6 +29,10 @@ using widgets::TZibCardsButton;
 constexpr int kMargin = 20;
 constexpr int kRowHeight = 50;
 constexpr int kHalfRow = 25;
+WebCallInput ChatBoardRequest() {
+    return {WebOperation::ReadBoard, {{"gid", std::to_string(kChatBoard)}}};
+}
+
 /// The size the notice file may have; anything longer is no notice file of ours.
 constexpr std::streamsize kNoticeLimit = 256;
 constexpr int kRefreshMs = 15000;
@@ -83,20 +88,24 @@ void SaveChatNotice(const std::filesystem::path& folder, const ChatNotice& notic
     (void)WriteFileAtomically(NoticePath(folder), WriteChatNotice(notice));
 }
 
-long long NewestChatMessage(OnlineService& service) {
-    const WebCallResult result =
-        service.Result({WebOperation::ReadBoard, {{"gid", std::to_string(kChatBoard)}}});
-    if (!result.success) {
+long long NewestChatMessage(const WebCallResult& board) {
+    if (!board.success) {
         return 0;
     }
-    const std::vector<BoardEntry> entries = BoardEntries(result);
+    const std::vector<BoardEntry> entries = BoardEntries(board);
     return entries.front().Empty() ? 0 : entries.front().score;
 }
 
-bool CheckNewChat(OnlineContext& context, ChatState& state) {
+Ticket CheckNewChat(OnlineContext& context, ChatState& state, QObject* asker,
+                    std::function<void(bool found)> done) {
     state.notice = LoadChatNotice(context.sharedFolder);
-    state.newestOnBoard = NewestChatMessage(context.service);
-    return state.notice.newestSeen < state.newestOnBoard;
+    return context.service.Ask(
+        ChatBoardRequest(), asker,
+        [&state, done = std::move(done)](WebCallResult board) {
+            state.newestOnBoard = NewestChatMessage(board);
+            done(state.notice.newestSeen < state.newestOnBoard);
+        },
+        Waiting::Quiet);
 }
 
 TFormChat::TFormChat(OnlineContext& context, ChatState& state, QWidget* parent)
@@ -185,7 +194,19 @@ void TFormChat::Button2Click() {
     EnableEntry();
 }
 
-bool TFormChat::DrawBoard() {
+void TFormChat::DrawBoard() {
+    if (boardTicket_) {
+        boardTicket_->Cancel();
+    }
+    boardTicket_ = context_.service.Ask(ChatBoardRequest(), this,
+                                        [this](WebCallResult result) { ShowBoard(result); });
+}
+
+bool TFormChat::Waiting() const {
+    return StillRunning(boardTicket_) || StillRunning(postTicket_);
+}
+
+bool TFormChat::ShowBoard(const WebCallResult& result) {
     QImage canvas(kChatListWidth, kChatListHeight, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter p(&canvas);
@@ -201,8 +222,6 @@ bool TFormChat::DrawBoard() {
         p.drawRect(0, top + kHalfRow, kChatListWidth - 1, kHalfRow - 1);
     }
     // 2. The board.
-    const WebCallResult result =
-        context_.service.Result({WebOperation::ReadBoard, {{"gid", std::to_string(kChatBoard)}}});
     shownRows_.clear();
     if (!result.success) {
         canvas.fill(Qt::white);
@@ -261,9 +280,9 @@ bool TFormChat::DrawBoard() {
     return true;
 }
 
-bool TFormChat::Post() {
-    if (Edit1->text().isEmpty()) {
-        return false;
+void TFormChat::Post() {
+    if (Edit1->text().isEmpty() || StillRunning(postTicket_)) {
+        return;
     }
     const std::string text = records::BoardText(Edit1->text().toStdString());
     const QDateTime now = QDateTime::currentDateTime();
@@ -272,29 +291,47 @@ bool TFormChat::Post() {
         ChatStamp(locale.toString(now.time(), QLocale::ShortFormat).toStdString(),
                   locale.toString(now.date(), QLocale::ShortFormat).toStdString());
     const Settings& s = context_.host.settings();
-    std::optional<long long> posted;
-    // The board is read first: the message takes the number after the newest one read.
-    const WebCallResult read =
-        context_.service.Result({WebOperation::ReadBoard, {{"gid", std::to_string(kChatBoard)}}});
-    if (read.success) {
-        const BoardEntry newest = BoardEntries(read).front();
-        const WebCallResult post = context_.service.Result(
-            {WebOperation::PostBoardRecord,
-             {{"gid", std::to_string(kChatBoard)},
-              {"nick", ServiceBytes(s.topTenNick)},
-              {"city", ServiceBytes(s.topTenCity)},
-              {"country", s.topTenCountry},
-              {"score", std::to_string((newest.Empty() ? 0 : newest.score) + 1)},
-              {"R7", s.topTenSex},
-              {"R9", stamp},
-              {"R10", text}}});
-        if (post.success) {
-            posted = std::stoll(post.result);
-        }
-    }
+    const std::string nick = ServiceBytes(s.topTenNick);
+    const std::string city = ServiceBytes(s.topTenCity);
+    const std::string country = s.topTenCountry;
+    const std::string sex = s.topTenSex;
+    postTicket_ = context_.service.Run(
+        this,
+        [nick, city, country, sex, stamp,
+         text](const OnlineService::Caller& call) -> std::optional<long long> {
+            // The board is read first: the message takes the number after the newest one read.
+            const WebCallResult read = call(ChatBoardRequest()).result;
+            if (!read.success) {
+                return std::nullopt;
+            }
+            const BoardEntry newest = BoardEntries(read).front();
+            const WebCallInput message{
+                WebOperation::PostBoardRecord,
+                {{"gid", std::to_string(kChatBoard)},
+                 {"nick", nick},
+                 {"city", city},
+                 {"country", country},
+                 {"score", std::to_string((newest.Empty() ? 0 : newest.score) + 1)},
+                 {"R7", sex},
+                 {"R9", stamp},
+                 {"R10", text}}};
+            const WebCallResult post = call(message).result;
+            long long number = 0;
+            const std::string& got = post.result;
+            const auto [end, error] = std::from_chars(got.data(), got.data() + got.size(), number);
+            if (!post.success || error != std::errc() || end != got.data() + got.size()) {
+                return std::nullopt;
+            }
+            return number;
+        },
+        [this](std::optional<long long> number) { Posted(number); });
+}
+
+void TFormChat::Posted(std::optional<long long> posted) {
+    lastPostWent_ = posted.has_value();
     if (!posted) {
         context_.host.showNotice(qText("Unable to send a message!"));
-        return false;
+        return;
     }
     Edit1->clear();
     Edit1->setEnabled(false);
@@ -303,7 +340,6 @@ bool TFormChat::Post() {
     state_.notice.newestSeen = *posted;
     DrawBoard();
     SaveChatNotice(context_.sharedFolder, state_.notice);
-    return true;
 }
 
 void TFormChat::done(int result) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "client/games_chat.h"
 #include "widgets/designed_form.h"
@@ -34,12 +36,14 @@ struct ChatState {
 ChatNotice LoadChatNotice(const std::filesystem::path& folder);
 void SaveChatNotice(const std::filesystem::path& folder, const ChatNotice& notice);
 
-/// The newest message number on the board, or 0 when the read fails.
-long long NewestChatMessage(OnlineService& service);
+/// The newest message number of a read of the chat board, or 0 when the read failed.
+long long NewestChatMessage(const WebCallResult& board);
 
-/// CheckNewChat: reads the notice file into the state, reads the board, and tells whether it
-/// holds a message newer than the newest seen.
-bool CheckNewChat(OnlineContext& context, ChatState& state);
+/// CheckNewChat: reads the notice file into the state and asks for the board; `done` gets, on
+/// the thread of `asker` while it lives, whether the board holds a message newer than the
+/// newest seen. The state must outlive `asker`.
+Ticket CheckNewChat(OnlineContext& context, ChatState& state, QObject* asker,
+                    std::function<void(bool found)> done);
 
 class TFormChat : public widgets::TDesignedForm {
     Q_OBJECT
@@ -56,10 +60,17 @@ class TFormChat : public widgets::TDesignedForm {
     QToolButton* Image3;                ///< refresh
     QTimer* Timer1;
 
-    /// Reads the board and draws the list; false when the read failed ("No Connect").
-    bool DrawBoard();
-    /// Posts the text of Edit1; true when it went onto the board.
-    bool Post();
+    /// Asks for the board and draws the list when it comes ("No Connect" when the read
+    /// failed); a read asked while one is out replaces it.
+    void DrawBoard();
+    /// Posts the text of Edit1 (the board is read first, for the next number); the line is
+    /// cleared when it went onto the board, and a notice says when it did not. Pressed while a
+    /// post is out, it does nothing.
+    void Post();
+    /// True while the board is read or a message posted.
+    bool Waiting() const;
+    /// Whether the last post that came back went onto the board.
+    bool LastPostWent() const { return lastPostWent_; }
     void Timer1Timer();
     void Button2Click();
 
@@ -75,10 +86,16 @@ class TFormChat : public widgets::TDesignedForm {
 
   private:
     void EnableEntry();
+    /// Draws the list of a board read; false when the read failed.
+    bool ShowBoard(const WebCallResult& result);
+    void Posted(std::optional<long long> number);
 
     OnlineContext& context_;
     ChatState& state_;
     QStringList shownRows_;
+    Ticket boardTicket_;
+    Ticket postTicket_;
+    bool lastPostWent_ = false;
 };
 
 /// OpenGamesChat: the paused chat's notice, or the window (the notice file written before).

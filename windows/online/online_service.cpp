@@ -8,17 +8,66 @@
 
 namespace falbrin::net {
 
-OnlineService::OnlineService(std::string base, std::unique_ptr<WebTransport> transport)
-    : transport_(std::move(transport)),
-      own_(std::make_unique<WebClient>(*transport_, std::move(base))),
-      client_([this] { return own_.get(); }) {}
+OnlineService::OnlineService(std::string base, std::unique_ptr<WebTransport> transport) {
+    // The client keeps its transport alive as long as a call out holds it.
+    std::shared_ptr<WebTransport> shared(std::move(transport));
+    own_ = std::shared_ptr<WebClient>(new WebClient(*shared, std::move(base)),
+                                      [shared](WebClient* client) { delete client; });
+    client_ = [this] { return own_; };
+}
 
 OnlineService::OnlineService(std::string base)
     : OnlineService(std::move(base), std::make_unique<CurlTransport>()) {}
 
-OnlineService::OnlineService(std::function<WebClient*()> client) : client_(std::move(client)) {}
+OnlineService::OnlineService(std::function<std::shared_ptr<WebClient>()> client)
+    : client_(std::move(client)) {}
 
 OnlineService::~OnlineService() = default;
+
+WebCallOutcome OnlineService::CallThrough(const std::shared_ptr<WebClient>& client,
+                                          const WebCallInput& input) {
+    if (client) {
+        return client->Call(input);
+    }
+    WebCallOutcome outcome;
+    const WebCallMaking made = MakeWebCall(input);
+    if (made.request) {
+        outcome.result = FailedWebCall(*made.request);
+    }
+    outcome.error = "no web service";
+    return outcome;
+}
+
+Ticket OnlineService::Request(const WebCallInput& input, QObject* context,
+                              std::function<void(WebCallOutcome)> done, Waiting waiting) {
+    return RunRequest(
+        context, [client = client_(), input] { return CallThrough(client, input); },
+        std::move(done), waiting);
+}
+
+Ticket OnlineService::AskAll(std::vector<WebCallInput> inputs, QObject* context,
+                             std::function<void(std::vector<WebCallResult>)> done,
+                             Waiting waiting) {
+    return RunRequest(
+        context,
+        [client = client_(), inputs = std::move(inputs)] {
+            std::vector<WebCallResult> results;
+            results.reserve(inputs.size());
+            for (const WebCallInput& input : inputs) {
+                results.push_back(CallThrough(client, input).result);
+            }
+            return results;
+        },
+        std::move(done), waiting);
+}
+
+Ticket OnlineService::Ask(const WebCallInput& input, QObject* context,
+                          std::function<void(WebCallResult)> done, Waiting waiting) {
+    return Request(
+        input, context,
+        [done = std::move(done)](WebCallOutcome outcome) { done(std::move(outcome.result)); },
+        waiting);
+}
 
 WebCallOutcome OnlineService::Call(const WebCallInput& input) {
     WebCallOutcome outcome;
@@ -32,13 +81,7 @@ WebCallOutcome OnlineService::Call(const WebCallInput& input) {
         return outcome;
     }
     calling_ = true;
-    WaitForWork([this, &input, &outcome] {
-        if (WebClient* client = client_()) {
-            outcome = client->Call(input);
-        } else {
-            outcome.error = "no web service";
-        }
-    });
+    WaitForWork([client = client_(), &input, &outcome] { outcome = CallThrough(client, input); });
     calling_ = false;
     return outcome;
 }

@@ -66,16 +66,6 @@ void RightText(QPainter& p, int right, int baseline, const QString& text) {
     p.drawText(right - p.fontMetrics().horizontalAdvance(text), baseline, text);
 }
 
-// The rows' texts of one view, in the order of the row's places.
-struct ListRow {
-    bool empty = true;
-    std::string country;
-    std::string sex = "M";
-    QString first;   // at x = 105
-    QString second;  // at x = 255
-    QString value;   // right-aligned at x = 505
-};
-
 }  // namespace
 
 int TFormServerRead::LastView() {
@@ -247,14 +237,11 @@ void TFormServerRead::Button2Click() {
     DrawLowerList();
 }
 
-void TFormServerRead::DrawMainList() {
-    const TopTenView& view = ViewOf(view_);
+std::array<TFormServerRead::ListRow, kTopTenRows> TFormServerRead::ServiceRows(
+    const WebCallResult& result) const {
     std::array<ListRow, kTopTenRows> rows;
-    bool failed = false;
-    switch (view.source) {
+    switch (ViewOf(view_).source) {
         case ViewSource::AccountRatings: {
-            const WebCallResult result = context_.service.Result({WebOperation::ReadTopTen, {}});
-            failed = !result.success;
             const std::vector<RatingEntry> entries = RatingEntries(result);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const RatingEntry& e = entries[i];
@@ -268,9 +255,6 @@ void TFormServerRead::DrawMainList() {
             break;
         }
         case ViewSource::Board: {
-            const WebCallResult result = context_.service.Result(
-                {WebOperation::ReadBoard, {{"gid", std::to_string(view.board)}}});
-            failed = !result.success;
             const std::vector<BoardEntry> entries = BoardEntries(result);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const BoardEntry& e = entries[i];
@@ -280,10 +264,6 @@ void TFormServerRead::DrawMainList() {
             break;
         }
         case ViewSource::Tournament: {
-            WebCallInput input{WebOperation::ReadTourTopTen, {}};
-            input.kind = kind_;
-            const WebCallResult result = context_.service.Result(input);
-            failed = !result.success;
             const std::vector<TournamentEntry> entries = TournamentEntries(result);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const TournamentEntry& e = entries[i];
@@ -294,19 +274,55 @@ void TFormServerRead::DrawMainList() {
             break;
         }
         case ViewSource::LocalComputer:
+        case ViewSource::LocalNetwork:
+            break;
+    }
+    return rows;
+}
+
+void TFormServerRead::DrawMainList() {
+    const TopTenView& view = ViewOf(view_);
+    // A new view or sort gives up the answer of the last one.
+    if (mainRequest_) {
+        mainRequest_->Cancel();
+    }
+    WebCallInput input;
+    switch (view.source) {
+        case ViewSource::AccountRatings:
+            input = {WebOperation::ReadTopTen, {}};
+            break;
+        case ViewSource::Board:
+            input = {WebOperation::ReadBoard, {{"gid", std::to_string(view.board)}}};
+            break;
+        case ViewSource::Tournament:
+            input = {WebOperation::ReadTourTopTen, {}};
+            input.kind = kind_;
+            break;
+        case ViewSource::LocalComputer:
         case ViewSource::LocalNetwork: {
             const bool network = view.source == ViewSource::LocalNetwork;
             const records::TopTenList list = records::LoadTopTenList(
                 context_.programFolder / (network ? "Falbrin.net" : "Falbrin.clb"));
+            std::array<ListRow, kTopTenRows> rows;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const records::TopTenRow& r = list[i];
                 rows[i].empty = r.name.empty();
                 rows[i].first = QString::fromStdString(r.name);
                 rows[i].value = QString::fromStdString(r.score);
             }
-            break;
+            PaintMainList(ListState::Shown, rows);
+            return;
         }
     }
+    PaintMainList(ListState::Waiting, {});
+    mainRequest_ = context_.service.Ask(input, this, [this](const WebCallResult& result) {
+        PaintMainList(result.success ? ListState::Shown : ListState::NoConnect,
+                      ServiceRows(result));
+    });
+}
+
+void TFormServerRead::PaintMainList(ListState state, const std::array<ListRow, kTopTenRows>& rows) {
+    const TopTenView& view = ViewOf(view_);
     QImage canvas = ListCanvas(kMainListWidth, kMainListHeight);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -314,7 +330,12 @@ void TFormServerRead::DrawMainList() {
     p.setPen(kTitleColour);
     p.drawText(QRect(0, 4, kMainListWidth, 24), Qt::AlignCenter, qText(view.title).toUpper());
     mainRows_.clear();
-    if (failed) {
+    if (state == ListState::Waiting) {
+        p.setFont(ListFont(16, true));
+        p.setPen(kRowColour);
+        p.drawText(canvas.rect(), Qt::AlignCenter, qText("Please, wait..."));
+        mainRows_ << qText("Please, wait...");
+    } else if (state == ListState::NoConnect) {
         DrawNoConnect(p, canvas.rect());
         mainRows_ << qText("No Connect");
     } else {
@@ -357,17 +378,22 @@ void TFormServerRead::DrawMainList() {
 void TFormServerRead::DrawLowerList() {
     const int board = PlatformBoard(platform_);
     const std::string boardText = std::to_string(board);
-    const WebCallResult ranking =
-        context_.service.Result({WebOperation::ReadBoard, {{"gid", boardText}}});
-    const WebCallResult size =
-        context_.service.Result({WebOperation::ReadBoardSize, {{"rgid", boardText}}});
     const Settings& settings = context_.host.settings();
-    const WebCallResult own =
-        context_.service.Result({WebOperation::ReadPlayerBoard,
-                                 {{"gid", boardText},
-                                  {"nick", ServiceBytes(settings.topTenNick)},
-                                  {"city", ServiceBytes(settings.topTenCity)}}});
+    if (lowerRequest_) {
+        lowerRequest_->Cancel();
+    }
+    PaintLowerList(nullptr);
+    lowerRequest_ = context_.service.AskAll(
+        {{WebOperation::ReadBoard, {{"gid", boardText}}},
+         {WebOperation::ReadBoardSize, {{"rgid", boardText}}},
+         {WebOperation::ReadPlayerBoard,
+          {{"gid", boardText},
+           {"nick", ServiceBytes(settings.topTenNick)},
+           {"city", ServiceBytes(settings.topTenCity)}}}},
+        this, [this](const std::vector<WebCallResult>& results) { PaintLowerList(&results); });
+}
 
+void TFormServerRead::PaintLowerList(const std::vector<WebCallResult>* results) {
     const auto place = [this](const BoardEntry& e) {
         if (platform_ == 1) {
             return ServiceText(e.city);
@@ -385,6 +411,20 @@ void TFormServerRead::DrawLowerList() {
     p.setFont(ListFont(20));
     rankingRows_.clear();
     ownRows_.clear();
+    if (!results) {
+        // The three reads are out: the list says so until they are in.
+        p.setPen(kRowColour);
+        p.drawText(QRect(0, 0, 640, 400), Qt::AlignCenter, qText("Please, wait..."));
+        rankingRows_ << qText("Please, wait...");
+        ownRows_ << qText("Please, wait...");
+        boardSize_ = qText("Please, wait...");
+        p.end();
+        Image2->setPixmap(QPixmap::fromImage(canvas));
+        return;
+    }
+    const WebCallResult& ranking = (*results)[0];
+    const WebCallResult& size = (*results)[1];
+    const WebCallResult& own = (*results)[2];
     if (!ranking.success) {
         DrawNoConnect(p, QRect(0, 180, 640, 40));
         rankingRows_ << qText("No Connect");

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <vector>
 
+#include "client/world_top_ten.h"
 #include "widgets/designed_form.h"
 #include "widgets/zib_cards_button.h"
 #include "windows/online/online_service.h"
@@ -70,11 +72,31 @@ class TFormServerRead : public widgets::TDesignedForm {
     void ArrangeContent(widgets::Look look) override;
 
   private:
+    // The rows' texts of one view, in the order of the row's places.
+    struct ListRow {
+        bool empty = true;
+        std::string country;
+        std::string sex = "M";
+        QString first;   // at x = 105
+        QString second;  // at x = 255
+        QString value;   // right-aligned at x = 505
+    };
+    /// A list waits for the service's answer, shows it, or says that there was none.
+    enum class ListState { Waiting, Shown, NoConnect };
+
     void ShowViewButtons();
+    /// Asks for the main list of the view shown (local views are read at once).
     void DrawMainList();
+    /// Asks for the lower list of the platform chosen.
     void DrawLowerList();
+    std::array<ListRow, kTopTenRows> ServiceRows(const WebCallResult& result) const;
+    void PaintMainList(ListState state, const std::array<ListRow, kTopTenRows>& rows);
+    /// The lower list from its three reads (ranking, size, own place); waiting without them.
+    void PaintLowerList(const std::vector<WebCallResult>* results);
 
     OnlineContext& context_;
+    Ticket mainRequest_;
+    Ticket lowerRequest_;
     QStringList mainRows_;
     QStringList rankingRows_;
     QStringList ownRows_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <charconv>
 
 #include "client/games_chat.h"
 #include "client/world_top_ten.h"
@@ -75,24 +76,40 @@ void TFormServerWrite::EnableSend() {
 }
 
 void TFormServerWrite::Button1Click() {
+    if (StillRunning(sendTicket_)) {
+        return;  // the score is on its way
+    }
     const Settings& s = context_.host.settings();
-    const WebCallResult result = context_.service.Result({WebOperation::PostBoardRecord,
-                                                          {{"gid", std::to_string(kOwnBoard)},
-                                                           {"nick", ServiceBytes(s.topTenNick)},
-                                                           {"city", ServiceBytes(s.topTenCity)},
-                                                           {"country", s.topTenCountry},
-                                                           {"score", std::to_string(score_)},
-                                                           {"R7", s.topTenSex},
-                                                           {"R9", "#"},
-                                                           {"R10", "#"}}});
-    if (!result.success) {
+    Button1->setEnabled(false);
+    sendTicket_ = context_.service.Ask({WebOperation::PostBoardRecord,
+                                        {{"gid", std::to_string(kOwnBoard)},
+                                         {"nick", ServiceBytes(s.topTenNick)},
+                                         {"city", ServiceBytes(s.topTenCity)},
+                                         {"country", s.topTenCountry},
+                                         {"score", std::to_string(score_)},
+                                         {"R7", s.topTenSex},
+                                         {"R9", "#"},
+                                         {"R10", "#"}}},
+                                       this, [this](WebCallResult result) { ShowSent(result); });
+}
+
+void TFormServerWrite::ShowSent(const WebCallResult& result) {
+    long long place = 0;
+    const std::string& text = result.result;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), place);
+    if (!result.success || error != std::errc() || end != text.data() + text.size()) {
+        EnableSend();
         context_.host.showNotice(qText("Unable to write the result of the game!"));
         return;
     }
-    place_ = std::stoll(result.result);
+    place_ = place;
     sent_ = true;
     EnableSend();
     DrawCard();
+}
+
+bool TFormServerWrite::Waiting() const {
+    return StillRunning(sendTicket_);
 }
 
 void TFormServerWrite::Button2Click() {

@@ -31,7 +31,11 @@ class TFormServerWrite : public widgets::TDesignedForm {
     long long Place() const { return place_; }
     bool Sent() const { return sent_; }
 
+    /// Sends the score; the place shows when the service answers, a notice when it does not.
+    /// Pressed while the score is on its way, it does nothing.
     void Button1Click();
+    /// True while the score is on its way.
+    bool Waiting() const;
     void Button2Click();
     void DrawCard();
 
@@ -42,12 +46,14 @@ class TFormServerWrite : public widgets::TDesignedForm {
 
   private:
     void EnableSend();
+    void ShowSent(const WebCallResult& result);
 
     OnlineContext& context_;
     long long score_;
     long long place_ = -1;
     bool sent_ = false;
     bool shownOnce_ = false;
+    Ticket sendTicket_;
 };
 
 /// Opens the writer window for a finished series.

@@ -1,7 +1,6 @@
 #include "windows/options/library_download.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -18,39 +17,9 @@ QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace
-
-QUrl LibraryDownloadUrl(const QString& fileName) {
-    return QUrl(Latin(kDownloadServer) + Latin(kDownloadPath) + fileName);
-}
-
-QByteArray FetchBlocking(const QUrl& url, int timeoutMs) {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop wait;
-    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    if (!reply->isFinished()) {
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    QByteArray body;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool schemeWithoutStatus = !status.isValid();  // file: and data: addresses
-    if (reply->error() == QNetworkReply::NoError &&
-        (schemeWithoutStatus || status.toInt() == kHttpOk)) {
-        body = reply->readAll();
-    }
-    reply->deleteLater();
-    return body;
-}
-
-bool DownloadLibrary(const QString& fileName, const QString& programFolder, const QUrl& url) {
-    // 1. Fetch the whole file; 2. write it beside the program folder in one step, so that a
-    //    failed write leaves an older copy as it was.
-    const QByteArray body = FetchBlocking(url);
+/// Writes a fetched library beside the program folder; false when nothing came or the write
+/// failed.
+bool StoreLibrary(const QString& fileName, const QString& programFolder, const QByteArray& body) {
     if (body.isEmpty()) {
         return false;
     }
@@ -61,6 +30,39 @@ bool DownloadLibrary(const QString& fileName, const QString& programFolder, cons
     return WriteFileAtomically(
         ToPath(parent.filePath(fileName)),
         std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+}
+
+}  // namespace
+
+QUrl LibraryDownloadUrl(const QString& fileName) {
+    return QUrl(Latin(kDownloadServer) + Latin(kDownloadPath) + fileName);
+}
+
+void DownloadLibrary(const QString& fileName, const QString& programFolder, const QUrl& url,
+                     QObject* context, std::function<void(bool stored)> done, int timeoutMs) {
+    // 1. Fetch the whole file; 2. write it beside the program folder in one step, so that a
+    //    failed write leaves an older copy as it was. The answer comes as an event: the window
+    //    that asked stays responsive, and an answer after it has gone is dropped with it.
+    auto* manager = new QNetworkAccessManager(context);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = manager->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, manager,
+                     [manager, reply, fileName, programFolder, done = std::move(done)] {
+                         const QVariant status =
+                             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                         const bool schemeWithoutStatus = !status.isValid();  // file:, data:
+                         QByteArray body;
+                         if (reply->error() == QNetworkReply::NoError &&
+                             (schemeWithoutStatus || status.toInt() == kHttpOk)) {
+                             body = reply->readAll();
+                         }
+                         reply->deleteLater();
+                         manager->deleteLater();
+                         done(StoreLibrary(fileName, programFolder, body));
+                     });
 }
 
 }  // namespace falbrin::records

@@ -1,12 +1,14 @@
 // Download of a resource library from the maker's web server into the parent of the program
-// folder, where the program looks for the libraries after its own folder. The download holds the
-// caller until it ends (user input is not handled meanwhile), as every web request of the
-// program does; a file is stored only when the server answered with the whole of it.
+// folder, where the program looks for the libraries after its own folder. The download runs while
+// the window goes on, and its end comes as an event; a file is stored only when the server
+// answered with the whole of it.
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <string_view>
 
 namespace falbrin::records {
@@ -21,12 +23,12 @@ inline constexpr int kDownloadTimeoutMs = 120000;
 /// The address of a library file on the download server.
 QUrl LibraryDownloadUrl(const QString& fileName);
 
-/// Fetches url and returns its body; empty when the request failed, the server answered with
-/// anything but success, or the body is empty.
-QByteArray FetchBlocking(const QUrl& url, int timeoutMs = kDownloadTimeoutMs);
-
 /// Downloads fileName into the parent of programFolder, replacing an older copy only when the
-/// new one arrived whole. True on success.
-bool DownloadLibrary(const QString& fileName, const QString& programFolder, const QUrl& url);
+/// new one arrived whole (a failed request, an answer other than success, an empty body or a
+/// failed write store nothing). `done` gets whether it was stored, on the thread of `context`
+/// while it lives.
+void DownloadLibrary(const QString& fileName, const QString& programFolder, const QUrl& url,
+                     QObject* context, std::function<void(bool stored)> done,
+                     int timeoutMs = kDownloadTimeoutMs);
 
 }  // namespace falbrin::records

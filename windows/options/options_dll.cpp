@@ -68,14 +68,23 @@ void TFormOptions::TranslateDllPage() {
 }
 
 void TFormOptions::DownloadClick(const DownloadButton& library) {
-    // 1. The waiting cursor while the file is fetched into the parent of the program folder;
-    // 2. the sound of success or failure; 3. the cursor back and the page refreshed.
-    QApplication::setOverrideCursor(host_.cursor(widgets::CursorRole::Wait));
+    // 1. The waiting cursor on this window while the file is fetched into the parent of the
+    // program folder; 2. the sound of success or failure; 3. the cursor back and the page
+    // refreshed.
+    if (downloading_) {
+        return;  // one download at a time
+    }
+    downloading_ = true;
+    setCursor(host_.cursor(widgets::CursorRole::Wait));
     const QString fileName = Latin(library.fileName);
-    const bool done =
-        DownloadLibrary(fileName, host_.programFolder(), LibraryDownloadUrl(fileName));
-    host_.playSound(SoundName(done ? game::sound::kChatLine : game::sound::kRefused));
-    QApplication::restoreOverrideCursor();
+    DownloadLibrary(fileName, host_.programFolder(), LibraryDownloadUrl(fileName), this,
+                    [this](bool stored) { Downloaded(stored); });
+}
+
+void TFormOptions::Downloaded(bool stored) {
+    downloading_ = false;
+    host_.playSound(SoundName(stored ? game::sound::kChatLine : game::sound::kRefused));
+    unsetCursor();
     PageControl1->update();
 }
 

@@ -87,7 +87,11 @@ class TFormOptions : public widgets::TDesignedForm {
     void CheckSaveGifClick();
     void CaptureAreaClick(int area);
     void SpinDelayChange(int value);
+    /// Fetches a library; the sound tells how it went when it has ended. Pressed while a
+    /// download runs, it does nothing.
     void DownloadClick(const DownloadButton& library);
+    /// True while a library is being downloaded.
+    bool Downloading() const { return downloading_; }
     void RadioListSourceClick(bool fromServer);
     void MenuDesignClick(int position);
     void TableDesignClick(int position);
@@ -174,6 +178,7 @@ class TFormOptions : public widgets::TDesignedForm {
 
   private:
     OptionsHost& Options() const { return host_; }
+    void Downloaded(bool stored);
     void BuildGeneralPage(QWidget* page);
     void BuildCardsPage(QWidget* page);
     void BuildDecksPage(QWidget* page);
@@ -213,6 +218,7 @@ class TFormOptions : public widgets::TDesignedForm {
     /// True while the controls are being set from the settings: the handlers store the values
     /// and apply nothing.
     bool loading_ = false;
+    bool downloading_ = false;
     std::vector<int> offeredSizes_;
     int fontSlot_ = 0;
     QMovie animation_;

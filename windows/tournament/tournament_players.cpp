@@ -1,9 +1,9 @@
 #include "windows/tournament/tournament_players.h"
 
 #include <QImage>
+#include <array>
 #include <system_error>
 
-#include "client/wait_for_work.h"
 #include "common/qt_path.h"
 #include "widgets/png_resource.h"
 
@@ -11,27 +11,24 @@ namespace falbrin::app {
 
 namespace {
 
-net::SeatPlayer ReadSeat(net::OnlineService& service, int table, int seat) {
-    return net::ReadSeatPlayerResult(service.Result(net::SeatPlayerRequest(table, seat)));
-}
+/// A seat's player and his account picture's bytes, as read off the window's thread.
+struct FetchedPlayer {
+    net::SeatPlayer player;
+    std::optional<std::string> jpeg;
+};
 
-void StorePicture(const PictureFetch& fetch, const std::filesystem::path& programFolder,
-                  const net::SeatPlayer& player) {
-    const auto file = net::PlayerPicturePath(programFolder, player.nick);
+void StorePicture(const std::filesystem::path& programFolder, const FetchedPlayer& fetched) {
+    const auto file = net::PlayerPicturePath(programFolder, fetched.player.nick);
     if (!file) {
         return;
     }
-    std::optional<std::string> jpeg;
-    if (fetch) {
-        net::WaitForWork([&] { jpeg = fetch(player.nick); });
-    }
     QImage picture;
-    if (jpeg) {
-        picture.loadFromData(reinterpret_cast<const uchar*>(jpeg->data()),
-                             static_cast<int>(jpeg->size()), "JPG");
+    if (fetched.jpeg) {
+        picture.loadFromData(reinterpret_cast<const uchar*>(fetched.jpeg->data()),
+                             static_cast<int>(fetched.jpeg->size()), "JPG");
     }
     if (picture.isNull()) {
-        const std::string_view name = net::NoPictureName(player.sex);
+        const std::string_view name = net::NoPictureName(fetched.player.sex);
         picture = widgets::ReadPngResource(QString::fromLatin1(name.data(), name.size()));
     }
     // A bitmap replaces an older one of the same player.
@@ -40,20 +37,35 @@ void StorePicture(const PictureFetch& fetch, const std::filesystem::path& progra
 
 }  // namespace
 
-TournamentPlayers StoreTournamentPlayers(net::OnlineService& service, const PictureFetch& fetch,
-                                         const std::filesystem::path& programFolder, int table,
-                                         int ownSeat) {
-    TournamentPlayers players;
-    players.opponent = ReadSeat(service, table, 3 - ownSeat);
-    players.own = ReadSeat(service, table, ownSeat);
-    std::error_code error;
-    std::filesystem::create_directories(programFolder / "History", error);
-    for (const net::SeatPlayer* player : {&players.opponent, &players.own}) {
-        if (!player->nick.empty()) {
-            StorePicture(fetch, programFolder, *player);
-        }
-    }
-    return players;
+net::Ticket StoreTournamentPlayers(net::OnlineService& service, PictureFetch fetch,
+                                   const std::filesystem::path& programFolder, int table,
+                                   int ownSeat, QObject* context,
+                                   std::function<void(TournamentPlayers)> done) {
+    return service.Run(
+        context,
+        [fetch = std::move(fetch), table, ownSeat](const net::OnlineService::Caller& call) {
+            std::array<FetchedPlayer, 2> fetched;  // the other seat, then the user's
+            for (std::size_t i = 0; i < fetched.size(); ++i) {
+                const int seat = i == 0 ? 3 - ownSeat : ownSeat;
+                fetched[i].player =
+                    net::ReadSeatPlayerResult(call(net::SeatPlayerRequest(table, seat)).result);
+                if (fetch && !fetched[i].player.nick.empty()) {
+                    fetched[i].jpeg = fetch(fetched[i].player.nick);
+                }
+            }
+            return fetched;
+        },
+        [programFolder, done = std::move(done)](std::array<FetchedPlayer, 2> fetched) {
+            std::error_code error;
+            std::filesystem::create_directories(programFolder / "History", error);
+            for (const FetchedPlayer& one : fetched) {
+                if (!one.player.nick.empty()) {
+                    StorePicture(programFolder, one);
+                }
+            }
+            done(TournamentPlayers{fetched[0].player, fetched[1].player});
+        },
+        net::Waiting::Quiet);
 }
 
 QString PlayerBalloon(const std::filesystem::path& programFolder, std::string_view nickCp1251) {

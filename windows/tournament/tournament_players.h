@@ -26,10 +26,13 @@ struct TournamentPlayers {
 /// Blocks: it is run off the window's thread.
 using PictureFetch = std::function<std::optional<std::string>(std::string_view nick)>;
 
-/// Reads both seats of the table (the other seat first), stores their pictures, and gives them.
-TournamentPlayers StoreTournamentPlayers(net::OnlineService& service, const PictureFetch& fetch,
-                                         const std::filesystem::path& programFolder, int table,
-                                         int ownSeat);
+/// Reads both seats of the table (the other seat first) and their pictures off the window's
+/// thread, stores the pictures, and hands the players to `done` on the thread of `context`
+/// while it lives.
+net::Ticket StoreTournamentPlayers(net::OnlineService& service, PictureFetch fetch,
+                                   const std::filesystem::path& programFolder, int table,
+                                   int ownSeat, QObject* context,
+                                   std::function<void(TournamentPlayers)> done);
 
 /// The balloon of a name plate: the player's picture file when it exists, else nothing.
 QString PlayerBalloon(const std::filesystem::path& programFolder, std::string_view nickCp1251);

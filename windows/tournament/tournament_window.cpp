@@ -128,16 +128,22 @@ TFTour::TFTour(OnlineContext& context, TournamentLink& link, TournamentPlayer me
     ButtonClose = new TZibCardsButton(qText("Close"), content);
     connect(ButtonClose, &QPushButton::clicked, this, &TFTour::reject);
 
-    ReadOwnResults();
-    RefreshTables();
     TimerRefresh = new QTimer(this);
     TimerRefresh->setInterval(kRefreshMs);
-    connect(TimerRefresh, &QTimer::timeout, this, &TFTour::RefreshTables);
+    connect(TimerRefresh, &QTimer::timeout, this, [this] {
+        // A tick while the last refresh is out is skipped: that refresh answers it.
+        if (!StillRunning(refreshTicket_)) {
+            RefreshTables();
+        }
+    });
     TimerRefresh->start();
     TimerCheck = new QTimer(this);
     TimerCheck->setInterval(kCheckMs);
     connect(TimerCheck, &QTimer::timeout, this, &TFTour::CheckConnection);
     TimerCheck->start();
+    // The window opens at once and fills in as the service answers.
+    ReadOwnResults();
+    RefreshTables();
 }
 
 int TFTour::ClientWidth() const {
@@ -182,13 +188,23 @@ void TFTour::ArrangeContent(widgets::Look) {
     ShowResults();
 }
 
-void TFTour::ReadOwnResults() {
+void TFTour::ReadOwnResults(std::function<void()> then) {
+    if (StillRunning(resultsTicket_)) {
+        return;  // the results are being read; a second read would only repeat it
+    }
     WebCallInput rating{WebOperation::ReadTourRating, {{"nick", me_.nick}}};
-    ApplyTourRating(me_, context_.service.Result(rating));
-    WebCallInput place{WebOperation::ReadTourPlace, {{"score1", std::to_string(me_.score)}}};
-    place.kind = 's';
-    me_.place = PlaceOf(context_.service.Result(place));
-    ShowResults();
+    resultsTicket_ = context_.service.Ask(rating, this, [this, then](WebCallResult got) {
+        ApplyTourRating(me_, got);
+        WebCallInput place{WebOperation::ReadTourPlace, {{"score1", std::to_string(me_.score)}}};
+        place.kind = 's';
+        resultsTicket_ = context_.service.Ask(place, this, [this, then](WebCallResult placed) {
+            me_.place = PlaceOf(placed);
+            ShowResults();
+            if (then) {
+                then();
+            }
+        });
+    });
 }
 
 void TFTour::ShowResults() {
@@ -213,12 +229,31 @@ void TFTour::ShowResults() {
 }
 
 void TFTour::RefreshTables() {
-    tables_ = ReadLobbyTables(context_.service.Result(TablesRequest()));
+    if (StillRunning(refreshTicket_)) {
+        // A refresh is out: its answer may predate what changed (a seat taken or given up), so
+        // one more follows it.
+        refreshAgain_ = true;
+        return;
+    }
+    refreshAgain_ = false;
+    refreshTicket_ = context_.service.AskAll(
+        {TablesRequest(), ServerInfoRequest()}, this,
+        [this](std::vector<WebCallResult> got) {
+            ShowTables(ReadLobbyTables(got.at(0)), ReadServerState(got.at(1)));
+            if (refreshAgain_) {
+                RefreshTables();
+            }
+        },
+        Waiting::Quiet);
+}
+
+void TFTour::ShowTables(const LobbyTables& tables, const ServerState& server) {
+    tables_ = tables;
+    server_ = server;
     // Results that could not be read at the opening are asked again once the service answers.
     if (tables_.received && !me_.recordRead) {
         ReadOwnResults();
     }
-    server_ = ReadServerState(context_.service.Result(ServerInfoRequest()));
     if (SeatLostWithServer(tables_, server_, mySeat_)) {
         // The game server is off or out of reach: the seat is given up at the service.
         GiveSeatUp(false);
@@ -254,6 +289,11 @@ void TFTour::RefreshTables() {
     ShowCommands();
 }
 
+bool TFTour::Waiting() const {
+    return StillRunning(refreshTicket_) || StillRunning(resultsTicket_) ||
+           StillRunning(seatTicket_);
+}
+
 void TFTour::ShowCommands() {
     const bool available = LobbyCommandsAvailable(mySeat_, server_.received && server_.on);
     ButtonRefresh->setEnabled(available);
@@ -265,28 +305,36 @@ void TFTour::GiveSeatUp(bool withSeatB) {
     if (!mySeat_.Seated()) {
         return;
     }
-    // The seat is the lobby's no more from here: a refresh or check that runs while the service
-    // is asked (the event loop turns meanwhile) finds no seat to give up or to tell about.
+    // The seat is the lobby's no more from here: a refresh or check that comes before the
+    // service's answer finds no seat to give up or to tell about. The requests run to their end
+    // even when the window closes meanwhile.
     const MySeat seat = mySeat_;
     mySeat_ = {};
-    context_.service.Result(LeaveSeatRequest(seat.table, seat.seat));
+    std::vector<WebCallInput> leave{LeaveSeatRequest(seat.table, seat.seat)};
     if (withSeatB && seat.seat == 1) {
         // An opponent who sat down meanwhile has lost his game too.
-        context_.service.Result(LeaveSeatRequest(seat.table, 2));
+        leave.push_back(LeaveSeatRequest(seat.table, 2));
     }
+    context_.service.AskAll(
+        std::move(leave), this, [](std::vector<WebCallResult>) {}, Waiting::Quiet);
     link_.Leave();
 }
 
 void TFTour::TakeOrLeaveSeat(int table, int seat) {
+    if (StillRunning(seatTicket_)) {
+        return;  // one seat request at a time: the buttons wait for its answer
+    }
     if (mySeat_.Is(table, seat)) {
-        const WebCallResult left = context_.service.Call(LeaveSeatRequest(table, seat)).result;
-        if (left.success && left.result == "0") {
-            mySeat_ = {};
-            link_.Leave();
-        } else {
-            Sound(Host(), game::sound::kRefused);
-        }
-        RefreshTables();
+        seatTicket_ = context_.service.Ask(
+            LeaveSeatRequest(table, seat), this, [this, table, seat](WebCallResult left) {
+                if (left.success && left.result == "0" && mySeat_.Is(table, seat)) {
+                    mySeat_ = {};
+                    link_.Leave();
+                } else if (!left.success || left.result != "0") {
+                    Sound(Host(), game::sound::kRefused);
+                }
+                RefreshTables();
+            });
         return;
     }
     if (mySeat_.Seated()) {
@@ -294,36 +342,56 @@ void TFTour::TakeOrLeaveSeat(int table, int seat) {
     }
     // Nobody sits down with a record the service has not given: the score would be a made-up 0.
     if (!me_.recordRead) {
-        ReadOwnResults();
-        if (!me_.recordRead) {
-            Sound(Host(), game::sound::kRefused);
-            RefreshTables();
+        if (StillRunning(resultsTicket_)) {
             return;
         }
-    }
-    if (seat == 2) {
-        // Two players behind one address may not meet at one table.
-        const WebCallResult fresh = context_.service.Result(TablesRequest());
-        const LobbyTables now = ReadLobbyTables(fresh);
-        if (now.received) {
-            const TableState& t = now.tables[static_cast<std::size_t>(table - 1)];
-            if (SameAddressRefused(t.seats[0].ip, me_.ip, t.host)) {
-                Host().showNotice(
-                    qText("This table is already occupied by a player with your IP!"));
+        ReadOwnResults([this, table, seat] {
+            if (!me_.recordRead) {
+                Sound(Host(), game::sound::kRefused);
+                RefreshTables();
                 return;
             }
-        }
-    }
-    const WebCallResult taken = context_.service.Result(TakeSeatRequest(table, seat, me_));
-    if (!taken.success || taken.result != "0") {
-        Sound(Host(), game::sound::kRefused);
-        RefreshTables();
+            TakeSeat(table, seat);
+        });
         return;
     }
-    mySeat_ = {table, seat};
-    const TableState& t = tables_.tables[static_cast<std::size_t>(table - 1)];
-    link_.Open(t.host, GameServerPort(t.port, table), table, seat);
-    RefreshTables();
+    TakeSeat(table, seat);
+}
+
+void TFTour::TakeSeat(int table, int seat) {
+    if (seat != 2) {
+        AskForSeat(table, seat);
+        return;
+    }
+    // Two players behind one address may not meet at one table.
+    seatTicket_ =
+        context_.service.Ask(TablesRequest(), this, [this, table, seat](WebCallResult fresh) {
+            const LobbyTables now = ReadLobbyTables(fresh);
+            if (now.received) {
+                const TableState& t = now.tables[static_cast<std::size_t>(table - 1)];
+                if (SameAddressRefused(t.seats[0].ip, me_.ip, t.host)) {
+                    Host().showNotice(
+                        qText("This table is already occupied by a player with your IP!"));
+                    return;
+                }
+            }
+            AskForSeat(table, seat);
+        });
+}
+
+void TFTour::AskForSeat(int table, int seat) {
+    seatTicket_ = context_.service.Ask(
+        TakeSeatRequest(table, seat, me_), this, [this, table, seat](WebCallResult taken) {
+            if (!taken.success || taken.result != "0" || mySeat_.Seated()) {
+                Sound(Host(), game::sound::kRefused);
+                RefreshTables();
+                return;
+            }
+            mySeat_ = {table, seat};
+            const TableState& t = tables_.tables[static_cast<std::size_t>(table - 1)];
+            link_.Open(t.host, GameServerPort(t.port, table), table, seat);
+            RefreshTables();
+        });
 }
 
 void TFTour::CheckConnection() {
@@ -345,9 +413,15 @@ void TFTour::GameStarted() {
     accept();
 }
 
+bool TFTour::MayClose() const {
+    // The window stays while the user is seated at a running game server, and while a seat
+    // request is out: its answer may seat the user, and only the window gives the seat up.
+    return started_ || (LobbyCommandsAvailable(mySeat_, server_.received && server_.on) &&
+                        !StillRunning(seatTicket_));
+}
+
 void TFTour::reject() {
-    // The window stays while the user is seated at a running game server.
-    if (!started_ && !LobbyCommandsAvailable(mySeat_, server_.received && server_.on)) {
+    if (!MayClose()) {
         return;
     }
     TimerRefresh->stop();
@@ -356,7 +430,7 @@ void TFTour::reject() {
 }
 
 void TFTour::closeEvent(QCloseEvent* event) {
-    if (!started_ && !LobbyCommandsAvailable(mySeat_, server_.received && server_.on)) {
+    if (!MayClose()) {
         event->ignore();
         return;
     }
@@ -414,9 +488,30 @@ void TFormTourTop10::Choose(char kind) {
         Choice[i]->setChecked(kKinds[i] == kind);
     }
     lastKind = kind;
+    // A choice made while the previous list is out replaces it: its answer is dropped.
+    if (listTicket_) {
+        listTicket_->Cancel();
+    }
     WebCallInput top{WebOperation::ReadTourTopTen, {}};
     top.kind = kind;
-    const WebCallResult result = context_.service.Result(top);
+    // The user's own place by the value chosen.
+    const long long own = kind == 'r' ? me_.rating : (kind == 'k' ? me_.games : me_.score);
+    static constexpr std::array<const char*, 3> kValueFields{"score1", "rating1", "kon1"};
+    const std::size_t k = kind == 'r' ? 1 : (kind == 'k' ? 2 : 0);
+    WebCallInput placeInput{WebOperation::ReadTourPlace, {{kValueFields[k], std::to_string(own)}}};
+    placeInput.kind = kind;
+    listTicket_ = context_.service.AskAll({top, placeInput}, this,
+                                          [this, kind](std::vector<WebCallResult> got) {
+                                              ShowList(kind, got.at(0));
+                                              ShowPlace(PlaceOf(got.at(1)));
+                                          });
+}
+
+bool TFormTourTop10::Waiting() const {
+    return StillRunning(listTicket_);
+}
+
+void TFormTourTop10::ShowList(char kind, const WebCallResult& result) {
     const std::vector<TournamentEntry> entries = TournamentEntries(result);
 
     QImage canvas(kListWidth, kListHeight, QImage::Format_RGB32);
@@ -463,14 +558,10 @@ void TFormTourTop10::Choose(char kind) {
     }
     p.end();
     ImageList->setPixmap(QPixmap::fromImage(canvas));
+}
 
-    // The user's own place by the value chosen.
-    const long long own = kind == 'r' ? me_.rating : (kind == 'k' ? me_.games : me_.score);
-    static constexpr std::array<const char*, 3> kValueFields{"score1", "rating1", "kon1"};
-    const std::size_t k = kind == 'r' ? 1 : (kind == 'k' ? 2 : 0);
-    WebCallInput placeInput{WebOperation::ReadTourPlace, {{kValueFields[k], std::to_string(own)}}};
-    placeInput.kind = kind;
-    place_ = PlaceOf(context_.service.Result(placeInput));
+void TFormTourTop10::ShowPlace(std::optional<long long> place) {
+    place_ = place;
     if (place_ && *place_ >= 1 && *place_ <= 10) {
         ImageMedal->setPixmap(
             records::MedalPicture(static_cast<int>(*place_))

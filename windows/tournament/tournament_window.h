@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,17 +55,24 @@ class TFTour : public widgets::TDesignedForm {
     QTimer* TimerRefresh;  ///< every 10 s
     QTimer* TimerCheck;    ///< every second: the connection to the game server
 
+    /// Reads the tables and the game server's state again; the buttons change when the answer
+    /// comes. A refresh asked while one is out follows it; the timer skips a tick instead.
     void RefreshTables();
+    /// Takes a free seat or gives the own seat up; the seat changes when the service agrees.
+    /// Pressed while a seat request is out, it does nothing.
     void TakeOrLeaveSeat(int table, int seat);
     /// The 1-second check: a connection that failed while seated gives the seat up.
     void CheckConnection();
     /// The game server's first deal arrived: the seat is no longer the lobby's, the window
     /// closes (the table and seat stay known to the game).
     void GameStarted();
-    /// "Close" and Escape: refused while the user is seated at a running game server.
+    /// "Close" and Escape: refused while the user is seated at a running game server or a seat
+    /// request is out.
     void reject() override;
 
     MySeat Seat() const { return mySeat_; }
+    /// True while a request of the window is out (the tables, the own results or a seat).
+    bool Waiting() const;
     const TournamentPlayer& Player() const { return me_; }
     bool ServerOn() const { return server_.on; }
     /// "Nick: ann", "Your score: 12", ... as shown under "My results".
@@ -77,7 +85,12 @@ class TFTour : public widgets::TDesignedForm {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void ReadOwnResults();
+    /// Reads the own record and place; `then` runs when both answers are in.
+    void ReadOwnResults(std::function<void()> then = {});
+    void ShowTables(const LobbyTables& tables, const ServerState& server);
+    void TakeSeat(int table, int seat);
+    void AskForSeat(int table, int seat);
+    bool MayClose() const;
     void ShowResults();
     void ShowCommands();
     void GiveSeatUp(bool withSeatB);
@@ -90,6 +103,10 @@ class TFTour : public widgets::TDesignedForm {
     ServerState server_;
     QStringList resultLines_;
     bool started_ = false;
+    Ticket refreshTicket_;
+    Ticket resultsTicket_;
+    Ticket seatTicket_;
+    bool refreshAgain_ = false;
 };
 
 /// The tournament top ten (`TFormTourTop10`, "Tournament Top Ten"): the ten best by score,
@@ -110,6 +127,8 @@ class TFormTourTop10 : public widgets::TDesignedForm {
     const QStringList& Rows() const { return rows_; }
     /// The own place; nothing when it could not be read.
     std::optional<long long> Place() const { return place_; }
+    /// True while the chosen list is being read.
+    bool Waiting() const;
 
     /// The sort chosen last while the program runs.
     static char LastKind();
@@ -119,10 +138,14 @@ class TFormTourTop10 : public widgets::TDesignedForm {
     void ArrangeContent(widgets::Look look) override;
 
   private:
+    void ShowList(char kind, const WebCallResult& result);
+    void ShowPlace(std::optional<long long> place);
+
     OnlineContext& context_;
     TournamentPlayer me_;
     QStringList rows_;
     std::optional<long long> place_;
+    Ticket listTicket_;
 };
 
 }  // namespace falbrin::net
