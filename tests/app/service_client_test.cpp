@@ -65,11 +65,21 @@ TEST(ServiceClient, TheStatusPageMovesTheBoardsWithoutHoldingTheStart) {
 
     ASSERT_EQ(service.Admin({"pause", "chat"}), 0);
     ASSERT_EQ(service.Admin({"pause", "boards"}), 0);
-    net::ServiceClient paused(Base(service.Port()), settings);
-    paused.ReadStatusPage(settings);
-    WaitForStatus(paused);
-    EXPECT_TRUE(paused.Addresses().ChatPaused());
-    EXPECT_TRUE(paused.Addresses().BoardsPaused());
+    // The service remembers its switches for up to a second, so a switch made by another process
+    // shows within that time: the page is read again until it does, for three seconds at most.
+    bool chatPaused = false;
+    bool boardsPaused = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(chatPaused && boardsPaused) && clock.elapsed() < 3000) {
+        net::ServiceClient paused(Base(service.Port()), settings);
+        paused.ReadStatusPage(settings);
+        WaitForStatus(paused);
+        chatPaused = paused.Addresses().ChatPaused();
+        boardsPaused = paused.Addresses().BoardsPaused();
+    }
+    EXPECT_TRUE(chatPaused);
+    EXPECT_TRUE(boardsPaused);
     EXPECT_EQ(service.Stop(), 0);
 }
 

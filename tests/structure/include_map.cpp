@@ -4,6 +4,8 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/structure/source_files.h"
+
 namespace falbrin::structure {
 
 namespace {
@@ -18,11 +20,6 @@ std::vector<std::string> Words(const std::string& text) {
         words.push_back(word);
     }
     return words;
-}
-
-bool IsSourceFile(const std::filesystem::path& path) {
-    const std::string ext = path.extension().string();
-    return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
 }
 
 }  // namespace

@@ -4,14 +4,11 @@
 #include <cctype>
 #include <fstream>
 
+#include "tests/structure/source_files.h"
+
 namespace falbrin::structure {
 
 namespace {
-
-bool IsSourceFile(const std::filesystem::path& path) {
-    const std::string ext = path.extension().string();
-    return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
-}
 
 bool IsNamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
