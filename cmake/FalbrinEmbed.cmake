@@ -30,7 +30,11 @@ __asm__("@data_section@\n"
 extern const unsigned char* const @symbol@ = @symbol@_begin;
 extern const std::size_t @symbol@_size = static_cast<std::size_t>(@symbol@_end - @symbol@_begin);
 ]=] @ONLY)
-    set_source_files_properties("${out}" TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${file}")
+    # The bytes come in through the assembler, which the compiler's dependency list does not see:
+    # the object depends on the file by this property, which holds for a source compiled on its
+    # own, not for one inside a unity build's batch.
+    set_source_files_properties("${out}" TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${file}"
+                                SKIP_UNITY_BUILD_INCLUSION ON)
     get_source_file_property(generated "${file}" GENERATED)
     if(generated)
         add_custom_target(embed_${symbol} DEPENDS "${file}")
