@@ -27,6 +27,11 @@ HiddenDeal LeadInference::Draw(std::mt19937_64& engine) const {
 }
 
 bool LeadInference::Fits(const HiddenDeal& world) const {
+    // Nothing is inferred without a lead to this player (or with the inference off): every world
+    // fits, and there is no led card to put back into the other hand.
+    if (!noCombination_ && !noSeven_) {
+        return true;
+    }
     CardSet atLead = world.other;
     atLead.add(k_.led);
     if (noSeven_ && atLead.count(CardIndex(Rank::Seven, k_.trump)) > 0) {
