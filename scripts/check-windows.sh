@@ -74,15 +74,15 @@ mkdir -p "$WINEPREFIX"  # the server needs the prefix folder; wineboot fills it
 "$wineserver" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
 
-# 5. The pure targets and falbrin-cli (a batch of sources per compiler run), and their tests under
-#    Wine.
+# 5. The pure targets and falbrin-cli (a batch of sources per compiler run, no debugging
+#    information), and their tests under Wine.
 export FALBRIN_WINDOWS_PREFIX="$prefix"
 if [ ! -f "$build/project/CMakeCache.txt" ]; then
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$build/project" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/WindowsMingw.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF \
-        -DCMAKE_UNITY_BUILD=ON "${launcher[@]}"
+        -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+        -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF -DCMAKE_UNITY_BUILD=ON "${launcher[@]}"
 fi
 cmake --build "$build/project" --parallel "$jobs"
 # Under a loaded machine Wine now and then fails to start a program at all (no output, no test

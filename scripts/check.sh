@@ -30,11 +30,14 @@ finish() {
 scripts/setup.sh
 scripts/format-check.sh
 # A fresh build folder is built a batch of sources per compiler run (a unity build), which halves
-# the work of the many files that include the same Qt and test headers; a folder a developer
-# configured keeps its own settings.
-unity=()
-[ -f build/CMakeCache.txt ] || unity=(-DCMAKE_UNITY_BUILD=ON)
-scripts/build.sh "${unity[@]}"
+# the work of the many files that include the same Qt and test headers, and without debugging
+# information, a fifth of what is left (the same optimised code); a folder a developer configured
+# keeps its own settings.
+fresh=()
+[ -f build/CMakeCache.txt ] ||
+    fresh=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+           "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
+scripts/build.sh "${fresh[@]}"
 
 # The naming style as a ratchet: no layer may have more names that break it than its record
 # (clang-tidy over the build's compile commands, a few minutes), beside the tests: the window
@@ -47,9 +50,12 @@ finish naming || status=1
 
 # The pure targets, falbrin-cli and the service once more, built with clang and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own; the same build
-# has the fuzz targets, whose stored corpora run as tests.
+# has the fuzz targets, whose stored corpora run as tests. Line tables are all the debugging
+# information the sanitizers' reports need.
 if [ ! -f build-sanitize/CMakeCache.txt ]; then
     CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
         -DFALBRIN_FUZZ=ON -DFALBRIN_UI=OFF -DFALBRIN_BENCH=OFF -DCMAKE_UNITY_BUILD=ON
 fi
 cmake --build build-sanitize --parallel "$jobs"
