@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/memory_tuning.h"
+#include "bench/mapped_window.h"
 #include "common/start_up.h"
 #include "testing/program_folder.h"
 #include "testing/table_driver.h"
@@ -31,19 +32,6 @@ constexpr int kWaitMs = 10000;  // for the intro
 constexpr const char* kResetPeak = "5";
 // Passes further apart than this belong to different flights.
 constexpr qint64 kSameFlightNs = 20'000'000;
-
-// Milliseconds since the process started, from the kernel's record of its start.
-double MsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string field;
-    for (int i = 1; i <= 22 && stat >> field; ++i) {
-    }
-    const double startTicks = std::stod(field);
-    std::ifstream uptime("/proc/uptime");
-    double upSeconds = 0;
-    uptime >> upSeconds;
-    return (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
 
 // A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
 long StatusKb(const char* key) {
@@ -91,7 +79,7 @@ int main(int argc, char** argv) {
     double sinceProcess = 0;
     double sinceMain = 0;
     QObject::connect(&form, &falbrin::TForm1::IntroShown, [&] {
-        sinceProcess = MsSinceProcessStart();
+        sinceProcess = falbrin::bench::MsSinceProcessStart();
         sinceMain =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart)
                 .count();

@@ -53,7 +53,7 @@ class WebServiceMemory : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
     std::string Ask(net::WebRoute route, const std::string& body,
-                    const std::string& from = "10.0.0.1") {
+                    const std::string& from = "127.0.0.2") {
         return service_->Handle(route, body, from).body;
     }
 
@@ -66,15 +66,15 @@ class WebServiceMemory : public ::testing::Test {
 TEST_F(WebServiceMemory, AProofIsTakenAsHoldingOnlyUntilItRunsOut) {
     ASSERT_EQ(Ask(net::WebRoute::Account, kRegister), "ok");
     EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500)), "$1");
-    EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500), "10.0.0.2"), "no");
+    EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500), "127.0.0.3"), "no");
     now_ += 101;
     EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500)), "no");
     // Signing in again proves the nick anew.
     EXPECT_NE(Ask(net::WebRoute::Account, kSignIn), "no");
     EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500)), "$2");
     // A proof recorded by another process (on the same store) is found too.
-    store_->RecordProof("ann", "10.0.0.2", now_ + 50);
-    EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500), "10.0.0.2"), "$3");
+    store_->RecordProof("ann", "127.0.0.3", now_ + 50);
+    EXPECT_EQ(Ask(net::WebRoute::Board, Post("ann", 500), "127.0.0.3"), "$3");
 }
 
 TEST_F(WebServiceMemory, ABoardReadAfterAPostShowsThePost) {
